@@ -1,0 +1,40 @@
+#pragma once
+// What a driver-log line means. Second-dialect codes are the first-dialect
+// code plus DIALECT2_OFFSET; the low byte tells which value the line carries.
+#include <cstdint>
+
+enum EventCode : std::int16_t {
+  EV_NONE = 0,
+  EV_LOG_OPENED = 1,
+  EV_LOG_CLOSED = 2,
+  EV_DRIVER_SHUTDOWN = 5,
+  EV_IPCP_UP = 11,
+  EV_IPCP_DOWN = 12,
+  EV_IPCP_STARTED = 13,
+  EV_LCP_UP = 21,
+  EV_LCP_DOWN = 22,
+  EV_BYTES_RECEIVED = 101,
+  EV_BYTES_TRANSMITTED = 102,
+  EV_FRAMES_RECEIVED = 103,
+  EV_FRAMES_TRANSMITTED = 104,
+  EV_CRC_ERRORS = 121,
+  EV_TIMEOUT_ERRORS = 122,
+  EV_ALIGNMENT_ERRORS = 123,
+  EV_OVERRUN_ERRORS = 124,
+  EV_FRAMING_ERRORS = 125,
+  EV_BUFFER_OVERRUN_ERRORS = 126,
+  EV_INCOMPLETE_PACKETS = 127,
+  EV_IP_ACCEPTED = 201,
+  EV_IP_CHANGING = 202,
+  EV_IP_ADDRESS = 203,
+};
+
+inline constexpr int DIALECT2_OFFSET = 256;
+
+enum ValueClass { VALUE_NONE = 0, VALUE_DECIMAL = 1, VALUE_HEX = 2 };
+
+// 0 no value, 1 a decimal counter, 2 a hexadecimal address.
+constexpr int GetValueClass(int code) {
+  const int low = code & 255;
+  return low >= 200 ? VALUE_HEX : low >= 100 ? VALUE_DECIMAL : VALUE_NONE;
+}

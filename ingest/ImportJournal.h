@@ -1,0 +1,27 @@
+#pragma once
+// A small record, written atomically beside the session log, that says how far an
+// import of the driver's log got, so that a killed import is finished or undone
+// by the next one and no line is stored twice or lost.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/FileSystem.h"
+
+struct ImportJournal {
+  enum class State { Pending, Committed };
+  State state = State::Pending;
+  // Pending: the session log's length before the import, to cut it back to.
+  // Committed: its length after the import.
+  std::uint64_t length = 0;
+
+  static std::string Serialize(const ImportJournal& journal);
+  // Nothing when the text is not a journal.
+  static std::optional<ImportJournal> Parse(const std::string& text);
+};
+
+inline constexpr const char* kImportJournalName = "SesLog.jnl";
+inline constexpr const char* kImportLockName = "SesLog.lck";
+// The driver's log is renamed to this while it is imported, so that new lines the
+// driver writes meanwhile go to a new file and are never deleted unread.
+inline constexpr const char* kPendingDriverLogSuffix = ".import";

@@ -1,0 +1,159 @@
+#include "ingest/PPPLogImport.h"
+
+#include "adapter/DialUpAdapter.h"
+#include "ingest/ImportJournal.h"
+#include "ingest/ItemReader.h"
+#include "ingest/LineClassifier.h"
+#include "store/EventFile.h"
+
+namespace {
+
+// Writes that fail are tolerated this many times; the next one ends the import.
+constexpr int kToleratedErrors = 5;
+
+class Importer {
+ public:
+  Importer(FileSystem& fs, SystemInfo& system) : fs_(fs) {
+    dialect_ = GetWindowsVersion(system);
+    windowsDir_ = system.WindowsDirectory();
+    programDir_ = system.ProgramDirectory();
+    driverLog_ = JoinPath(windowsDir_, kDriverLogName);
+    pendingLog_ = driverLog_ + kPendingDriverLogSuffix;
+    sessionLog_ = JoinPath(programDir_, kSessionLogName);
+    journal_ = JoinPath(programDir_, kImportJournalName);
+  }
+
+  ImportResult Run() {
+    if (windowsDir_.empty()) return {false, 0};
+    FileError error = FileError::None;
+    const auto lock = fs_.LockFile(JoinPath(programDir_, kImportLockName), false, error);
+    if (!lock) return {error == FileError::Busy, 0};  // another copy is importing
+    if (!Recover()) return {false, 0};
+    bool ok = true;
+    // Lines of an interrupted import are older than anything in a new driver log.
+    if (fs_.Exists(pendingLog_)) ok = ImportFile(pendingLog_, true);
+    if (ok) ok = ImportFile(driverLog_, false);
+    return {ok, events_};
+  }
+
+ private:
+  // Finishes or undoes what a killed import left behind.
+  bool Recover() {
+    FileError error = FileError::None;
+    const auto text = fs_.ReadWholeFile(journal_, error);
+    if (!text) return error == FileError::NotFound;
+    const auto journal = ImportJournal::Parse(*text);
+    if (journal && journal->state == ImportJournal::State::Pending) {
+      if (!CutSessionLog(journal->length)) return false;
+    } else if (journal) {
+      if (!RemoveDriverLog(pendingLog_)) return false;
+    }
+    // A journal that is no journal was not written by us; the pending lines are kept.
+    return RemoveJournal();
+  }
+
+  bool CutSessionLog(std::uint64_t length) {
+    const auto size = fs_.FileSize(sessionLog_);
+    if (!size || *size <= length) return true;
+    FileError error = FileError::None;
+    auto file = fs_.OpenWrite(sessionLog_, error);
+    return file && file->Truncate(length) == FileError::None && file->Sync() == FileError::None;
+  }
+
+  bool WriteJournal(ImportJournal::State state, std::uint64_t length) {
+    return fs_.WriteFileAtomically(journal_, ImportJournal::Serialize({state, length})) == FileError::None;
+  }
+
+  bool RemoveJournal() {
+    const FileError e = fs_.Remove(journal_);
+    if (e != FileError::None && e != FileError::NotFound) return false;
+    fs_.SyncDirectory(programDir_);
+    return true;
+  }
+
+  bool RemoveDriverLog(const std::string& path) {
+    FileError e = fs_.Remove(path);
+    if (e == FileError::AccessDenied) {
+      fs_.ClearAttributes(path);
+      e = fs_.Remove(path);
+    }
+    if (e != FileError::None && e != FileError::NotFound) return false;
+    fs_.SyncDirectory(windowsDir_);
+    return true;
+  }
+
+  std::unique_ptr<EventAppender> OpenSessionLog() {
+    FileError error = FileError::None;
+    auto appender = EventAppender::Open(fs_, sessionLog_, error);
+    if (!appender && error == FileError::AccessDenied) {
+      fs_.ClearAttributes(sessionLog_);
+      appender = EventAppender::Open(fs_, sessionLog_, error);
+    }
+    return appender;
+  }
+
+  bool ImportFile(const std::string& path, bool alreadyPending) {
+    FileError error = FileError::None;
+    auto source = fs_.OpenRead(path, true, error);
+    if (!source) {
+      // Missing, or held by another process: the lines stay for a later import.
+      return error == FileError::NotFound || error == FileError::AccessDenied || error == FileError::Busy;
+    }
+    // The file may have been taken away while we waited for it.
+    if (fs_.Identity(path) != std::optional(source->Identity())) return true;
+
+    auto appender = OpenSessionLog();
+    if (!appender) return false;
+    if (!WriteJournal(ImportJournal::State::Pending, appender->StartPosition())) return false;
+    if (!alreadyPending) {
+      if (fs_.Rename(path, pendingLog_) != FileError::None) {
+        RemoveJournal();
+        return false;
+      }
+      fs_.SyncDirectory(windowsDir_);
+    }
+
+    appender->SetFailureLimit(kToleratedErrors + 1);
+    ItemReader reader(*source);
+    std::string_view item;
+    std::uint64_t stored = 0;
+    while (reader.Next(item, error)) {
+      const auto time = ParseLineTime(item);
+      if (!time) continue;
+      const std::int16_t code = ClassifyLine(GetLineMessage(item), dialect_);
+      if (code == EV_NONE) continue;
+      std::int32_t value = 0;
+      switch (GetValueClass(code)) {
+        case VALUE_DECIMAL: value = ParseDecimalValue(item); break;
+        case VALUE_HEX: value = ParseHexValue(item); break;
+        default: break;
+      }
+      appender->Append(LogEvent{*time, code, value});
+      ++stored;
+      if (appender->LimitReached()) break;
+    }
+    appender->Flush();
+    if (error != FileError::None || appender->LimitReached() || appender->Commit() != FileError::None) {
+      // Undo now; the journal stays pending, so the next import reads the whole file again.
+      CutSessionLog(appender->StartPosition());
+      return false;
+    }
+    stored -= static_cast<std::uint64_t>(appender->FailedWrites());
+    const std::uint64_t end = appender->Position();
+    appender.reset();
+    source.reset();
+    if (!WriteJournal(ImportJournal::State::Committed, end)) return false;
+    events_ += stored;
+    if (!RemoveDriverLog(pendingLog_)) return false;
+    return RemoveJournal();
+  }
+
+  FileSystem& fs_;
+  int dialect_ = 0;
+  std::string windowsDir_, programDir_, driverLog_, pendingLog_, sessionLog_, journal_;
+  std::uint64_t events_ = 0;
+};
+
+}  // namespace
+
+ImportResult ImportPPPLog(FileSystem& fs, SystemInfo& system) { return Importer(fs, system).Run(); }

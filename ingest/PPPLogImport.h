@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/FileSystem.h"
+#include "platform/SystemInfo.h"
+
+inline constexpr const char* kDriverLogName = "ppplog.txt";
+
+struct ImportResult {
+  bool ok = false;
+  std::uint64_t events = 0;  // records appended to the session log and kept
+};
+
+// Moves every recognised line of the driver's log into the session log, then
+// deletes the driver's log. True when there was nothing to import, when another
+// process holds the driver's log or is importing, or when all was imported and
+// deleted; false otherwise. Killed at any moment, the next call finishes or undoes
+// the interrupted one, so every line ends up stored exactly once.
+ImportResult ImportPPPLog(FileSystem& fs, SystemInfo& system);

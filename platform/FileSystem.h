@@ -1,0 +1,69 @@
+#pragma once
+// File operations the program needs, so the logic never touches the OS itself.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class FileError {
+  None,
+  NotFound,
+  AccessDenied,  // permissions
+  Busy,          // another process holds the file or lock
+  NoSpace,       // disk full or file size limit
+  Other,
+};
+
+class File {
+ public:
+  virtual ~File() = default;
+  // Sequential read; 0 bytes with FileError::None is the end of the file.
+  virtual std::size_t Read(void* buffer, std::size_t size, FileError& error) = 0;
+  // Writes all bytes at the offset, or reports why not (a part may be written).
+  virtual FileError WriteAt(std::uint64_t offset, const void* data, std::size_t size) = 0;
+  virtual std::optional<std::uint64_t> Size() = 0;
+  virtual FileError Truncate(std::uint64_t length) = 0;
+  virtual FileError Sync() = 0;
+  // Device and inode, so a caller can tell whether a path still names this file.
+  virtual std::pair<std::uint64_t, std::uint64_t> Identity() = 0;
+};
+
+// An exclusive lock held until destroyed.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // exclusive: no other process may hold the file at the same time (AccessDenied if one does).
+  virtual std::unique_ptr<File> OpenRead(const std::string& path, bool exclusive, FileError& error) = 0;
+  // Opens for writing without truncating, creating the file when missing.
+  virtual std::unique_ptr<File> OpenWrite(const std::string& path, FileError& error) = 0;
+  // An exclusive lock on a lock file (created when missing). Without wait, nothing
+  // (AccessDenied) when another process holds it.
+  virtual std::unique_ptr<FileLock> LockFile(const std::string& path, bool wait, FileError& error) = 0;
+
+  virtual bool Exists(const std::string& path) = 0;
+  virtual std::optional<std::uint64_t> FileSize(const std::string& path) = 0;
+  virtual std::optional<std::pair<std::uint64_t, std::uint64_t>> Identity(const std::string& path) = 0;
+  virtual FileError Remove(const std::string& path) = 0;
+  virtual FileError Rename(const std::string& from, const std::string& to) = 0;
+  // Makes the file a normal writable file (the old read-only attribute).
+  virtual FileError ClearAttributes(const std::string& path) = 0;
+  virtual FileError CreateDirectories(const std::string& path) = 0;
+  // Makes renames and removals in the folder durable.
+  virtual FileError SyncDirectory(const std::string& path) = 0;
+
+  // Whole small files: read, or replace atomically (temporary file, fsync, rename).
+  virtual std::optional<std::string> ReadWholeFile(const std::string& path, FileError& error) = 0;
+  virtual FileError WriteFileAtomically(const std::string& path, std::string_view contents) = 0;
+};
+
+// Joins a folder and a file name with one separator.
+std::string JoinPath(const std::string& folder, const std::string& name);
+std::string ParentFolder(const std::string& path);

@@ -1,0 +1,237 @@
+#include "platform/linux/PosixFileSystem.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+
+namespace {
+
+FileError FromErrno(int e) {
+  switch (e) {
+    case 0: return FileError::None;
+    case ENOENT:
+    case ENOTDIR: return FileError::NotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY: return FileError::AccessDenied;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return FileError::NoSpace;
+    default: return FileError::Other;
+  }
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() { if (fd_ >= 0) ::close(fd_); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  int release() { int fd = fd_; fd_ = -1; return fd; }
+ private:
+  int fd_;
+};
+
+class PosixFile final : public File {
+ public:
+  explicit PosixFile(int fd) : fd_(fd) {}
+  ~PosixFile() override { ::close(fd_); }
+
+  std::size_t Read(void* buffer, std::size_t size, FileError& error) override {
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, size);
+      if (n >= 0) {
+        error = FileError::None;
+        return static_cast<std::size_t>(n);
+      }
+      if (errno != EINTR) {
+        error = FromErrno(errno);
+        return 0;
+      }
+    }
+  }
+
+  FileError WriteAt(std::uint64_t offset, const void* data, std::size_t size) override {
+    const auto* p = static_cast<const char*>(data);
+    while (size > 0) {
+      const ssize_t n = ::pwrite(fd_, p, size, static_cast<off_t>(offset));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return FromErrno(errno);
+      }
+      if (n == 0) return FileError::NoSpace;
+      p += n;
+      offset += static_cast<std::uint64_t>(n);
+      size -= static_cast<std::size_t>(n);
+    }
+    return FileError::None;
+  }
+
+  std::optional<std::uint64_t> Size() override {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+  }
+
+  FileError Truncate(std::uint64_t length) override {
+    return ::ftruncate(fd_, static_cast<off_t>(length)) == 0 ? FileError::None : FromErrno(errno);
+  }
+
+  FileError Sync() override { return ::fsync(fd_) == 0 ? FileError::None : FromErrno(errno); }
+
+  std::pair<std::uint64_t, std::uint64_t> Identity() override {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return {0, 0};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  }
+
+ private:
+  int fd_;
+};
+
+class PosixLock final : public FileLock {
+ public:
+  explicit PosixLock(int fd) : fd_(fd) {}
+  ~PosixLock() override { ::close(fd_); }  // closing releases the flock
+ private:
+  int fd_;
+};
+
+bool TakeFlock(int fd, bool wait) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<File> PosixFileSystem::OpenRead(const std::string& path, bool exclusive, FileError& error) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    error = FromErrno(errno);
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    error = FileError::Other;
+    return nullptr;
+  }
+  if (exclusive && !TakeFlock(fd.get(), false)) {
+    error = errno == EWOULDBLOCK ? FileError::Busy : FromErrno(errno);
+    return nullptr;
+  }
+  error = FileError::None;
+  return std::make_unique<PosixFile>(fd.release());
+}
+
+std::unique_ptr<File> PosixFileSystem::OpenWrite(const std::string& path, FileError& error) {
+  Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+  if (fd.get() < 0) {
+    error = FromErrno(errno);
+    return nullptr;
+  }
+  error = FileError::None;
+  return std::make_unique<PosixFile>(fd.release());
+}
+
+std::unique_ptr<FileLock> PosixFileSystem::LockFile(const std::string& path, bool wait, FileError& error) {
+  int raw = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (raw < 0) raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder
+  Fd fd(raw);
+  if (fd.get() < 0) {
+    error = FromErrno(errno);
+    return nullptr;
+  }
+  if (!TakeFlock(fd.get(), wait)) {
+    error = errno == EWOULDBLOCK ? FileError::Busy : FromErrno(errno);
+    return nullptr;
+  }
+  error = FileError::None;
+  return std::make_unique<PosixLock>(fd.release());
+}
+
+bool PosixFileSystem::Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::uint64_t> PosixFileSystem::FileSize(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> PosixFileSystem::Identity(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return std::pair{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+FileError PosixFileSystem::Remove(const std::string& path) {
+  return ::unlink(path.c_str()) == 0 ? FileError::None : FromErrno(errno);
+}
+
+FileError PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0 ? FileError::None : FromErrno(errno);
+}
+
+FileError PosixFileSystem::ClearAttributes(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return FromErrno(errno);
+  const mode_t mode = (st.st_mode & 07777) | S_IRUSR | S_IWUSR;
+  return ::chmod(path.c_str(), mode) == 0 ? FileError::None : FromErrno(errno);
+}
+
+FileError PosixFileSystem::CreateDirectories(const std::string& path) {
+  if (path.empty()) return FileError::Other;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? FileError::None : FileError::Other;
+  const std::string parent = ParentFolder(path);
+  if (parent != path && parent != "." && parent != "/") {
+    if (FileError e = CreateDirectories(parent); e != FileError::None) return e;
+  }
+  if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) return FromErrno(errno);
+  return FileError::None;
+}
+
+FileError PosixFileSystem::SyncDirectory(const std::string& path) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) return FromErrno(errno);
+  return ::fsync(fd.get()) == 0 || errno == EINVAL ? FileError::None : FromErrno(errno);
+}
+
+std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& path, FileError& error) {
+  auto file = OpenRead(path, false, error);
+  if (!file) return std::nullopt;
+  std::string contents;
+  char buffer[65536];
+  for (;;) {
+    const std::size_t n = file->Read(buffer, sizeof buffer, error);
+    if (error != FileError::None) return std::nullopt;
+    if (n == 0) return contents;
+    contents.append(buffer, n);
+  }
+}
+
+FileError PosixFileSystem::WriteFileAtomically(const std::string& path, std::string_view contents) {
+  std::random_device rd;
+  const std::string temp = path + ".tmp" + std::to_string(rd() % 1000000);
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (fd.get() < 0) return FromErrno(errno);
+  PosixFile writer(fd.release());
+  FileError e = writer.WriteAt(0, contents.data(), contents.size());
+  if (e == FileError::None) e = writer.Sync();
+  if (e == FileError::None) e = Rename(temp, path);
+  if (e != FileError::None) {
+    ::unlink(temp.c_str());
+    return e;
+  }
+  return SyncDirectory(ParentFolder(path));
+}

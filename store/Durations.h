@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+#include "store/SessionRecord.h"
+
+// Moves every start earlier by the additional connect seconds and fills in the
+// lengths. Run once per rebuild of the table.
+void ComputeDurations(SessionTable& table, std::int16_t additionalConnectSeconds);
+
+// "h:mm:ss" with unpadded hours; 3725 gives "1:02:05".
+std::string FormatLength(std::int64_t seconds);

@@ -1,0 +1,84 @@
+#include "store/EventFile.h"
+
+namespace {
+constexpr std::size_t kReadBlock = kLogEventSize * 65536;     // about 900 KB
+constexpr std::size_t kWriteBlock = kLogEventSize * 16384;    // about 230 KB
+}  // namespace
+
+bool ReadEventFile(FileSystem& fs, const std::string& path, std::vector<LogEvent>& events) {
+  events.clear();
+  FileError error = FileError::None;
+  auto file = fs.OpenRead(path, false, error);
+  if (!file) return error == FileError::NotFound;
+  if (auto size = file->Size()) events.reserve(static_cast<std::size_t>(*size / kLogEventSize));
+
+  std::vector<unsigned char> buffer(kReadBlock);
+  std::size_t filled = 0;
+  for (;;) {
+    const std::size_t got = file->Read(buffer.data() + filled, buffer.size() - filled, error);
+    if (error != FileError::None) return false;
+    if (got == 0) break;
+    filled += got;
+    const std::size_t whole = filled - filled % kLogEventSize;
+    for (std::size_t at = 0; at < whole; at += kLogEventSize)
+      if (auto event = DecodeLogEvent(buffer.data() + at)) events.push_back(*event);
+    // Keep a record split across two reads for the next round.
+    std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(whole),
+              buffer.begin() + static_cast<std::ptrdiff_t>(filled), buffer.begin());
+    filled -= whole;
+  }
+  return true;
+}
+
+EventAppender::EventAppender(std::unique_ptr<File> file, std::uint64_t position)
+    : file_(std::move(file)), start_(position), position_(position) {
+  pending_.reserve(kWriteBlock);
+}
+
+std::unique_ptr<EventAppender> EventAppender::Open(FileSystem& fs, const std::string& path,
+                                                   FileError& error) {
+  auto file = fs.OpenWrite(path, error);
+  if (!file) return nullptr;
+  const auto size = file->Size();
+  if (!size) {
+    error = FileError::Other;
+    return nullptr;
+  }
+  return std::make_unique<EventAppender>(std::move(file), *size - *size % kLogEventSize);
+}
+
+void EventAppender::Append(const LogEvent& event) {
+  const std::size_t at = pending_.size();
+  pending_.resize(at + kLogEventSize);
+  EncodeLogEvent(event, pending_.data() + at);
+  if (pending_.size() >= kWriteBlock) Flush();
+}
+
+bool EventAppender::WriteOne(const unsigned char* record) {
+  if (file_->WriteAt(position_, record, kLogEventSize) != FileError::None) {
+    ++failed_;
+    return false;
+  }
+  position_ += kLogEventSize;
+  return true;
+}
+
+void EventAppender::Flush() {
+  if (pending_.empty()) return;
+  if (!LimitReached() && file_->WriteAt(position_, pending_.data(), pending_.size()) == FileError::None) {
+    position_ += pending_.size();
+  } else {
+    // Find out record by record which writes fail, so each failure costs one record only.
+    for (std::size_t at = 0; at < pending_.size() && !LimitReached(); at += kLogEventSize)
+      WriteOne(pending_.data() + at);
+  }
+  pending_.clear();
+}
+
+FileError EventAppender::Commit() {
+  Flush();
+  if (auto size = file_->Size(); !size || *size != position_) {
+    if (FileError e = file_->Truncate(position_); e != FileError::None) return e;
+  }
+  return file_->Sync();
+}

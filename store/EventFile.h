@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "store/LogEvent.h"
+
+inline constexpr const char* kSessionLogName = "SesLog.log";
+
+// Reads every record in file order. A missing file gives an empty list and true.
+// A trailing fragment shorter than a record is ignored, and a record whose date-time
+// is not a date-time is skipped. Any read failure gives false with the events read so far.
+bool ReadEventFile(FileSystem& fs, const std::string& path, std::vector<LogEvent>& events);
+
+// Appends records to an event file, always on 14-byte boundaries: a torn fragment at
+// the end is cut off before the first record goes in, and a failed write is written
+// over by the next one, so no gap and no overlap arise.
+class EventAppender {
+ public:
+  EventAppender(std::unique_ptr<File> file, std::uint64_t position);
+
+  // Opens for appending; nothing when the file cannot be opened (error tells why).
+  static std::unique_ptr<EventAppender> Open(FileSystem& fs, const std::string& path, FileError& error);
+
+  std::uint64_t StartPosition() const { return start_; }
+  std::uint64_t Position() const { return position_; }
+
+  // Queues one record; writes go out in large blocks.
+  void Append(const LogEvent& event);
+  // Writes what is queued. A record whose write fails is dropped and counted.
+  void Flush();
+  int FailedWrites() const { return failed_; }
+  // Stops writing once this many records have failed (the next one is not tried).
+  void SetFailureLimit(int limit) { limit_ = limit; }
+  bool LimitReached() const { return failed_ >= limit_; }
+
+  // Cuts off anything past the last record written and makes the file durable.
+  FileError Commit();
+
+ private:
+  bool WriteOne(const unsigned char* record);
+
+  std::unique_ptr<File> file_;
+  std::uint64_t start_;
+  std::uint64_t position_;
+  std::vector<unsigned char> pending_;
+  int failed_ = 0;
+  int limit_ = 1 << 30;
+};

@@ -1,0 +1,37 @@
+#include "store/LogEvent.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+
+template <typename T>
+void PutLE(unsigned char* out, T value) {
+  auto bits = std::bit_cast<std::make_unsigned_t<T>>(value);
+  for (std::size_t i = 0; i < sizeof(T); ++i) out[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+template <typename U>
+U GetLE(const unsigned char* in) {
+  U bits = 0;
+  for (std::size_t i = 0; i < sizeof(U); ++i) bits |= static_cast<U>(in[i]) << (8 * i);
+  return bits;
+}
+
+}  // namespace
+
+void EncodeLogEvent(const LogEvent& event, unsigned char* out) {
+  PutLE(out, static_cast<std::int64_t>(std::bit_cast<std::int64_t>(DateTimeToDouble(event.dtEventTime))));
+  PutLE(out + 8, event.iEventCode);
+  PutLE(out + 10, event.lEventValue);
+}
+
+std::optional<LogEvent> DecodeLogEvent(const unsigned char* in) {
+  const auto time = DateTimeFromDouble(std::bit_cast<double>(GetLE<std::uint64_t>(in)));
+  if (!time) return std::nullopt;
+  LogEvent event;
+  event.dtEventTime = *time;
+  event.iEventCode = std::bit_cast<std::int16_t>(GetLE<std::uint16_t>(in + 8));
+  event.lEventValue = std::bit_cast<std::int32_t>(GetLE<std::uint32_t>(in + 10));
+  return event;
+}

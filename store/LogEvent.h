@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "store/DateTime.h"
+
+// One recognised driver-log line. On disk: 14 bytes, little-endian, packed:
+// double date-time, int16 code, int32 value.
+struct LogEvent {
+  DateTime dtEventTime;
+  std::int16_t iEventCode = 0;
+  std::int32_t lEventValue = 0;
+  friend bool operator==(const LogEvent&, const LogEvent&) = default;
+};
+
+inline constexpr std::size_t kLogEventSize = 14;
+
+void EncodeLogEvent(const LogEvent& event, unsigned char* out);
+// Nothing when the stored date-time is not a date-time.
+std::optional<LogEvent> DecodeLogEvent(const unsigned char* in);

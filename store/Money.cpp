@@ -1,0 +1,42 @@
+#include "store/Money.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+std::optional<Money> MoneyFromDouble(double amount) {
+  if (!std::isfinite(amount)) return std::nullopt;
+  const double scaled = amount * static_cast<double>(Money::kScale);
+  if (std::fabs(scaled) >= 9.2e18) return std::nullopt;
+  // nearbyint follows the default rounding mode, which is to nearest, ties to even.
+  return Money{static_cast<std::int64_t>(std::nearbyint(scaled))};
+}
+
+double MoneyToDouble(Money m) { return static_cast<double>(m.units) / Money::kScale; }
+
+std::int64_t DivideRoundHalfEven(Int128 numerator, Int128 denominator) {
+  Int128 q = numerator / denominator;
+  Int128 r = numerator % denominator;
+  if (r < 0) {  // make the remainder non-negative so the halfway test is one-sided
+    r += denominator;
+    q -= 1;
+  }
+  const Int128 twice = 2 * r;
+  if (twice > denominator || (twice == denominator && (q % 2 != 0))) q += 1;
+  return static_cast<std::int64_t>(q);
+}
+
+std::string FormatMoneyFixed4(Money m) {
+  const bool negative = m.units < 0;
+  const unsigned long long magnitude =
+      negative ? 0ULL - static_cast<unsigned long long>(m.units) : static_cast<unsigned long long>(m.units);
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%s%llu.%04llu", negative ? "-" : "", magnitude / 10000, magnitude % 10000);
+  return buf;
+}
+
+std::optional<Money> AddOptional(std::optional<Money> a, std::optional<Money> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return *a + *b;
+}

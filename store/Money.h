@@ -1,0 +1,34 @@
+#pragma once
+// Money is a signed count of ten-thousandths; a cost that may be switched off
+// is std::optional<Money>.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Exact intermediate sums of money times counts.
+__extension__ typedef __int128 Int128;
+
+struct Money {
+  std::int64_t units = 0;  // 1/10000 of the currency unit
+  static constexpr std::int64_t kScale = 10000;
+
+  friend auto operator<=>(const Money&, const Money&) = default;
+  friend Money operator+(Money a, Money b) { return Money{a.units + b.units}; }
+  friend Money operator-(Money a, Money b) { return Money{a.units - b.units}; }
+  Money& operator+=(Money b) { units += b.units; return *this; }
+};
+
+// Rounds to four decimals, halves to even. Nothing for NaN, infinities and
+// amounts beyond the 64-bit range.
+std::optional<Money> MoneyFromDouble(double amount);
+double MoneyToDouble(Money m);
+
+// Exact quotient numerator / denominator in ten-thousandths, halves to even.
+// denominator must be positive.
+std::int64_t DivideRoundHalfEven(Int128 numerator, Int128 denominator);
+
+// "0.2083": four decimals and a point, whatever the locale.
+std::string FormatMoneyFixed4(Money m);
+
+// A sum of optional amounts: empty plus empty stays empty.
+std::optional<Money> AddOptional(std::optional<Money> a, std::optional<Money> b);

@@ -1,0 +1,54 @@
+#include "store/DateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(DateTime, EpochAndWeekday) {
+  const auto epoch = MakeDateTime(1899, 12, 30, 0, 0, 0);
+  ASSERT_TRUE(epoch);
+  EXPECT_EQ(epoch->seconds, 0);
+  EXPECT_EQ(Weekday(*epoch), 7);  // Saturday
+  const auto monday = MakeDateTime(1998, 3, 2, 10, 15, 0);
+  EXPECT_EQ(Weekday(*monday), 2);
+  EXPECT_EQ(FormatIsoDateTime(*monday), "1998-03-02 10:15:00");
+}
+
+TEST(DateTime, RejectsImpossibleFields) {
+  EXPECT_FALSE(MakeDateTime(1998, 13, 1, 0, 0, 0));
+  EXPECT_FALSE(MakeDateTime(1998, 2, 29, 0, 0, 0));
+  EXPECT_TRUE(MakeDateTime(2000, 2, 29, 0, 0, 0));
+  EXPECT_FALSE(MakeDateTime(1998, 1, 1, 24, 0, 0));
+  EXPECT_FALSE(MakeDateTime(1998, 1, 1, 0, 75, 0));
+  EXPECT_FALSE(MakeDateTime(99, 12, 31, 0, 0, 0));
+  EXPECT_FALSE(MakeDateTime(10000, 1, 1, 0, 0, 0));
+}
+
+TEST(DateTime, DoubleRoundTripIncludingDatesBefore1899) {
+  for (auto [y, mo, d, h, mi, s] : {std::tuple{1998, 3, 1, 10, 0, 0}, {1899, 12, 29, 6, 0, 0},
+                                    {100, 1, 1, 0, 0, 0}, {9999, 12, 31, 23, 59, 59}, {1850, 6, 15, 13, 45, 7}}) {
+    const DateTime t = *MakeDateTime(y, mo, d, h, mi, s);
+    const auto back = DateTimeFromDouble(DateTimeToDouble(t));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->seconds, t.seconds) << FormatIsoDateTime(t);
+  }
+  // The fraction is the time of day also for negative days.
+  EXPECT_EQ(FormatIsoDateTime(*DateTimeFromDouble(-1.25)), "1899-12-29 06:00:00");
+  EXPECT_EQ(FormatIsoDateTime(*DateTimeFromDouble(35855.5)), "1998-03-01 12:00:00");
+}
+
+TEST(DateTime, DoublesThatAreNoDateTimes) {
+  EXPECT_FALSE(DateTimeFromDouble(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_FALSE(DateTimeFromDouble(std::numeric_limits<double>::infinity()));
+  EXPECT_FALSE(DateTimeFromDouble(-1e300));
+  EXPECT_FALSE(DateTimeFromDouble(2958466.0));  // year 10000
+  EXPECT_FALSE(DateTimeFromDouble(-657435.0));  // before year 100
+}
+
+TEST(DateTime, RoundsToNearestSecond) {
+  const double tenOClock = 35855.0 + 10.0 / 24;
+  EXPECT_EQ(FormatIsoDateTime(*DateTimeFromDouble(tenOClock + 0.4 / 86400)), "1998-03-01 10:00:00");
+  EXPECT_EQ(FormatIsoDateTime(*DateTimeFromDouble(tenOClock + 0.6 / 86400)), "1998-03-01 10:00:01");
+  EXPECT_EQ(FormatIsoDateTime(*DateTimeFromDouble(35855.0 + 0.9999999999)), "1998-03-02 00:00:00");
+}
