@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ingest/PPPLogImport.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/RegFileRegistry.h"
+#include "store/LogEvent.h"
+#include "support/TempDir.h"
+
+// A data directory with its registry file and Windows folder, as the program sees it.
+struct ImportFixture {
+  TempDir dir;
+  PosixFileSystem fs;
+  RegFileRegistry registry{fs, dir / "system.reg"};
+  LinuxSystemInfo system{fs, registry, dir.path()};
+
+  std::string DriverLog() { return JoinPath(system.WindowsDirectory(), "ppplog.txt"); }
+  std::string SessionLog() const { return dir / "SesLog.log"; }
+  void SetVersion(const std::string& versionNumber);
+  ImportResult Import() { return ImportPPPLog(fs, system); }
+  std::vector<LogEvent> Events();
+};
