@@ -77,10 +77,16 @@ int Weekday(DateTime t) {
 }
 
 std::optional<DateTime> DateTimeFromDouble(double days) {
-  if (!std::isfinite(days) || days < -700000.0 || days > 3000000.0) return std::nullopt;
-  // The fraction is the time of day also before 1899-12-30: -1.25 is 1899-12-29 06:00.
+  if (days >= 0.0 && days < 2958466.0) {
+    // From 1899-12-30 on the double is linear in time; the common case takes this path.
+    const DateTime t{static_cast<std::int64_t>(std::nearbyint(days * kSecondsPerDay))};
+    if (t.seconds > kMaxSeconds) return std::nullopt;  // the last second of 9999 rounded up
+    return t;
+  }
+  if (!(days > -700000.0 && days < 0.0)) return std::nullopt;  // NaN, infinities, far away
+  // Before 1899-12-30 the fraction is still the time of day: -1.25 is 1899-12-29 06:00.
   const double whole = std::trunc(days);
-  const double fraction = std::fabs(days - whole);
+  const double fraction = whole - days;
   const auto tod = static_cast<std::int64_t>(std::nearbyint(fraction * kSecondsPerDay));
   // A fraction that rounds up to midnight simply lands on the next day's start.
   const DateTime t{static_cast<std::int64_t>(whole) * kSecondsPerDay + tod};

@@ -5,14 +5,15 @@ constexpr std::size_t kReadBlock = kLogEventSize * 65536;     // about 900 KB
 constexpr std::size_t kWriteBlock = kLogEventSize * 16384;    // about 230 KB
 }  // namespace
 
-bool ReadEventFile(FileSystem& fs, const std::string& path, std::vector<LogEvent>& events) {
-  events.clear();
+bool ForEachEventBlock(FileSystem& fs, const std::string& path,
+                       const std::function<void(const LogEvent*, std::size_t)>& sink) {
   FileError error = FileError::None;
   auto file = fs.OpenRead(path, false, error);
   if (!file) return error == FileError::NotFound;
-  if (auto size = file->Size()) events.reserve(static_cast<std::size_t>(*size / kLogEventSize));
 
   std::vector<unsigned char> buffer(kReadBlock);
+  std::vector<LogEvent> block;
+  block.reserve(kReadBlock / kLogEventSize);
   std::size_t filled = 0;
   for (;;) {
     const std::size_t got = file->Read(buffer.data() + filled, buffer.size() - filled, error);
@@ -20,14 +21,24 @@ bool ReadEventFile(FileSystem& fs, const std::string& path, std::vector<LogEvent
     if (got == 0) break;
     filled += got;
     const std::size_t whole = filled - filled % kLogEventSize;
+    block.clear();
     for (std::size_t at = 0; at < whole; at += kLogEventSize)
-      if (auto event = DecodeLogEvent(buffer.data() + at)) events.push_back(*event);
+      if (auto event = DecodeLogEvent(buffer.data() + at)) block.push_back(*event);
+    sink(block.data(), block.size());
     // Keep a record split across two reads for the next round.
     std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(whole),
               buffer.begin() + static_cast<std::ptrdiff_t>(filled), buffer.begin());
     filled -= whole;
   }
   return true;
+}
+
+bool ReadEventFile(FileSystem& fs, const std::string& path, std::vector<LogEvent>& events) {
+  events.clear();
+  if (auto size = fs.FileSize(path)) events.reserve(static_cast<std::size_t>(*size / kLogEventSize));
+  return ForEachEventBlock(fs, path, [&events](const LogEvent* block, std::size_t count) {
+    events.insert(events.end(), block, block + count);
+  });
 }
 
 EventAppender::EventAppender(std::unique_ptr<File> file, std::uint64_t position)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ inline constexpr const char* kSessionLogName = "SesLog.log";
 // A trailing fragment shorter than a record is ignored, and a record whose date-time
 // is not a date-time is skipped. Any read failure gives false with the events read so far.
 bool ReadEventFile(FileSystem& fs, const std::string& path, std::vector<LogEvent>& events);
+
+// The same reading, handing the events over block by block instead of as one list.
+bool ForEachEventBlock(FileSystem& fs, const std::string& path,
+                       const std::function<void(const LogEvent* events, std::size_t count)>& sink);
 
 // Appends records to an event file, always on 14-byte boundaries: a torn fragment at
 // the end is cut off before the first record goes in, and a failed write is written

@@ -14,7 +14,11 @@ void PutLE(unsigned char* out, T value) {
 template <typename U>
 U GetLE(const unsigned char* in) {
   U bits = 0;
-  for (std::size_t i = 0; i < sizeof(U); ++i) bits |= static_cast<U>(in[i]) << (8 * i);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&bits, in, sizeof bits);  // one load instead of a byte loop
+  } else {
+    for (std::size_t i = 0; i < sizeof(U); ++i) bits |= static_cast<U>(in[i]) << (8 * i);
+  }
   return bits;
 }
 

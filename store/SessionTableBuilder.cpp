@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ingest/EventCodes.h"
+#include "store/EventFile.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ enum class Role : unsigned char { None, Start, StartRestart, End, Received, Tran
 
 struct RoleTable {
   Role role[512] = {};
-  RoleTable() {
+  constexpr RoleTable() {
     role[EV_IPCP_UP] = Role::Start;
     role[EV_IPCP_STARTED] = Role::StartRestart;
     role[EV_LOG_OPENED + DIALECT2_OFFSET] = Role::StartRestart;
@@ -25,8 +26,10 @@ struct RoleTable {
         role[code + offset] = Role::ErrorCounter;
     }
   }
-  Role Of(int code) const { return code >= 0 && code < 512 ? role[code] : Role::None; }
+  constexpr Role Of(int code) const { return code >= 0 && code < 512 ? role[code] : Role::None; }
 };
+
+constexpr RoleTable kRoles;
 
 std::int16_t& ErrorCounter(SessionRecord& r, int code) {
   switch ((code & 255) - EV_CRC_ERRORS) {
@@ -46,47 +49,63 @@ bool IsEmptyTable(const SessionTable& table) {
   return table.size() <= 1 && (table.empty() || table.front().lLengthSeconds <= 0);
 }
 
-bool BuildSessionTable(const std::vector<LogEvent>& events, SessionTable& table) {
-  static const RoleTable roles;
-  table.assign(1, SessionRecord{});
-  bool ok = true;
-  bool open = false;
-  for (const LogEvent& event : events) {
-    const Role role = roles.Of(event.iEventCode);
-    if (role == Role::None) continue;
-    SessionRecord* current = &table.back();
-    if (open && role == Role::StartRestart) {
-      // A new start cuts off the open connection with length 0.
-      current->vEndTime = current->vStartTime;
-      open = false;
-    }
-    if (!open && (role == Role::Start || role == Role::StartRestart)) {
-      if (current->vEndTime) current = &table.emplace_back();
-      current->vStartTime = event.dtEventTime;
-      open = true;
-      continue;
-    }
-    switch (role) {
-      case Role::End:
-        current->vEndTime = event.dtEventTime;
-        open = false;
-        break;
-      case Role::Received:
-        current->lReceived = event.lEventValue;
-        break;
-      case Role::Transmitted:
-        current->lTransmitted = event.lEventValue;
-        break;
-      case Role::ErrorCounter:
-        if (event.lEventValue < std::numeric_limits<std::int16_t>::min() ||
-            event.lEventValue > std::numeric_limits<std::int16_t>::max())
-          ok = false;
-        else
-          ErrorCounter(*current, event.iEventCode) = static_cast<std::int16_t>(event.lEventValue);
-        break;
-      default:  // a start while a connection is open that is no restart
-        break;
-    }
+SessionTableBuilder::SessionTableBuilder(SessionTable& table, std::size_t eventCount) : table_(table) {
+  table_.assign(1, SessionRecord{});
+  // Room for the most connections the events can describe, so the table never moves
+  // while it grows; pages that stay unused cost no memory.
+  table_.reserve(eventCount / 2 + 1);
+}
+
+void SessionTableBuilder::Add(const LogEvent& event) {
+  const Role role = kRoles.Of(event.iEventCode);
+  if (role == Role::None) return;
+  SessionRecord* current = &table_.back();
+  if (open_ && role == Role::StartRestart) {
+    // A new start cuts off the open connection with length 0.
+    current->vEndTime = current->vStartTime;
+    open_ = false;
   }
-  return ok;
+  if (!open_ && (role == Role::Start || role == Role::StartRestart)) {
+    if (current->vEndTime) current = &table_.emplace_back();
+    current->vStartTime = event.dtEventTime;
+    open_ = true;
+    return;
+  }
+  switch (role) {
+    case Role::End:
+      current->vEndTime = event.dtEventTime;
+      open_ = false;
+      break;
+    case Role::Received:
+      current->lReceived = event.lEventValue;
+      break;
+    case Role::Transmitted:
+      current->lTransmitted = event.lEventValue;
+      break;
+    case Role::ErrorCounter:
+      if (event.lEventValue < std::numeric_limits<std::int16_t>::min() ||
+          event.lEventValue > std::numeric_limits<std::int16_t>::max())
+        ok_ = false;
+      else
+        ErrorCounter(*current, event.iEventCode) = static_cast<std::int16_t>(event.lEventValue);
+      break;
+    default:  // a start while a connection is open that is no restart
+      break;
+  }
+}
+
+bool BuildSessionTable(const std::vector<LogEvent>& events, SessionTable& table) {
+  SessionTableBuilder builder(table, events.size());
+  for (const LogEvent& event : events) builder.Add(event);
+  return builder.Ok();
+}
+
+bool RebuildSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, bool* buildOk) {
+  const auto size = fs.FileSize(path);
+  SessionTableBuilder builder(table, size ? static_cast<std::size_t>(*size / kLogEventSize) : 0);
+  const bool read = ForEachEventBlock(fs, path, [&builder](const LogEvent* events, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) builder.Add(events[i]);
+  });
+  if (buildOk) *buildOk = builder.Ok();
+  return read;
 }

@@ -59,10 +59,8 @@ std::string LinuxSystemInfo::WindowsDirectory() {
 }
 
 std::string DefaultDataDirectory() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  std::string base;
-  if (xdg && *xdg == '/') base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
-  else base = ".";
-  return JoinPath(base, "Dialtally");
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return JoinPath(xdg, "Dialtally");
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return JoinPath(std::string(home) + "/.local/share", "Dialtally");
+  return "Dialtally";
 }
