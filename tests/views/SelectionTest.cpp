@@ -1,0 +1,59 @@
+#include "views/Selection.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/views/ViewsFixture.h"
+
+namespace {
+
+// Sessions on 1, 3 (twice), 5 and 9 March 1998.
+SessionTable MarchLog() {
+  return {Session(1998, 3, 1, 10, 0, 0, 600), Session(1998, 3, 3, 0, 0, 5, 60), Session(1998, 3, 3, 23, 59, 0, 30),
+          Session(1998, 3, 5, 12, 0, 0, 90), Session(1998, 3, 9, 8, 0, 0, 90)};
+}
+
+struct PeriodCase {
+  const char* name;
+  DateTime from;
+  std::optional<DateTime> to;
+  bool toEnd;
+  std::int64_t first, last;
+};
+
+}  // namespace
+
+TEST(SelectPeriod, ScansForTheFirstAndLastSessionOfThePeriod) {
+  const SessionTable log = MarchLog();
+  const PeriodCase cases[] = {
+      {"one day holds every session starting on it", Day(1998, 3, 3), Day(1998, 3, 3), false, 1, 2},
+      {"to the end of the log ignores the to date", Day(1998, 3, 3), Day(1998, 3, 1), true, 1, 4},
+      {"between two sessions is empty", Day(1998, 3, 6), Day(1998, 3, 8), false, 4, 3},
+      {"wholly after the last session shows everything", Day(1998, 4, 1), Day(1998, 4, 2), false, 0, 4},
+      {"wholly before the first session shows everything", Day(1998, 1, 1), Day(1998, 2, 1), false, 0, 4},
+      {"from the first day to a middle day", Day(1998, 3, 1), Day(1998, 3, 5), false, 0, 3},
+  };
+  for (const PeriodCase& c : cases) {
+    SelectionRange range;
+    StatisticsRecord stats;
+    SelectPeriod(log, c.from, c.to, c.toEnd, range, stats);
+    EXPECT_EQ(range.iFirst, c.first) << c.name;
+    EXPECT_EQ(range.iLast, c.last) << c.name;
+  }
+}
+
+TEST(SelectWholeLog, TakesTheWholeTableAndItsStatistics) {
+  const SessionTable log = MarchLog();
+  SelectionRange range{3, 2, true};
+  StatisticsRecord stats;
+  SelectWholeLog(log, range, stats);
+  EXPECT_EQ(range.iFirst, 0);
+  EXPECT_EQ(range.iLast, 4);
+  EXPECT_TRUE(range.fPeriodShown);  // only the period option's clicks change it
+  EXPECT_EQ(stats.iSessions, 5);
+}
+
+TEST(IsSameDay, ComparesTheCalendarDayOnly) {
+  EXPECT_TRUE(IsSameDay(*MakeDateTime(1998, 3, 3, 0, 0, 0), *MakeDateTime(1998, 3, 3, 23, 59, 59)));
+  EXPECT_FALSE(IsSameDay(*MakeDateTime(1998, 3, 3, 23, 59, 59), *MakeDateTime(1998, 3, 4, 0, 0, 0)));
+  EXPECT_FALSE(IsSameDay(*MakeDateTime(1998, 3, 3, 12, 0, 0), *MakeDateTime(1999, 3, 3, 12, 0, 0)));
+}

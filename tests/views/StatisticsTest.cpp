@@ -1,0 +1,78 @@
+#include "views/Statistics.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/views/ViewsFixture.h"
+
+namespace {
+StatisticsRecord Calc(const SessionTable& table, std::int64_t first, std::int64_t last) {
+  StatisticsRecord stats;
+  CalcStatistics(table, SelectionRange{first, last, false}, stats);
+  return stats;
+}
+}  // namespace
+
+TEST(CalcStatistics, EqualLengthsKeepTheEarliestAndAverageCountsMinutes) {
+  const SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 90), Session(1998, 3, 2, 10, 0, 0, 90)};
+  const StatisticsRecord s = Calc(t, 0, 1);
+  EXPECT_EQ(s.vLongestStart, t[0].vStartTime);
+  EXPECT_EQ(s.vShortestStart, t[0].vStartTime);
+  EXPECT_EQ(s.iLongestMinutes, 1);
+  EXPECT_EQ(s.iShortestMinutes, 1);
+  EXPECT_DOUBLE_EQ(*s.dAverageMinutes, 1.5);  // 180 s are 3 minutes over 2 sessions
+  EXPECT_EQ(s.iSessions, 2);
+  EXPECT_EQ(ShowStatistics(s, FixedRegionalFormats(",")).lblAverage, "1,5");
+}
+
+TEST(CalcStatistics, ZeroSecondsCanBeShortestButNeverLongest) {
+  const SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 0), Session(1998, 3, 2, 10, 0, 0, 0)};
+  const StatisticsRecord s = Calc(t, 0, 1);
+  EXPECT_EQ(s.vShortestStart, t[0].vStartTime);
+  EXPECT_FALSE(s.vLongestStart);  // no session qualifies: blank, not the first entry of the table
+  EXPECT_EQ(ShowStatistics(s, FixedRegionalFormats(".")).lblLongDur, "");
+}
+
+TEST(CalcStatistics, SessionWithoutEndIsCountedButNotMeasured) {
+  SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 600), Session(1998, 3, 2, 10, 0, 0, 0)};
+  t[1].vEndTime.reset();
+  t[1].iErrCRC = 7;
+  t[0].iErrCRC = 2;
+  const StatisticsRecord s = Calc(t, 0, 1);
+  EXPECT_EQ(s.iSessions, 2);
+  EXPECT_DOUBLE_EQ(*s.dAverageMinutes, 5.0);
+  EXPECT_EQ(s.iTotCRC, 2);
+  EXPECT_FALSE(s.vPeriodEnd);
+  EXPECT_EQ(ShowStatistics(s, FixedRegionalFormats(".")).lblEnd, "");
+}
+
+TEST(CalcStatistics, EmptyRangeAndEmptiedLogShowBlanksNotStaleValues) {
+  const SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 600), Session(1998, 3, 5, 10, 0, 0, 60)};
+  StatisticsRecord stats = Calc(t, 0, 1);
+  CalcStatistics(t, SelectionRange{1, 0, true}, stats);  // a period between the two sessions
+  EXPECT_EQ(stats, StatisticsRecord{});
+  stats = Calc(t, 0, 1);
+  CalcStatistics(SessionTable(1), SelectionRange{0, 0, false}, stats);  // the log was cleared
+  EXPECT_EQ(stats, StatisticsRecord{});
+  const StatisticsTexts texts = ShowStatistics(stats, FixedRegionalFormats("."));
+  EXPECT_EQ(texts.lblStart, "");
+  EXPECT_EQ(texts.lblAverage, "");
+  EXPECT_EQ(texts.lblNumSes, "0");
+  EXPECT_EQ(texts.lblErrCRC, "0");
+}
+
+TEST(CalcStatistics, ErrorTotalsDoNotOverflowSixteenBits) {
+  SessionTable t;
+  for (int i = 0; i < 3; ++i) {
+    t.push_back(Session(1998, 3, 1 + i, 10, 0, 0, 60));
+    t.back().iErrFraming = 30000;
+  }
+  EXPECT_EQ(Calc(t, 0, 2).iTotFraming, 90000);
+}
+
+TEST(CalcStatistics, RangeOutsideTheTableChangesNothing) {
+  const SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 600)};
+  StatisticsRecord stats = Calc(t, 0, 0);
+  const StatisticsRecord before = stats;
+  CalcStatistics(t, SelectionRange{0, 5, false}, stats);
+  EXPECT_EQ(stats, before);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/FixedRegionalFormats.h"
+#include "store/Durations.h"
+#include "store/SessionRecord.h"
+
+// A session from its start and length; costs optional.
+inline SessionRecord Session(int y, int mo, int d, int h, int mi, int s, int seconds,
+                             std::optional<Money> comm = std::nullopt, std::optional<Money> serv = std::nullopt) {
+  SessionRecord r;
+  r.vStartTime = MakeDateTime(y, mo, d, h, mi, s);
+  r.vEndTime = DateTime{r.vStartTime->seconds + seconds};
+  r.lLengthSeconds = seconds;
+  r.vLength = FormatLength(seconds);
+  r.vCommCost = comm;
+  r.vServCost = serv;
+  return r;
+}
+
+inline DateTime Day(int y, int mo, int d) { return *MakeDateTime(y, mo, d, 0, 0, 0); }

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/RegionalFormats.h"
+
+// value with exactly `decimals` decimals and at least one integer digit, halves to
+// even, with the regional decimal separator ("0.0" and "#0.0" formats).
+std::string FormatFixed(double value, int decimals, const RegionalFormats& formats);
+
+// "1000 byte", "1.0 Kb", "1.0 Mb": decimal kilo and mega.
+std::string FormatByteCount(std::int64_t n, const RegionalFormats& formats);

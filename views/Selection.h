@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+
+#include "store/SessionRecord.h"
+#include "views/SelectionRange.h"
+#include "views/Statistics.h"
+
+// Same day of the month, month and year.
+bool IsSameDay(DateTime a, DateTime b);
+
+// The whole table becomes the shown range, and its statistics are computed.
+void SelectWholeLog(const SessionTable& table, SelectionRange& range, StatisticsRecord& stats);
+
+// The sessions that start from the day of vFrom to the day of vTo (or to the end
+// of the log), found by scanning the table in log order; then its statistics.
+void SelectPeriod(const SessionTable& table, DateTime vFrom, std::optional<DateTime> vTo, bool fToEnd,
+                  SelectionRange& range, StatisticsRecord& stats);
