@@ -26,7 +26,7 @@ class Importer {
   ImportResult Run() {
     if (windowsDir_.empty()) return {false, 0};
     FileError error = FileError::None;
-    const auto lock = fs_.LockFile(JoinPath(programDir_, kImportLockName), false, error);
+    const auto lock = LockSessionLog(fs_, programDir_, false, error);
     if (!lock) return {error == FileError::Busy, 0};  // another copy is importing
     if (!Recover()) return {false, 0};
     bool ok = true;
@@ -36,7 +36,6 @@ class Importer {
     return {ok, events_};
   }
 
- private:
   // Finishes or undoes what a killed import left behind.
   bool Recover() {
     FileError error = FileError::None;
@@ -52,6 +51,7 @@ class Importer {
     return RemoveJournal();
   }
 
+ private:
   bool CutSessionLog(std::uint64_t length) {
     const auto size = fs_.FileSize(sessionLog_);
     if (!size || *size <= length) return true;
@@ -157,3 +157,9 @@ class Importer {
 }  // namespace
 
 ImportResult ImportPPPLog(FileSystem& fs, SystemInfo& system) { return Importer(fs, system).Run(); }
+
+std::unique_ptr<FileLock> LockSessionLog(FileSystem& fs, const std::string& programDir, bool wait, FileError& error) {
+  return fs.LockFile(JoinPath(programDir, kImportLockName), wait, error);
+}
+
+bool RecoverInterruptedImport(FileSystem& fs, SystemInfo& system) { return Importer(fs, system).Recover(); }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/FileSystem.h"
 #include "platform/SystemInfo.h"
@@ -17,3 +19,11 @@ struct ImportResult {
 // deleted; false otherwise. Killed at any moment, the next call finishes or undoes
 // the interrupted one, so every line ends up stored exactly once.
 ImportResult ImportPPPLog(FileSystem& fs, SystemInfo& system);
+
+// The lock every writer of the session log holds; nothing when another process
+// holds it and wait is false (error is then Busy).
+std::unique_ptr<FileLock> LockSessionLog(FileSystem& fs, const std::string& programDir, bool wait, FileError& error);
+
+// Finishes or undoes an import that was killed, so the session log can be rewritten
+// safely. Call with the lock held; false when that could not be done.
+bool RecoverInterruptedImport(FileSystem& fs, SystemInfo& system);

@@ -65,6 +65,13 @@ void EventAppender::Append(const LogEvent& event) {
   if (pending_.size() >= kWriteBlock) Flush();
 }
 
+void EventAppender::AppendRaw(const unsigned char* records, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    pending_.insert(pending_.end(), records + i * kLogEventSize, records + (i + 1) * kLogEventSize);
+    if (pending_.size() >= kWriteBlock) Flush();
+  }
+}
+
 bool EventAppender::WriteOne(const unsigned char* record) {
   if (file_->WriteAt(position_, record, kLogEventSize) != FileError::None) {
     ++failed_;

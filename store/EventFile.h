@@ -34,6 +34,8 @@ class EventAppender {
 
   // Queues one record; writes go out in large blocks.
   void Append(const LogEvent& event);
+  // Queues whole 14-byte records as they are.
+  void AppendRaw(const unsigned char* records, std::size_t count);
   // Writes what is queued. A record whose write fails is dropped and counted.
   void Flush();
   int FailedWrites() const { return failed_; }
