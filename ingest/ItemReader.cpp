@@ -21,7 +21,8 @@ bool ItemReader::Fill(FileError& error) {
     pos_ = 0;
   }
   if (end_ == buffer_.size()) {
-    if (end_ - pos_ >= maxItem_) {
+    // Past maxItem + 1 bytes (an opening quote and maxItem characters) the item is too long.
+    if (end_ - pos_ > maxItem_ + 1) {
       // An item too long to keep: drop what we have but its first byte, which
       // tells a quoted item from a plain one.
       dropped_ += end_ - pos_ - 1;
@@ -76,7 +77,10 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
     const std::size_t close = Find(pos_ + 1, [](char ch) { return ch == '"'; }, error);
     if (error != FileError::None) return false;
     const std::size_t stop = close == npos ? end_ : close;
-    item = dropped_ ? std::string_view() : std::string_view(buffer_.data() + pos_ + 1, stop - pos_ - 1);
+    // Keep the text apart: looking for the delimiter may move, grow or thin the buffer.
+    if (dropped_ || stop - pos_ - 1 > maxItem_) quoted_.clear();
+    else quoted_.assign(buffer_.data() + pos_ + 1, stop - pos_ - 1);
+    item = quoted_;
     if (close == npos) {
       pos_ = end_;
       return true;
@@ -89,12 +93,6 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
       pos_ = end_;
       return true;
     }
-    // The item's text may have moved while looking for the delimiter.
-    if (!dropped_ && close + 1 <= delimiter) {
-      // Re-point: the text lies right after pos_ up to the quote before the delimiter.
-      const std::size_t quote = std::string_view(buffer_.data() + pos_ + 1, delimiter - pos_ - 1).find('"');
-      item = std::string_view(buffer_.data() + pos_ + 1, quote);
-    }
     skipLineFeed_ = buffer_[delimiter] == '\r';
     pos_ = delimiter + 1;
     return true;
@@ -102,7 +100,8 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
   const std::size_t delimiter = Find(pos_, [](char ch) { return ch == ',' || IsLineEnd(ch); }, error);
   if (error != FileError::None) return false;
   const std::size_t stop = delimiter == npos ? end_ : delimiter;
-  std::string_view text = dropped_ ? std::string_view() : std::string_view(buffer_.data() + pos_, stop - pos_);
+  std::string_view text = dropped_ || stop - pos_ > maxItem_ ? std::string_view()
+                                                              : std::string_view(buffer_.data() + pos_, stop - pos_);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   item = text;
   if (delimiter == npos) {

@@ -3,6 +3,7 @@
 // line end (CR LF, LF or CR alone), spaces before it are dropped, and an item that
 // begins with a double quote runs to the next double quote, commas included.
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,7 @@ class ItemReader {
   File& file_;
   std::size_t maxItem_;
   std::vector<char> buffer_;
+  std::string quoted_;  // the text of the last quoted item
   std::size_t pos_ = 0;  // next unread byte
   std::size_t end_ = 0;  // bytes in buffer_
   std::size_t dropped_ = 0;  // bytes of an over-long item thrown away

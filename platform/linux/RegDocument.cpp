@@ -175,26 +175,69 @@ std::string RegDocument::FormatValueLine(const RegValue& value) {
   return line;
 }
 
+namespace {
+
+// Cuts the next line off text; its line end ("\r\n", "\n", or none at the end) apart.
+std::string_view NextLine(std::string_view& text, std::string_view& eol) {
+  const std::size_t nl = text.find('\n');
+  std::string_view line = text.substr(0, nl);
+  text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+  eol = nl == std::string_view::npos ? "" : "\n";
+  if (!eol.empty() && !line.empty() && line.back() == '\r') {
+    line.remove_suffix(1);
+    eol = "\r\n";
+  }
+  return line;
+}
+
+bool StartsValue(std::string_view line) {
+  line = Trim(line);
+  return !line.empty() && (line.front() == '"' || line.front() == '@');
+}
+
+// Regedit wraps long data with a final backslash and indents the rest; a line that
+// starts a value, a key or a comment is never such a rest.
+bool ContinuesValue(std::string_view line) {
+  line = Trim(line);
+  return !line.empty() && line.front() != '"' && line.front() != '@' && line.front() != '[' &&
+         line.front() != ';';
+}
+
+bool EndsWithBackslash(std::string_view line) {
+  line = Trim(line);
+  return !line.empty() && line.back() == '\\';
+}
+
+}  // namespace
+
 RegDocument RegDocument::Parse(std::string_view text) {
   RegDocument doc;
-  std::string pending;  // a value line continued with a final backslash
+  bool eolKnown = false;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view raw = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-
-    std::string line = pending.empty() ? std::string(raw) : pending + "\n" + std::string(raw);
-    if (!Trim(raw).empty() && Trim(raw).back() == '\\' && !text.empty()) {
-      pending = line;
-      continue;
+    std::string_view eol;
+    std::string_view physical = NextLine(text, eol);
+    Line line{std::string(physical), std::string(eol), std::nullopt};
+    std::string joined(physical);
+    if (StartsValue(physical)) {
+      while (EndsWithBackslash(physical) && !text.empty() && ContinuesValue(text.substr(0, text.find('\n')))) {
+        line.raw += line.eol;
+        joined = std::string(Trim(joined));
+        joined.pop_back();
+        physical = NextLine(text, eol);
+        line.raw += physical;
+        line.eol = eol;
+        joined += physical;
+      }
     }
-    pending.clear();
+    if (!eolKnown && !line.eol.empty()) {
+      doc.eol_ = line.eol;  // lines we add end like the file's own
+      eolKnown = true;
+    }
 
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = Trim(joined);
     if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
       Section section;
-      section.header = line;
+      section.header = std::move(line);
       std::string_view key = trimmed.substr(1, trimmed.size() - 2);
       const std::size_t slash = key.find('\\');
       if (EqualsNoCase(key.substr(0, slash), kRoot)) {
@@ -205,41 +248,27 @@ RegDocument RegDocument::Parse(std::string_view text) {
       continue;
     }
     if (doc.sections_.empty()) {
-      doc.preamble_.push_back(line);
+      doc.preamble_.push_back(std::move(line));
       continue;
     }
-    Line entry{line, std::nullopt};
-    // Join continuation lines before reading the value.
-    std::string joined;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '\n') { ++i; continue; }
-      joined += line[i];
-    }
-    entry.value = ParseValueLine(joined);
-    doc.sections_.back().lines.push_back(std::move(entry));
+    line.value = ParseValueLine(joined);
+    doc.sections_.back().lines.push_back(std::move(line));
   }
   return doc;
 }
 
 std::string RegDocument::Serialize() const {
   std::string out;
-  for (const std::string& line : preamble_) out += line + "\r\n";
+  for (const Line& line : preamble_) out += line.raw + line.eol;
   for (const Section& section : sections_) {
-    out += section.header + "\r\n";
-    for (const Line& line : section.lines) out += line.raw + "\r\n";
+    out += section.header.raw + section.header.eol;
+    for (const Line& line : section.lines) out += line.raw + line.eol;
   }
   return out;
 }
 
-const RegDocument::Section* RegDocument::FindSection(std::string_view path) const {
-  path = TrimSlashes(path);
-  for (const Section& s : sections_)
-    if (s.local && EqualsNoCase(s.keyPath, path)) return &s;
-  return nullptr;
-}
-
-RegDocument::Section* RegDocument::FindSection(std::string_view path) {
-  return const_cast<Section*>(static_cast<const RegDocument*>(this)->FindSection(path));
+bool RegDocument::IsKey(const Section& s, std::string_view path) {
+  return s.local && EqualsNoCase(s.keyPath, TrimSlashes(path));
 }
 
 bool RegDocument::KeyExists(std::string_view path) const {
@@ -257,45 +286,59 @@ bool RegDocument::KeyExists(std::string_view path) const {
 }
 
 const RegValue* RegDocument::Find(std::string_view path, std::string_view name) const {
-  const Section* s = FindSection(path);
-  if (!s) return nullptr;
   const RegValue* found = nullptr;
-  for (const Line& line : s->lines)  // the last of repeated names counts, as on import
-    if (line.value && EqualsNoCase(line.value->name, name)) found = &*line.value;
+  // A key listed twice is one key; the last of repeated names counts, as on import.
+  for (const Section& s : sections_)
+    if (IsKey(s, path))
+      for (const Line& line : s.lines)
+        if (line.value && EqualsNoCase(line.value->name, name)) found = &*line.value;
   return found;
 }
 
 void RegDocument::Set(std::string_view path, const RegValue& value) {
-  Section* s = FindSection(path);
-  if (!s) {
-    Section added;
-    added.keyPath = std::string(TrimSlashes(path));
-    added.header = "[" + std::string(kRoot) + "\\" + added.keyPath + "]";
-    added.local = true;
-    if (!sections_.empty() || !preamble_.empty()) {
-      if (sections_.empty() ? !preamble_.back().empty() : (sections_.back().lines.empty() || !sections_.back().lines.back().raw.empty())) {
-        if (sections_.empty()) preamble_.emplace_back();
-        else sections_.back().lines.push_back(Line{"", std::nullopt});
-      }
-    } else {
-      preamble_.push_back("REGEDIT4");
-      preamble_.emplace_back();
-    }
-    sections_.push_back(std::move(added));
-    s = &sections_.back();
+  Section* s = nullptr;
+  Line* last = nullptr;
+  for (Section& section : sections_) {
+    if (!IsKey(section, path)) continue;
+    s = &section;
+    for (Line& line : section.lines)
+      if (line.value && EqualsNoCase(line.value->name, value.name)) last = &line;
   }
   RegValue stored = value;
-  Line* last = nullptr;
-  for (Line& line : s->lines)
-    if (line.value && EqualsNoCase(line.value->name, value.name)) last = &line;
   if (last) {
     stored.name = last->value->name;  // keep the spelling the file already has
     last->raw = FormatValueLine(stored);
     last->value = stored;
     return;
   }
+  if (!s) {
+    Line* end = LastLine();
+    if (!end) {
+      preamble_.push_back(Line{"REGEDIT4", eol_, std::nullopt});
+      preamble_.push_back(Line{"", eol_, std::nullopt});
+    } else {
+      if (end->eol.empty()) end->eol = eol_;
+      if (!Trim(end->raw).empty()) {  // a blank line before the new key
+        if (sections_.empty()) preamble_.push_back(Line{"", eol_, std::nullopt});
+        else sections_.back().lines.push_back(Line{"", eol_, std::nullopt});
+      }
+    }
+    Section added;
+    added.keyPath = std::string(TrimSlashes(path));
+    added.header = Line{"[" + std::string(kRoot) + "\\" + added.keyPath + "]", eol_, std::nullopt};
+    added.local = true;
+    sections_.push_back(std::move(added));
+    s = &sections_.back();
+  }
   // New values go after the last non-blank line of the section.
   auto at = s->lines.end();
   while (at != s->lines.begin() && Trim((at - 1)->raw).empty()) --at;
-  s->lines.insert(at, Line{FormatValueLine(stored), stored});
+  Line& before = at == s->lines.begin() ? s->header : *(at - 1);
+  if (before.eol.empty()) before.eol = eol_;
+  s->lines.insert(at, Line{FormatValueLine(stored), eol_, stored});
+}
+
+RegDocument::Line* RegDocument::LastLine() {
+  if (!sections_.empty()) return sections_.back().lines.empty() ? &sections_.back().header : &sections_.back().lines.back();
+  return preamble_.empty() ? nullptr : &preamble_.back();
 }

@@ -29,19 +29,21 @@ class RegDocument {
 
  private:
   struct Line {
-    std::string raw;
+    std::string raw;  // as written, without its line end (inner ones of a wrapped value kept)
+    std::string eol;  // "\r\n", "\n", or "" for a last line without one
     std::optional<RegValue> value;
   };
   struct Section {
-    std::string header;   // the line as written, "[...]"
+    Line header;          // "[...]"
     std::string keyPath;  // below HKEY_LOCAL_MACHINE; empty for other roots
     bool local = false;
     std::vector<Line> lines;
   };
-  Section* FindSection(std::string_view path);
-  const Section* FindSection(std::string_view path) const;
+  static bool IsKey(const Section& s, std::string_view path);
+  Line* LastLine();
 
-  std::vector<std::string> preamble_;
+  std::string eol_ = "\r\n";
+  std::vector<Line> preamble_;
   std::vector<Section> sections_;
 };
 

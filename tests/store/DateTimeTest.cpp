@@ -52,3 +52,25 @@ TEST(DateTime, RoundsToNearestSecond) {
   EXPECT_EQ(FormatIsoDateTime(*DateTimeFromDouble(tenOClock + 0.6 / 86400)), "1998-03-01 10:00:01");
   EXPECT_EQ(FormatIsoDateTime(*DateTimeFromDouble(35855.0 + 0.9999999999)), "1998-03-02 00:00:00");
 }
+
+TEST(DateTime, DoublesAtTheEdgesOfTheRange) {
+  const std::pair<double, const char*> cases[] = {
+      {2958465.99998, "9999-12-31 23:59:58"},
+      {2958465.999994, "9999-12-31 23:59:59"},
+      {2958465.9999999, nullptr},  // rounds up into the year 10000
+      {-0.25, "1899-12-30 06:00:00"},  // a negative fraction of day zero is still its time of day
+      {-657434.0, "0100-01-01 00:00:00"},
+      {-657434.5, "0100-01-01 12:00:00"},
+      {-657434.99999, "0100-01-01 23:59:59"},
+      {-1.0000001, "1899-12-29 00:00:00"},
+  };
+  for (const auto& [days, expected] : cases) {
+    const auto t = DateTimeFromDouble(days);
+    if (!expected) {
+      EXPECT_FALSE(t) << days;
+    } else {
+      ASSERT_TRUE(t) << days;
+      EXPECT_EQ(FormatIsoDateTime(*t), expected) << days;
+    }
+  }
+}

@@ -1,0 +1,175 @@
+#include "store/SessionTableBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <sstream>
+
+#include "platform/linux/PosixFileSystem.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Times are seconds after 1998-03-01 10:00:00.
+DateTime At(int seconds) { return DateTime{MakeDateTime(1998, 3, 1, 10, 0, 0)->seconds + seconds}; }
+
+struct Ev {
+  int second;
+  std::int16_t code;
+  std::int32_t value = 0;
+};
+
+struct Rec {
+  std::optional<int> start, end;
+  std::int32_t received = 0, transmitted = 0;
+  std::array<std::int16_t, 7> errors{};  // CRC, timeout, alignment, overrun, framing, buffer overrun, incomplete
+};
+
+SessionRecord ToRecord(const Rec& r) {
+  SessionRecord s;
+  if (r.start) s.vStartTime = At(*r.start);
+  if (r.end) s.vEndTime = At(*r.end);
+  s.lReceived = r.received;
+  s.lTransmitted = r.transmitted;
+  s.iErrCRC = r.errors[0];
+  s.iErrTimeOut = r.errors[1];
+  s.iErrAlign = r.errors[2];
+  s.iErrOverrun = r.errors[3];
+  s.iErrFraming = r.errors[4];
+  s.iErrBufOverrun = r.errors[5];
+  s.iErrIncomplPack = r.errors[6];
+  return s;
+}
+
+struct Case {
+  const char* name;
+  std::vector<Ev> events;
+  std::vector<Rec> expected;
+  bool ok = true;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::string Describe(const SessionRecord& r) {
+  std::ostringstream s;
+  const auto time = [](const std::optional<DateTime>& t) { return t ? FormatIsoDateTime(*t) : "-"; };
+  s << time(r.vStartTime) << " .. " << time(r.vEndTime) << " rx " << r.lReceived << " tx " << r.lTransmitted
+    << " err " << r.iErrCRC << ',' << r.iErrTimeOut << ',' << r.iErrAlign << ',' << r.iErrOverrun << ','
+    << r.iErrFraming << ',' << r.iErrBufOverrun << ',' << r.iErrIncomplPack << " len " << r.lLengthSeconds
+    << (r.vLength ? " " + *r.vLength : "") << (r.vCommCost || r.vServCost ? " costs" : "");
+  return s.str();
+}
+
+constexpr int M = 60;  // one minute
+
+const Case kCases[] = {
+    {"Empty", {}, {Rec{}}},
+    {"D1FullConnectionEndsAtTheLastEnd",
+     {{0, 13}, {5, 11}, {30 * M, 12}, {30 * M + 1, 101, 5000}, {30 * M + 2, 2}},
+     {Rec{0, 30 * M + 2, 5000}}},
+    {"D1StartedWhileOpenCutsOffWithLengthZero",
+     {{0, 13}, {5 * M, 13}, {20 * M, 12}},
+     {Rec{0, 0}, Rec{5 * M, 20 * M}}},
+    {"D1StartedAfterLayerUpCutsOff", {{0, 11}, {2 * M, 13}, {9 * M, 12}}, {Rec{0, 0}, Rec{2 * M, 9 * M}}},
+    {"D1LayerUpWhileOpenIsIgnored", {{0, 11}, {2 * M, 11}}, {Rec{0, std::nullopt}}},
+    {"D1TwoConnections",
+     {{0, 11}, {M, 12}, {M + 1, 102, 10}, {2 * M, 11}, {3 * M, 12}, {3 * M + 1, 102, 20}},
+     {Rec{0, M, 0, 10}, Rec{2 * M, 3 * M, 0, 20}}},
+    {"D1OtherCodesPlayNoPart",
+     {{0, 1}, {1, 5}, {2, 21}, {3, 22}, {4, 103, 9}, {5, 104, 9}, {6, 201, 9}, {7, 202, 9}, {8, 203, 9}, {9, 0}},
+     {Rec{}}},
+    {"D2FullConnection", {{0, 269}, {30 * M, 268}, {60 * M, 258}}, {Rec{0, 60 * M}}},
+    {"D2LayerDownAndUpChangeNothing", {{0, 269}, {M, 268}, {2 * M, 267}, {3 * M, 258}}, {Rec{0, 3 * M}}},
+    {"D2LogOpenedWhileOpenCutsOff", {{0, 257}, {5 * M, 257}, {20 * M, 258}}, {Rec{0, 0}, Rec{5 * M, 20 * M}}},
+    {"D2StartedWhileOpenIsIgnored", {{0, 257}, {M, 269}, {9 * M, 258}}, {Rec{0, 9 * M}}},
+    {"D2LogOpenedAfterStartedCutsOff", {{0, 269}, {M, 257}, {9 * M, 258}}, {Rec{0, 0}, Rec{M, 9 * M}}},
+    {"D2Counters",
+     {{0, 269}, {M, 357, 640}, {M, 358, 750}, {M, 377, 1}, {M, 378, 2}, {M, 379, 3}, {M, 380, 4}, {M, 381, 5},
+      {M, 382, 6}, {M, 383, 7}, {2 * M, 258}},
+     {Rec{0, 2 * M, 640, 750, {1, 2, 3, 4, 5, 6, 7}}}},
+    {"D2OtherCodesPlayNoPart",
+     {{0, 261}, {1, 277}, {2, 278}, {3, 359, 9}, {4, 360, 9}, {5, 457, 9}, {6, 458, 9}, {7, 459, 9}},
+     {Rec{}}},
+    {"D1Counters",
+     {{0, 13}, {1, 121, 11}, {1, 122, 12}, {1, 123, 13}, {1, 124, 14}, {1, 125, 15}, {1, 126, 16}, {1, 127, 17}},
+     {Rec{0, std::nullopt, 0, 0, {11, 12, 13, 14, 15, 16, 17}}}},
+    {"DialectsMixInOneFile", {{0, 13}, {M, 358, 3}, {2 * M, 258}, {3 * M, 269}, {4 * M, 12}},
+     {Rec{0, 2 * M, 0, 3}, Rec{3 * M, 4 * M}}},
+    {"LogEndsWhileOpen", {{0, 11}, {M, 12}, {2 * M, 13}, {3 * M, 101, 8}}, {Rec{0, M}, Rec{2 * M, std::nullopt, 8}}},
+    {"EndWithoutOpenConnectionMovesTheEnd", {{0, 11}, {M, 12}, {5 * M, 2}, {6 * M, 258}}, {Rec{0, 6 * M}}},
+    {"CountersAfterTheEndLandInTheEndedConnectionAndOverwrite",
+     {{0, 11}, {M, 101, 5}, {2 * M, 12}, {2 * M, 101, 6}, {2 * M, 121, 3}, {2 * M, 121, 4}, {3 * M, 11}},
+     {Rec{0, 2 * M, 6, 0, {4}}, Rec{3 * M, std::nullopt}}},
+    {"EndFirstGoesIntoRecordZero", {{0, 2}, {M, 13}, {5 * M, 12}}, {Rec{std::nullopt, 0}, Rec{M, 5 * M}}},
+    {"CountersFirstShareRecordZeroWithTheFirstStart",
+     {{0, 101, 7}, {0, 125, 2}, {M, 13}, {5 * M, 12}},
+     {Rec{M, 5 * M, 7, 0, {0, 0, 0, 0, 2}}}},
+    {"EndAndCountersFirst",
+     {{0, 102, 9}, {1, 12}, {M, 269}, {5 * M, 258}},
+     {Rec{std::nullopt, 1, 0, 9}, Rec{M, 5 * M}}},
+    {"ByteCountersAreStoredAsTheyCome",
+     {{0, 11}, {1, 101, -1}, {1, 102, 2147483647}, {2, 12}},
+     {Rec{0, 2, -1, 2147483647}}},
+    {"ErrorCounterBeyond16BitsIsNotStored",
+     {{0, 11}, {1, 101, 100}, {1, 121, 40000}, {1, 122, 32767}, {2, 12}},
+     {Rec{0, 2, 100, 0, {0, 32767}}},
+     false},
+    {"ErrorCounterBeyond16BitsKeepsTheEarlierValue",
+     {{0, 269}, {1, 377, 5}, {1, 377, 32768}, {1, 383, -32768}, {1, 383, -32769}, {2, 258}},
+     {Rec{0, 2, 0, 0, {5, 0, 0, 0, 0, 0, -32768}}},
+     false},
+    {"UnknownCodesAreIgnored", {{0, 11}, {1, -11}, {2, 999}, {3, 512}, {4, 268 + 256}, {5, 12}}, {Rec{0, 5}}},
+};
+
+class BuildSessionTableTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BuildSessionTableTest, BuildsTheExpectedRecords) {
+  const Case& c = GetParam();
+  std::vector<LogEvent> events;
+  for (const Ev& e : c.events) events.push_back(LogEvent{At(e.second), e.code, e.value});
+  SessionTable table(3);  // replaced as a whole
+  table[0].lLengthSeconds = 99;
+  EXPECT_EQ(BuildSessionTable(events, table), c.ok);
+  ASSERT_EQ(table.size(), c.expected.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const SessionRecord expected = ToRecord(c.expected[i]);
+    EXPECT_EQ(Describe(table[i]), Describe(expected)) << "record " << i;
+    EXPECT_TRUE(table[i] == expected) << "record " << i;
+  }
+}
+
+TEST_P(BuildSessionTableTest, RebuildingFromTheFileGivesTheSame) {
+  const Case& c = GetParam();
+  std::vector<LogEvent> events;
+  std::string bytes;
+  for (const Ev& e : c.events) {
+    events.push_back(LogEvent{At(e.second), e.code, e.value});
+    bytes.resize(bytes.size() + kLogEventSize);
+    EncodeLogEvent(events.back(), reinterpret_cast<unsigned char*>(bytes.data()) + bytes.size() - kLogEventSize);
+  }
+  TempDir dir;
+  PosixFileSystem fs;
+  WriteFile(dir / "SesLog.log", bytes + "\x01\x02\x03");  // a torn tail changes nothing
+  SessionTable expected, table(2);
+  BuildSessionTable(events, expected);
+  bool ok = !c.ok;
+  EXPECT_TRUE(RebuildSessionTable(fs, dir / "SesLog.log", table, &ok));
+  EXPECT_EQ(ok, c.ok);
+  EXPECT_TRUE(table == expected);
+}
+
+TEST(RebuildSessionTable, MissingFileGivesOneBlankRecord) {
+  TempDir dir;
+  PosixFileSystem fs;
+  SessionTable table(3);
+  bool ok = false;
+  EXPECT_TRUE(RebuildSessionTable(fs, dir / "SesLog.log", table, &ok));
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(table == SessionTable(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, BuildSessionTableTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
