@@ -1,0 +1,112 @@
+#include "costs/CommCost.h"
+
+#include <algorithm>
+
+#include "costs/RoundToMoney.h"
+
+namespace {
+
+constexpr int kWeek = RateZoneTable::kHoursPerWeek;
+
+int NextHour(int hourOfWeek) { return hourOfWeek + 1 == kWeek ? 0 : hourOfWeek + 1; }
+
+// Minutes already spent in the current run of zone-3 hours, or used up.
+struct DelayState {
+  std::int64_t spent = 0;
+  bool usedUp = false;
+  friend bool operator==(const DelayState&, const DelayState&) = default;
+};
+
+class CommWalk {
+ public:
+  explicit CommWalk(const CostSettings& settings) : s_(settings) {}
+
+  int ZoneAt(int hourOfWeek) const {
+    const std::int16_t code = s_.vCommRatesDay.codes[static_cast<std::size_t>(hourOfWeek)];
+    return code == 2 || code == 3 ? code : 1;
+  }
+  std::int64_t Rate(int zone) const { return s_.vCommRate[static_cast<std::size_t>(zone)].units; }
+
+  // Charges n minutes of one hour.
+  void Charge(int hourOfWeek, std::int64_t n) {
+    const int zone = ZoneAt(hourOfWeek);
+    if (zone != 3) {
+      cost_ += Int128{Rate(zone)} * n;
+      delay_ = {};
+      return;
+    }
+    if (delay_.usedUp) {
+      cost_ += Int128{Rate(3)} * n;
+      return;
+    }
+    const std::int64_t left = s_.vCommRateDelayMinutes - delay_.spent;
+    if (n <= left) {
+      cost_ += Int128{Rate(1)} * n;
+      delay_.spent += n;
+      return;
+    }
+    cost_ += Int128{Rate(1)} * left + Int128{Rate(3)} * (n - left);
+    delay_.usedUp = true;
+  }
+
+  // Charges whole hours from hourOfWeek on and moves past them.
+  void ChargeWholeHours(int& hourOfWeek, std::int64_t count) {
+    while (count >= kWeek) {
+      const DelayState before = delay_;
+      const Int128 costBefore = cost_;
+      for (int i = 0; i < kWeek; ++i, hourOfWeek = NextHour(hourOfWeek)) Charge(hourOfWeek, 60);
+      count -= kWeek;
+      // A week that ends in the state it began in repeats itself exactly; this keeps
+      // a connection of years as quick as one of a week.
+      if (delay_ == before) {
+        cost_ += (cost_ - costBefore) * (count / kWeek);
+        count %= kWeek;
+      }
+    }
+    for (; count > 0; --count, hourOfWeek = NextHour(hourOfWeek)) Charge(hourOfWeek, 60);
+  }
+
+  // The per-minute rate of seconds in the hour where the walk stands; they neither
+  // advance the delay nor split at its end.
+  std::int64_t SecondsRate(int hourOfWeek) const {
+    const int zone = ZoneAt(hourOfWeek);
+    if (zone != 3) return Rate(zone);
+    return delay_.usedUp ? Rate(3) : Rate(1);
+  }
+
+  Int128 Cost() const { return cost_; }
+
+ private:
+  const CostSettings& s_;
+  Int128 cost_ = 0;
+  DelayState delay_;
+};
+
+}  // namespace
+
+std::optional<Money> CalcCommCost(const CostSettings& settings, std::optional<DateTime> start,
+                                  std::int32_t lengthSeconds) {
+  const std::int64_t length = std::max<std::int64_t>(lengthSeconds, 0);
+  const std::int64_t leftoverSeconds = length % 60;
+  const std::int64_t minutes = length / 60;
+
+  const DateTime t = start.value_or(DateTime{0});
+  const std::int64_t secondOfDay = (t.seconds % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+  int hour = (Weekday(t) - 1) * 24 + static_cast<int>(secondOfDay / 3600);
+  const std::int64_t minutesLeftInHour = 60 - secondOfDay / 60 % 60;
+
+  CommWalk walk(settings);
+  if (minutes <= minutesLeftInHour) {
+    walk.Charge(hour, minutes);  // the walk stays on the starting hour
+  } else {
+    walk.Charge(hour, minutesLeftInHour);
+    hour = NextHour(hour);
+    const std::int64_t rest = minutes - minutesLeftInHour;
+    walk.ChargeWholeHours(hour, rest / 60);
+    if (rest % 60 >= 1) walk.Charge(hour, rest % 60);
+  }
+  // Exact in sixtieths of a ten-thousandth, rounded once.
+  const Int128 sixtieths =
+      (walk.Cost() + settings.vCommConnect.units) * 60 + Int128{walk.SecondsRate(hour)} * leftoverSeconds;
+  return RoundToMoney(sixtieths, 60);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Section "Costs" of the settings store: the load at start-up with its version
+// check, and the three groups of keys the settings dialogs save.
+#include "costs/CostSettings.h"
+#include "platform/RegionalFormats.h"
+#include "platform/SettingsStore.h"
+
+inline constexpr const char* kCostsSection = "Costs";
+inline constexpr const char* kSettingsVersion = "1.70";
+
+// Fills every field from the store. A key that is absent gives its default; a
+// text that is not a value of the field's kind leaves the field as it was. Day
+// hours without a usable zone character get zone 1. When "sVersion" is not
+// "1.70" the section is written afresh from what was loaded, as one batch.
+void LoadSettings(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats);
+
+// Each writes its keys as one batch; false when any of them could not be stored
+// (the others are written all the same).
+bool SaveCommSettings(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats);
+bool SaveServSettings(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats);
+bool SaveConnectTimeSetting(const CostSettings& settings, SettingsStore& store);

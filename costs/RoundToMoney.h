@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "store/Money.h"
+
+// Floor division made to round to nearest, halves to even; exact in T.
+template <class T>
+constexpr T RoundedQuotient(T numerator, T denominator) {
+  T q = numerator / denominator;
+  T r = numerator % denominator;
+  if (r < 0) {
+    r += denominator;
+    q -= 1;
+  }
+  if (r > denominator - r || (r == denominator - r && q % 2 != 0)) q += 1;
+  return q;
+}
+
+// RoundToMoney for numerators beyond 64 bits.
+std::optional<Money> RoundWideToMoney(Int128 numerator, std::int64_t denominator);
+
+// The amount nearest to numerator / denominator ten-thousandths, halves to even.
+// Nothing when it lies beyond the range of money. denominator must be positive.
+// Inline, so that a constant denominator needs no division instruction.
+inline std::optional<Money> RoundToMoney(Int128 numerator, std::int64_t denominator) {
+  if (numerator >= std::numeric_limits<std::int64_t>::min() && numerator <= std::numeric_limits<std::int64_t>::max())
+    return Money{RoundedQuotient(static_cast<std::int64_t>(numerator), denominator)};
+  return RoundWideToMoney(numerator, denominator);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/SettingsStore.h"
+
+class QSettings;
+
+// The settings store as an INI file kept by QSettings. Every change (or batch of
+// changes) is written out at once; QSettings replaces the file through a temporary
+// file and a rename. A file that exists but cannot be read is never written over.
+class QtSettingsStore final : public SettingsStore {
+ public:
+  explicit QtSettingsStore(std::string iniPath);
+  ~QtSettingsStore() override;
+
+  // The program's own file: user scope, organisation and application "Tallexer"
+  // (~/.config/Tallexer/Tallexer.ini).
+  static std::string DefaultPath();
+
+  std::optional<std::string> Read(const std::string& section, const std::string& key) override;
+  bool Write(const std::string& section, const std::string& key, const std::string& value) override;
+  bool DeleteSection(const std::string& section) override;
+  void BeginBatch() override;
+  bool EndBatch() override;
+
+ private:
+  std::unique_ptr<QSettings> Open() const;
+  bool Writable(const QSettings& settings) const;
+  // Runs one change, on the open batch or on its own.
+  template <class Change>
+  bool Apply(Change change);
+
+  std::string path_;
+  std::unique_ptr<QSettings> batch_;
+  int depth_ = 0;
+  bool batchOk_ = true;
+};

@@ -1,0 +1,268 @@
+#include "costs/CostSettingsStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "costs/CurrencySymbol.h"
+#include "platform/FixedRegionalFormats.h"
+#include "platform/MemorySettingsStore.h"
+
+namespace {
+
+const std::string kAllOnes(24, '1');
+
+std::vector<std::string> Writes(const MemorySettingsStore& store) {
+  std::vector<std::string> writes;
+  for (const std::string& entry : store.journal)
+    if (entry.rfind("write ", 0) == 0) writes.push_back(entry.substr(6));
+  return writes;
+}
+
+std::vector<std::string> DefaultCommWrites() {
+  std::vector<std::string> w = {"Costs/bCommCosts=False",  "Costs/vCommConnect=0", "Costs/vCommRateDelayMinutes=0",
+                                "Costs/vCommRate1=0",      "Costs/vCommRate2=0",   "Costs/vCommRate3=0"};
+  for (int day = 1; day <= 7; ++day) w.push_back("Costs/vCommRatesDay" + std::to_string(day) + "=" + kAllOnes);
+  return w;
+}
+
+const std::vector<std::string> kDefaultServWrites = {
+    "Costs/bServCosts=False",    "Costs/vServConnect=0",   "Costs/vServMinute=0",
+    "Costs/vServFlatMonth=0",    "Costs/bServRounding=True", "Costs/vServDataMb=0"};
+
+TEST(LoadSettings, FirstStartFillsDefaultsAndWritesTheWholeSectionAsOneBatch) {
+  MemorySettingsStore store;
+  store.sections["Sel"]["fSelEnabled"] = "True";
+  CostSettings s;
+  LoadSettings(s, store, FixedRegionalFormats("."));
+
+  CostSettings expected;
+  expected.bServRounding = true;
+  expected.vServMinute.text = "0";
+  expected.vServFlatMonth.text = "0";
+  expected.vCommRatesDay.codes.fill(1);
+  EXPECT_EQ(s, expected);
+
+  std::vector<std::string> journal = {"begin", "delete Costs", "write Costs/sVersion=1.70", "begin"};
+  for (const auto& w : DefaultCommWrites()) journal.push_back("write " + w);
+  journal.insert(journal.end(), {"end", "begin", "write Costs/vAditionalConnectSeconds=0", "end", "begin"});
+  for (const auto& w : kDefaultServWrites) journal.push_back("write " + w);
+  journal.insert(journal.end(), {"end", "end"});
+  EXPECT_EQ(store.journal, journal);
+  EXPECT_EQ(store.sections["Costs"].size(), 21u);
+  EXPECT_EQ(store.sections["Sel"]["fSelEnabled"], "True");  // another section is not touched
+}
+
+TEST(LoadSettings, OtherVersionKeepsKnownValuesAndDropsUnknownKeys) {
+  MemorySettingsStore store;
+  auto& costs = store.sections["Costs"];
+  costs = {{"sVersion", "1.60"},       {"vCommRate2", "0.5"},       {"vObsoleteKey", "x"},
+           {"vServFlatMonth", "25.00"}, {"bCommCosts", "TRUE"},      {"vCommRatesDay2", "2222"},
+           {"vAditionalConnectSeconds", "30"}};
+  CostSettings s;
+  LoadSettings(s, store, FixedRegionalFormats("."));
+  EXPECT_EQ(s.vCommRate[2], Money{5000});
+  EXPECT_TRUE(s.bCommCosts);
+  EXPECT_EQ(s.vAditionalConnectSeconds, 30);
+  EXPECT_EQ(s.vServFlatMonth, (FormattedMoney{Money{250000}, "25.00"}));
+
+  const auto& after = store.sections["Costs"];
+  EXPECT_EQ(after.at("sVersion"), "1.70");
+  EXPECT_EQ(after.at("vCommRate2"), "0.5");
+  EXPECT_EQ(after.at("vServFlatMonth"), "25.00");  // the dialog's text, not re-formatted
+  EXPECT_EQ(after.at("bCommCosts"), "True");
+  EXPECT_EQ(after.at("vCommRatesDay2"), "2222" + std::string(20, '1'));
+  EXPECT_EQ(after.at("vAditionalConnectSeconds"), "30");
+  EXPECT_EQ(after.count("vObsoleteKey"), 0u);
+}
+
+TEST(LoadSettings, CurrentVersionWritesNothingAndAbsentKeysGiveDefaults) {
+  MemorySettingsStore store;
+  store.sections["Costs"] = {{"sVersion", "1.70"}, {"vCommRate1", "0.1"}, {"vCommRatesDay4", ""}};
+  CostSettings s;
+  LoadSettings(s, store, FixedRegionalFormats("."));
+  EXPECT_EQ(s.vCommRate[1], Money{1000});
+  EXPECT_EQ(s.vCommRate[3], Money{0});
+  EXPECT_TRUE(s.bServRounding);
+  for (int hour = 0; hour < 24; ++hour) EXPECT_EQ(s.vCommRatesDay.At(4, hour), 1);
+  EXPECT_TRUE(store.journal.empty());
+  EXPECT_EQ(store.sections["Costs"].count("vCommRate3"), 0u);
+}
+
+TEST(LoadSettings, DayTextsGiveZoneOneWhereNoUsableCharacterIs) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", kAllOnes},
+      {"111111112222222222111111", "111111112222222222111111"},
+      {"1111111111111111111111113", kAllOnes},  // the 25th character is not read
+      {"2223", "2223" + std::string(20, '1')},
+      {"3x2 0592\xff" + std::string(15, '3'), "312111121" + std::string(15, '3')},
+      {"12,3", "121311111111111111111111"},
+  };
+  for (const auto& [stored, zones] : cases) {
+    MemorySettingsStore store;
+    store.sections["Costs"] = {{"sVersion", "1.70"}, {"vCommRatesDay6", stored}};
+    CostSettings s;
+    LoadSettings(s, store, FixedRegionalFormats("."));
+    std::string got;
+    for (int hour = 0; hour < 24; ++hour) got += std::to_string(s.vCommRatesDay.At(6, hour));
+    EXPECT_EQ(got, zones) << '"' << stored << '"';
+  }
+}
+
+// Texts that are no value of their kind, including numbers written under the
+// other decimal separator, leave their fields as they were.
+TEST(LoadSettings, UnconvertibleTextsLeaveFieldsAsTheyWere) {
+  MemorySettingsStore store;
+  auto& costs = store.sections["Costs"];
+  costs["sVersion"] = "1.70";
+  for (const char* key : {"bCommCosts", "vCommConnect", "vCommRate1", "vCommRate2", "vCommRate3", "bServCosts",
+                          "vServConnect", "vServMinute", "vServFlatMonth", "bServRounding", "vServDataMb"})
+    costs[key] = "0.5x";
+  costs["vCommRateDelayMinutes"] = "1,5";
+  costs["vAditionalConnectSeconds"] = "40000";
+
+  CostSettings before;
+  before.bCommCosts = true;
+  before.vCommConnect = Money{1};
+  before.vCommRate = {Money{0}, Money{2}, Money{3}, Money{4}};
+  before.vCommRateDelayMinutes = 7;
+  before.vCommRatesDay.codes.fill(2);
+  before.bServCosts = true;
+  before.vServConnect = Money{5};
+  before.vServMinute = {Money{6}, "0.0006"};
+  before.vServFlatMonth = {Money{7}, ""};
+  before.bServRounding = false;
+  before.vServDataMb = Money{8};
+  before.vAditionalConnectSeconds = -9;
+
+  CostSettings s = before;
+  LoadSettings(s, store, FixedRegionalFormats("."));
+  CostSettings expected = before;
+  expected.vCommRatesDay.codes.fill(1);  // no day key: zone 1
+  EXPECT_EQ(s, expected);
+}
+
+TEST(LoadSettings, ReadsNumbersWithTheLocaleSeparator) {
+  MemorySettingsStore store;
+  store.sections["Costs"] = {{"sVersion", "1.70"}, {"vCommConnect", "0,25"}, {"vServMinute", "0,0167"},
+                             {"bServCosts", "-1"},  {"vCommRateDelayMinutes", "-3"}};
+  CostSettings comma;
+  LoadSettings(comma, store, FixedRegionalFormats(","));
+  EXPECT_EQ(comma.vCommConnect, Money{2500});
+  EXPECT_EQ(comma.vServMinute, (FormattedMoney{Money{167}, "0,0167"}));
+  EXPECT_TRUE(comma.bServCosts);
+  EXPECT_EQ(comma.vCommRateDelayMinutes, -3);
+
+  CostSettings point;
+  LoadSettings(point, store, FixedRegionalFormats("."));
+  EXPECT_EQ(point.vCommConnect, Money{0});
+  EXPECT_EQ(point.vServMinute, FormattedMoney{});
+}
+
+TEST(LoadSettings, UnreadableKeysGiveDefaultsAndFailingWritesDoNotStopTheRewrite) {
+  MemorySettingsStore store;
+  store.sections["Costs"] = {{"sVersion", "1.60"}, {"vCommRate1", "0.3"}, {"bServRounding", "False"}};
+  store.brokenKeys = {"Costs/vCommRate1", "Costs/bServRounding", "Costs/vCommRatesDay3"};
+  store.failDeletes = true;
+  CostSettings s;
+  LoadSettings(s, store, FixedRegionalFormats("."));
+  EXPECT_EQ(s.vCommRate[1], Money{0});
+  EXPECT_TRUE(s.bServRounding);
+  // Every key was tried, in order, though some writes failed.
+  std::vector<std::string> expected = {"Costs/sVersion=1.70"};
+  for (const auto& w : DefaultCommWrites()) expected.push_back(w);
+  expected.push_back("Costs/vAditionalConnectSeconds=0");
+  for (const auto& w : kDefaultServWrites) expected.push_back(w);
+  EXPECT_EQ(Writes(store), expected);
+  EXPECT_EQ(store.sections["Costs"]["sVersion"], "1.70");
+  EXPECT_EQ(store.sections["Costs"]["vCommRate3"], "0");
+}
+
+CostSettings Sample() {
+  CostSettings s;
+  s.bCommCosts = true;
+  s.vCommConnect = Money{1234};
+  s.vCommRate = {Money{0}, Money{1000}, Money{-2500}, Money{12345}};
+  s.vCommRateDelayMinutes = -5;
+  s.vCommRatesDay.codes.fill(1);
+  for (int hour = 8; hour < 18; ++hour) s.vCommRatesDay.At(2, hour) = 2;
+  for (int hour = 18; hour < 24; ++hour) s.vCommRatesDay.At(7, hour) = 3;
+  s.bServCosts = true;
+  s.vServConnect = Money{5000};
+  s.vServMinute = {Money{167}, "0,0167"};
+  s.vServFlatMonth = {Money{250000}, ""};
+  s.bServRounding = false;
+  s.vServDataMb = Money{10000};
+  s.vAditionalConnectSeconds = 30;
+  return s;
+}
+
+TEST(SaveSettings, EachGroupWritesItsKeysInOrderAsOneBatch) {
+  const CostSettings s = Sample();
+  const FixedRegionalFormats comma(",");
+  MemorySettingsStore store;
+  EXPECT_TRUE(SaveCommSettings(s, store, comma));
+  std::vector<std::string> comm = {"begin",
+                                   "write Costs/bCommCosts=True",
+                                   "write Costs/vCommConnect=0,1234",
+                                   "write Costs/vCommRateDelayMinutes=-5",
+                                   "write Costs/vCommRate1=0,1",
+                                   "write Costs/vCommRate2=-0,25",
+                                   "write Costs/vCommRate3=1,2345",
+                                   "write Costs/vCommRatesDay1=" + kAllOnes,
+                                   "write Costs/vCommRatesDay2=111111112222222222111111"};
+  for (int day = 3; day <= 6; ++day) comm.push_back("write Costs/vCommRatesDay" + std::to_string(day) + "=" + kAllOnes);
+  comm.insert(comm.end(), {"write Costs/vCommRatesDay7=111111111111111111333333", "end"});
+  EXPECT_EQ(store.journal, comm);
+
+  store.journal.clear();
+  EXPECT_TRUE(SaveServSettings(s, store, comma));
+  EXPECT_EQ(store.journal, (std::vector<std::string>{"begin", "write Costs/bServCosts=True",
+                                                     "write Costs/vServConnect=0,5", "write Costs/vServMinute=0,0167",
+                                                     "write Costs/vServFlatMonth=25", "write Costs/bServRounding=False",
+                                                     "write Costs/vServDataMb=1", "end"}));
+
+  store.journal.clear();
+  EXPECT_TRUE(SaveConnectTimeSetting(s, store));
+  EXPECT_EQ(store.journal,
+            (std::vector<std::string>{"begin", "write Costs/vAditionalConnectSeconds=30", "end"}));
+}
+
+TEST(SaveSettings, AFailedWriteIsReportedAndTheOtherKeysAreStillWritten) {
+  MemorySettingsStore store;
+  store.brokenKeys = {"Costs/vServMinute"};
+  EXPECT_FALSE(SaveServSettings(Sample(), store, FixedRegionalFormats(",")));
+  EXPECT_EQ(Writes(store).size(), 6u);
+  EXPECT_EQ(store.sections["Costs"]["vServDataMb"], "1");
+}
+
+TEST(SaveSettings, WhatIsSavedLoadsBackUnderEitherSeparator) {
+  for (const char* separator : {".", ","}) {
+    CostSettings saved = Sample();
+    saved.vServMinute.text = std::string("0") + separator + "0167";
+    saved.vServFlatMonth.text = std::string("25") + separator + "00";
+    MemorySettingsStore store;
+    store.Write("Costs", "sVersion", "1.70");
+    const FixedRegionalFormats formats(separator);
+    SaveCommSettings(saved, store, formats);
+    SaveServSettings(saved, store, formats);
+    SaveConnectTimeSetting(saved, store);
+    CostSettings loaded;
+    LoadSettings(loaded, store, formats);
+    EXPECT_EQ(loaded, saved) << separator;
+  }
+}
+
+TEST(GetCurrencySymbol, GivesTheLocaleSymbolCutToRoomForSixtyFourCharacters) {
+  EXPECT_EQ(GetCurrencySymbol(FixedRegionalFormats(".", "")), "");
+  EXPECT_EQ(GetCurrencySymbol(FixedRegionalFormats(",", "\xE2\x82\xAC")), "\xE2\x82\xAC");
+  EXPECT_EQ(GetCurrencySymbol(FixedRegionalFormats(".", std::string(70, 'x'))), std::string(63, 'x'));
+  // A character that does not fit whole is left out.
+  EXPECT_EQ(GetCurrencySymbol(FixedRegionalFormats(".", std::string(62, 'x') + "\xE2\x82\xAC")), std::string(62, 'x'));
+  EXPECT_EQ(GetCurrencySymbol(FixedRegionalFormats(".", std::string(60, 'x') + "\xE2\x82\xAC")),
+            std::string(60, 'x') + "\xE2\x82\xAC");
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// dialtally-report prices the connections of a log with the settings file it is given,
+// reading its numbers in the locale it runs under.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ingest/EventCodes.h"
+#include "store/LogEvent.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+};
+
+RunResult RunReport(const std::string& environment, const std::string& arguments) {
+  const std::string command = "env " + environment + " '" + DIALTALLY_REPORT + "' " + arguments + " 2>/dev/null";
+  RunResult result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+void WriteSessionLog(const std::string& path, const std::vector<LogEvent>& events) {
+  std::string bytes;
+  for (const LogEvent& e : events) {
+    unsigned char record[kLogEventSize];
+    EncodeLogEvent(e, record);
+    bytes.append(reinterpret_cast<const char*>(record), kLogEventSize);
+  }
+  WriteFile(path, bytes);
+}
+
+LogEvent Event(int year, int month, int day, int hour, int minute, int second, EventCode code, std::int32_t value = 0) {
+  return LogEvent{*MakeDateTime(year, month, day, hour, minute, second), code, value};
+}
+
+// Rows of the CSV output, each cut at its commas.
+std::vector<std::vector<std::string>> Rows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> cells;
+    std::istringstream cellStream(line);
+    for (std::string cell; std::getline(cellStream, cell, ',');) cells.push_back(cell);
+    if (!line.empty() && line.back() == ',') cells.emplace_back();
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+enum Column { kStart = 1, kLength = 3, kSeconds = 4, kCommCost = 7, kServCost = 8 };
+
+// Two connections of 1998: Monday 10:15:30 for 125 s with 600,000 bytes sent and
+// 900,000 received, and Saturday 23:50:30 for 1,200 s, into Sunday.
+void WriteTwoConnections(const TempDir& dir) {
+  WriteSessionLog(dir / "SesLog.log",
+                  {Event(1998, 3, 2, 10, 15, 30, EV_IPCP_UP), Event(1998, 3, 2, 10, 17, 35, EV_BYTES_TRANSMITTED, 600000),
+                   Event(1998, 3, 2, 10, 17, 35, EV_BYTES_RECEIVED, 900000), Event(1998, 3, 2, 10, 17, 35, EV_IPCP_DOWN),
+                   Event(1998, 3, 7, 23, 50, 30, EV_IPCP_UP), Event(1998, 3, 8, 0, 10, 30, EV_IPCP_DOWN)});
+}
+
+// Zone 2 on Saturday 23:00 to 23:59, 30 s of connect time, rates 0.10 and 0.25,
+// 0.05 per connection, 0.10 per started minute and 1 per megabyte.
+std::string Settings(const std::string& comma) {
+  return "[Costs]\nsVersion=1.70\nvAditionalConnectSeconds=30\nbCommCosts=True\nvCommConnect=0\n"
+         "vCommRate1=\"0" + comma + "1\"\nvCommRate2=0" + comma + "25\nvCommRate3=0\n"
+         "vCommRatesDay7=111111111111111111111112\nbServCosts=true\nvServConnect=\"0" + comma + "05\"\n"
+         "vServMinute=\"0" + comma + "10\"\nvServFlatMonth=\"25" + comma + "00\"\nbServRounding=1\nvServDataMb=1\n";
+}
+
+struct LocaleCase {
+  const char* name;
+  const char* locale;
+  const char* separator;
+};
+
+class ReportCosts : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(ReportCosts, PricesEveryConnectionWithTheLocaleOfTheRun) {
+  const auto& [name, locale, comma] = GetParam();
+  TempDir dir;
+  WriteTwoConnections(dir);
+  WriteFile(dir / "Tallexer.ini", Settings(comma));
+  const RunResult run =
+      RunReport(std::string("LC_ALL=") + locale, "--data '" + dir.path() + "' --settings '" + (dir / "Tallexer.ini") + "' sessions");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  // Starts 30 s earlier and 30 s longer.
+  EXPECT_EQ(rows[1][kStart], "1998-03-02 10:15:00");
+  EXPECT_EQ(rows[1][kSeconds], "155");
+  // 2 minutes and 35 s at 0.10; 0.05 + 3 minutes at 0.10 + 1.5 megabytes at 1.
+  EXPECT_EQ(rows[1][kCommCost], "0.2583");
+  EXPECT_EQ(rows[1][kServCost], "1.8500");
+  // 10 minutes at 0.25, then on Sunday 10 minutes and 30 s at 0.10; 0.05 + 21 minutes at 0.10.
+  EXPECT_EQ(rows[2][kLength], "0:20:30");
+  EXPECT_EQ(rows[2][kCommCost], "3.5500");
+  EXPECT_EQ(rows[2][kServCost], "2.1500");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ReportCosts,
+                         testing::Values(LocaleCase{"C", "C", "."}, LocaleCase{"English", "en_US.UTF-8", "."},
+                                         LocaleCase{"German", "de_DE.UTF-8", ","}),
+                         [](const testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
+
+TEST(ReportCostsDefaults, AFirstStartWritesTheSectionAndComputesNoCosts) {
+  TempDir dir;
+  WriteTwoConnections(dir);
+  const std::string ini = dir / "config/Tallexer.ini";
+  const RunResult run = RunReport("LC_ALL=C", "--data '" + dir.path() + "' --settings '" + ini + "' sessions");
+  ASSERT_EQ(run.status, 0);
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  EXPECT_EQ(rows[1][kSeconds], "125");
+  EXPECT_EQ(rows[1][kCommCost], "");
+  EXPECT_EQ(rows[1][kServCost], "");
+  const std::string stored = ReadFile(ini);
+  EXPECT_NE(stored.find("sVersion=1.70"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("bServRounding=True"), std::string::npos) << stored;
+}
+
+TEST(ReportCostsDefaults, AnEmptyLogGetsNoCosts) {
+  TempDir dir;
+  WriteFile(dir / "Tallexer.ini", Settings("."));
+  const RunResult run =
+      RunReport("LC_ALL=C", "--data '" + dir.path() + "' --settings '" + (dir / "Tallexer.ini") + "' sessions");
+  ASSERT_EQ(run.status, 0);
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 2u) << run.out;
+  EXPECT_EQ(rows[1][kCommCost], "");
+  EXPECT_EQ(rows[1][kServCost], "");
+}
+
+TEST(ReportCostsDefaults, SettingsOptionNeedsOneFile) {
+  TempDir dir;
+  EXPECT_EQ(RunReport("LC_ALL=C", "--data '" + dir.path() + "' sessions --settings").status, 2);
+  EXPECT_EQ(RunReport("LC_ALL=C", "--data '" + dir.path() + "' --settings a --settings b sessions").status, 2);
+}
+
+}  // namespace
