@@ -1,0 +1,50 @@
+// The first activation of the main window, and the logging state it shows.
+#include "app/core/LoggingIndicator.h"
+#include "app/core/MainWindowModel.h"
+#include "app/core/Messages.h"
+#include "adapter/DialUpAdapter.h"
+#include "costs/SettingsFlag.h"
+
+void MainWindowModel::Activate() {
+  if (activated_) return;
+  activated_ = true;
+  view_.ProcessPendingEvents();
+  RestorePeriod();
+  view_.SetBusyCursor(true);
+  if (ImportOldLog) ImportOldLog();
+  ShowStatusText("Reading Log...");
+  RefreshLog(REFRESH_REREAD);
+  view_.SetBusyCursor(false);
+  StatusBar.SetValue(0);
+  fUserSelecting = true;
+  GridTimeSelChange();
+  ShowStartLoggingState();
+}
+
+void MainWindowModel::ShowLoggingState(bool on) {
+  if (picEnable_) DrawLoggingState(*picEnable_, on);
+  view_.ShowLoggingCommand(on);
+  loggingOn_ = on;
+}
+
+void MainWindowModel::ShowStartLoggingState() {
+  const bool firstStart = !ParseSettingsFlag(settings_.ReadText(kStateSection, kFirstStartKey, ""),
+                                             formats_.DecimalSeparator())
+                               .value_or(false);
+  if (firstStart) settings_.Write(kStateSection, kFirstStartKey, FormatSettingsFlag(true));
+  bool on = false;
+  if (GetPPPLogging(registry_, on)) {
+    if (on) {
+      ShowLoggingState(true);
+      return;
+    }
+    if (firstStart && SetPPPLogging(registry_, true)) {
+      ShowLoggingState(true);
+      messages_.Show(kLoggingTurnedOnAtStart, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
+      return;
+    }
+  } else {
+    messages_.Show(kAdapterNotFoundMessage, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
+  }
+  ShowLoggingState(false);
+}

@@ -1,0 +1,15 @@
+#include "adapter/DialUpAdapter.h"
+#include "app/core/MainWindowModel.h"
+#include "app/core/Messages.h"
+
+void MainWindowModel::LoggingCommand() {
+  bool on = false;
+  if (!GetPPPLogging(registry_, on)) {
+    messages_.Show(kAdapterNotFoundMessage, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
+    return;
+  }
+  if (!SetPPPLogging(registry_, !on)) return;
+  ShowLoggingState(!on);
+  messages_.Show(on ? kLoggingTurnedOff : kLoggingTurnedOn, MessageIcon::Information, MessageButtons::Ok,
+                 MessageAnswer::Ok);
+}

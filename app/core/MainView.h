@@ -1,0 +1,43 @@
+#pragma once
+// What the main window shows for the model of the window, and the few things it
+// does on the model's behalf. The Qt window implements it; tests record it.
+#include <string>
+
+#include "views/Statistics.h"
+
+// The period controls in the frame at the top of the window.
+struct PeriodControls {
+  bool optPartial = false;  // "View log from:"; "View whole log" is selected otherwise
+  bool optPartialEnabled = false;
+  std::string txtFrom, txtTo;
+  bool chkEnd = false;
+  bool locked = false;         // txtFrom and txtTo are read-only
+  bool txtToInactive = false;  // txtTo in button-face colours, its text invisible
+  friend bool operator==(const PeriodControls&, const PeriodControls&) = default;
+};
+
+// The five boxes under the log grid.
+struct SumLabels {
+  std::string lblSumDur1, lblSumTrns, lblSumRec, lblSumComCosts, lblSumServCosts;
+  friend bool operator==(const SumLabels&, const SumLabels&) = default;
+};
+
+enum class PopupMenu { Edit, Logging };
+
+class MainView {
+ public:
+  virtual ~MainView() = default;
+  virtual void SetBusyCursor(bool busy) = 0;
+  virtual void ProcessPendingEvents() = 0;
+  virtual void ShowPeriodControls(const PeriodControls& controls) = 0;
+  virtual void ShowStatistics(const StatisticsTexts& texts) = 0;
+  virtual void ShowSums(const SumLabels& labels) = 0;
+  // The caption of cmdLogging and the check mark of mnuLog; picEnable is drawn by the model.
+  virtual void ShowLoggingCommand(bool on) = 0;
+  // Brings page 0, 1 or 2 to the front with its tab image.
+  virtual void ShowPage(int page) = 0;
+  // Pops the menu up at the mouse.
+  virtual void PopUp(PopupMenu menu) = 0;
+  // Ends the program at once, without the close-box path.
+  virtual void Quit() = 0;
+};

@@ -1,0 +1,84 @@
+#include "app/core/MainWindowModel.h"
+
+#include "app/core/LoggingIndicator.h"
+#include "app/core/SelectionSettings.h"
+#include "app/core/SumGridLayout.h"
+#include "app/core/TabStrip.h"
+#include "costs/CostSettingsStorage.h"
+#include "views/LogGrid.h"
+
+MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& view)
+    : fs_(services.fs),
+      system_(services.system),
+      registry_(services.registry),
+      settings_(services.settings),
+      formats_(services.formats),
+      messages_(services.messages),
+      statusTimer_(services.statusTimer),
+      view_(view) {}
+
+void MainWindowModel::Load(Surface& picStatBar, Surface& picEnable) {
+  StatusBar.OutputObject(&picStatBar);
+  picEnable_ = &picEnable;
+  LoadSettings(costs_, settings_, formats_);
+  SetUpLogGrid(grdTime);
+  SetUpSumGrid(grdSum);
+  statusTimer_.Stop();
+  statusTimer_.SetInterval(kStatusTextMilliseconds);
+  ShowControls();
+}
+
+void MainWindowModel::ShowStatusText(const std::string& text) {
+  statusTimer_.Stop();
+  statusTimer_.SetInterval(kStatusTextMilliseconds);
+  StatusBar.SetText(text);
+  statusTimer_.Start();
+}
+
+void MainWindowModel::StatusTimerFired() {
+  StatusBar.SetText("");
+  statusTimer_.Stop();
+}
+
+void MainWindowModel::UpdateLog() {
+  view_.SetBusyCursor(true);
+  ShowStatusText("Updating Log...");
+  RefreshLog(REFRESH_REREAD);
+  ShowStatusText(" ");
+  view_.SetBusyCursor(false);
+}
+
+void MainWindowModel::Exit() {
+  SaveSelection(settings_, SelectionSettings{controls_.optPartial, controls_.txtFrom, controls_.txtTo, controls_.chkEnd});
+  view_.Quit();
+}
+
+void MainWindowModel::SettingsDialogClosed(SettingsDialog dialog) {
+  if (gfUpdateUI) {
+    view_.ProcessPendingEvents();
+    if (dialog == SettingsDialog::Options) {
+      UpdateLog();
+    } else {
+      view_.SetBusyCursor(true);
+      RefreshLog(REFRESH_RECOST);
+      view_.SetBusyCursor(false);
+    }
+  }
+  gfUpdateUI = false;
+}
+
+void MainWindowModel::GridSumMouseDown(int button) {
+  if (button == kRightButton) view_.PopUp(PopupMenu::Edit);
+}
+
+void MainWindowModel::EnableMouseDown(int button) {
+  if (button == kRightButton) view_.PopUp(PopupMenu::Logging);
+}
+
+void MainWindowModel::TabMouseUp(double xPixels, double yPixels) {
+  view_.ProcessPendingEvents();
+  const auto page = TabChoice(iActiveTab, xPixels, yPixels);
+  if (!page) return;
+  iActiveTab = *page;
+  view_.ShowPage(*page);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The main window without its widgets: the shared records, both grids, the status
+// bar, the period controls and every command and event handler. The window
+// forwards its events here and shows what MainView is told.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/core/Grid.h"
+#include "app/core/MainView.h"
+#include "app/core/clsStatBar.h"
+#include "costs/CostSettings.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RegionalFormats.h"
+#include "platform/Registry.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemInfo.h"
+#include "platform/Timer.h"
+#include "store/SessionRecord.h"
+#include "views/SelectionRange.h"
+#include "views/Statistics.h"
+
+enum RefreshMode : int { REFRESH_REREAD = 101, REFRESH_RECOST = 102, REFRESH_VIEWS = 103 };
+enum class SettingsDialog { ServiceCosts, CommunicationCosts, Options };
+
+inline constexpr int kRightButton = 2;
+inline constexpr int kStatusTextMilliseconds = 8000;
+// Written once the first activation is over, so that logging is switched on at
+// the program's first start only.
+inline constexpr const char* kStateSection = "State";
+inline constexpr const char* kFirstStartKey = "bFirstStartDone";
+
+struct MainWindowServices {
+  FileSystem& fs;
+  SystemInfo& system;
+  Registry& registry;
+  SettingsStore& settings;
+  const RegionalFormats& formats;
+  MessageBoxes& messages;
+  Timer& statusTimer;  // timStatBar; StatusTimerFired is called when it fires
+};
+
+class MainWindowModel {
+ public:
+  MainWindowModel(const MainWindowServices& services, MainView& view);
+
+  // Loading the window: the status bar on its picture, the cost settings, both grids.
+  void Load(Surface& picStatBar, Surface& picEnable);
+  // The first activation restores the period, runs the first full refresh and shows
+  // the logging state; every later activation does nothing.
+  void Activate();
+  bool Activated() const { return activated_; }
+
+  void RefreshLog(int mode);
+  // The reading part of a full refresh; false when a step failed (the others still ran).
+  bool ReloadLog();
+  void ShowStatusText(const std::string& text);
+  void StatusTimerFired();
+
+  void UpdateLog();
+  void ClearLog();
+  void Exit();
+  void LoggingCommand();
+  // After a settings dialog has closed: refreshes when it saved new settings.
+  void SettingsDialogClosed(SettingsDialog dialog);
+
+  // Clicks and text changes of the period controls; the option and check box
+  // handlers are told the state the click left the control in.
+  void OptWholeClick();
+  void OptPartialClick();
+  void ChkEndClick(bool checked);
+  void TxtFromChange(const std::string& text);
+  void TxtToChange(const std::string& text);
+
+  void GridTimeKey();
+  void GridTimeMouseDown(int button);
+  // The user's selection has changed (already reported to grdTime).
+  void GridTimeSelChange();
+  void GridSumMouseDown(int button);
+  void EnableMouseDown(int button);
+  // A mouse button released on the visible tab image, in its pixels.
+  void TabMouseUp(double xPixels, double yPixels);
+
+  // Steps that later parts of the program fill in: the conversion of an old-format
+  // log at the first activation, and the monthly summary of every refresh. Empty
+  // until then, and nothing runs in their place.
+  std::function<void()> ImportOldLog;
+  std::function<void()> CalcMonthlyStatistics;
+
+  Grid grdTime;
+  Grid grdSum;
+  clsStatBar StatusBar;
+  bool gfUpdateUI = false;
+
+  int ActiveTab() const { return iActiveTab; }
+  const SessionTable& Table() const { return table_; }
+  const SelectionRange& Range() const { return range_; }
+  const StatisticsRecord& Statistics() const { return stats_; }
+  CostSettings& Costs() { return costs_; }
+  const PeriodControls& Controls() const { return controls_; }
+  bool LoggingShownOn() const { return loggingOn_; }
+
+ private:
+  void Advance(int steps);
+  void FillShownRange();
+  void ShowEmptyLogGrid();
+  void RestorePeriod();
+  void ShowStartLoggingState();
+  void ShowLoggingState(bool on);
+  void SetEnd(bool checked);
+  void UpdatePartialEnabled();
+  void ShowControls();
+  std::string StartDate(std::int64_t index) const;
+
+  FileSystem& fs_;
+  SystemInfo& system_;
+  Registry& registry_;
+  SettingsStore& settings_;
+  const RegionalFormats& formats_;
+  MessageBoxes& messages_;
+  Timer& statusTimer_;
+  MainView& view_;
+  Surface* picEnable_ = nullptr;
+
+  SessionTable table_{SessionRecord{}};
+  SelectionRange range_;
+  StatisticsRecord stats_;
+  CostSettings costs_;
+  PeriodControls controls_;
+  // Grid rows 1..shownRows_ show entries range_.iFirst onwards; the blank rows of an
+  // empty log show none.
+  std::size_t shownRows_ = 0;
+  int iActiveTab = 0;
+  bool loggingOn_ = false;
+  bool activated_ = false;
+  bool fUserSelecting = false;
+  bool fRestoring = false;
+  bool fRevertingEnd = false;
+};

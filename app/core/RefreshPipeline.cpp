@@ -1,0 +1,82 @@
+// RefreshLog, the one pipeline behind every view, and its reading part ReloadLog.
+#include "app/core/MainWindowModel.h"
+#include "costs/SessionCosts.h"
+#include "ingest/PPPLogImport.h"
+#include "store/Durations.h"
+#include "store/EventFile.h"
+#include "store/SessionTableBuilder.h"
+#include "views/LogGrid.h"
+#include "views/Selection.h"
+
+void MainWindowModel::Advance(int steps) { StatusBar.SetValue(StatusBar.Value() + steps); }
+
+void MainWindowModel::RefreshLog(int mode) {
+  StatusBar.SetMin(0);
+  StatusBar.SetMax(10);
+  StatusBar.SetValue(1);
+  if (mode == REFRESH_REREAD) {
+    StatusBar.SetText("Reading log..");
+    ReloadLog();
+    SelectWholeLog(table_, range_, stats_);
+  }
+  StatusBar.SetText("Analysing log..");
+  Advance(1);
+  if (!IsEmptyTable(table_)) {
+    if (mode != REFRESH_VIEWS) CalcSessionCosts(table_, costs_);
+    StatusBar.SetText("Updating user interface..");
+    FillShownRange();
+    Advance(1);
+  } else {
+    ShowEmptyLogGrid();
+  }
+  view_.ShowStatistics(ShowStatistics(stats_, formats_));
+  StatusBar.SetValue(StatusBar.Max());
+  if (CalcMonthlyStatistics) CalcMonthlyStatistics();
+  StatusBar.SetText("");
+  StatusBar.SetValue(0);
+}
+
+void MainWindowModel::FillShownRange() {
+  const std::int64_t last = static_cast<std::int64_t>(table_.size()) - 1;
+  const auto from = controls_.optPartial ? formats_.ParseDate(controls_.txtFrom) : std::nullopt;
+  if (from) {
+    const auto to = controls_.chkEnd ? std::nullopt : formats_.ParseDate(controls_.txtTo);
+    SelectPeriod(table_, *from, to, controls_.chkEnd, range_, stats_);
+  } else if (controls_.optPartial) {
+    // A period that is no longer a date cannot be shown; the whole log is.
+    SelectWholeLog(table_, range_, stats_);
+  }
+  const std::int64_t first = from ? range_.iFirst : 0;
+  const std::int64_t lastShown = from ? range_.iLast : last;
+  FillLogGrid(grdTime, table_, first, lastShown, formats_);
+  shownRows_ = grdTime.Rows() - 1;
+}
+
+void MainWindowModel::ShowEmptyLogGrid() {
+  // The header and 17 blank rows: nothing of an earlier log may stay in them.
+  grdTime.SetEnabled(false);
+  grdTime.SetRows(1);
+  grdTime.SetRows(18);
+  grdTime.SetEnabled(true);
+  shownRows_ = 0;
+}
+
+bool MainWindowModel::ReloadLog() {
+  bool ok = true;
+  StatusBar.SetMin(0);
+  StatusBar.SetMax(10);
+  StatusBar.SetValue(1);
+  table_.assign(1, SessionRecord{});
+  ok &= ImportPPPLog(fs_, system_).ok;
+  Advance(1);
+  // Reading the events and rebuilding the table are one pass over the file.
+  bool built = true;
+  ok &= RebuildSessionTable(fs_, JoinPath(system_.ProgramDirectory(), kSessionLogName), table_, &built);
+  ok &= built;
+  Advance(1);
+  Advance(2);
+  Advance(1);
+  ComputeDurations(table_, costs_.vAditionalConnectSeconds);
+  Advance(1);
+  return ok;
+}

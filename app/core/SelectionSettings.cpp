@@ -1,0 +1,41 @@
+#include "app/core/SelectionSettings.h"
+
+#include "costs/SettingsFlag.h"
+
+namespace {
+
+std::int64_t DayNumber(DateTime t) {
+  return t.seconds >= 0 ? t.seconds / kSecondsPerDay : -((-t.seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+}
+
+}  // namespace
+
+SelectionSettings LoadSelection(SettingsStore& store, const RegionalFormats& formats) {
+  const std::string separator = formats.DecimalSeparator();
+  const auto flag = [&](const char* key) {
+    return ParseSettingsFlag(store.ReadText(kSelectionSection, key, "False"), separator).value_or(false);
+  };
+  SelectionSettings s;
+  s.fSelEnabled = flag("fSelEnabled");
+  s.vSelStartDate = store.ReadText(kSelectionSection, "vSelStartDate", "");
+  s.vSelEndDate = store.ReadText(kSelectionSection, "vSelEndDate", "");
+  s.fSelToEnd = flag("fSelToEnd");
+  return s;
+}
+
+bool SaveSelection(SettingsStore& store, const SelectionSettings& settings) {
+  store.BeginBatch();
+  bool ok = store.Write(kSelectionSection, "fSelEnabled", FormatSettingsFlag(settings.fSelEnabled));
+  ok &= store.Write(kSelectionSection, "vSelStartDate", settings.vSelStartDate);
+  ok &= store.Write(kSelectionSection, "vSelEndDate", settings.vSelEndDate);
+  ok &= store.Write(kSelectionSection, "fSelToEnd", FormatSettingsFlag(settings.fSelToEnd));
+  return store.EndBatch() && ok;
+}
+
+bool ValidatePeriod(std::string_view from, std::string_view to, bool toEnd, const RegionalFormats& formats) {
+  const auto first = formats.ParseDate(from);
+  if (!first) return false;
+  if (toEnd) return true;
+  const auto last = formats.ParseDate(to);
+  return last && DayNumber(*last) >= DayNumber(*first);
+}

@@ -1,0 +1,15 @@
+#include "app/ui/AppServices.h"
+
+namespace {
+std::string Prepared(PosixFileSystem& fs, const std::string& folder) {
+  fs.CreateDirectories(folder);
+  return folder;
+}
+}  // namespace
+
+AppServices::AppServices(const std::string& dataDirectory, const std::string& settingsFile, QLocale locale)
+    : dataDirectory(Prepared(fs, dataDirectory)),
+      registry(fs, JoinPath(this->dataDirectory, "system.reg")),
+      system(fs, registry, this->dataDirectory),
+      settings(settingsFile),
+      formats(std::move(locale)) {}

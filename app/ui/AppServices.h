@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/QtRegionalFormats.h"
+#include "platform/linux/QtSettingsStore.h"
+#include "platform/linux/RegFileRegistry.h"
+
+// The Linux stand-ins of the program's platform: the data directory with its
+// system.reg, the settings file and the locale.
+struct AppServices {
+  AppServices(const std::string& dataDirectory, const std::string& settingsFile, QLocale locale = QLocale::system());
+
+  PosixFileSystem fs;
+  std::string dataDirectory;
+  RegFileRegistry registry;
+  LinuxSystemInfo system;
+  QtSettingsStore settings;
+  QtRegionalFormats formats;
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <functional>
+
+#include "app/core/Grid.h"
+
+// A grid of the core as a table model: grid row 0 is the horizontal header, grid
+// row r the model's row r - 1.
+class GridModel : public QAbstractTableModel, public GridObserver {
+ public:
+  GridModel(Grid& grid, QObject* parent);
+  ~GridModel() override;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  void GridReset() override;
+  void GridCellChanged(std::size_t row, std::size_t col) override;
+  void GridSelectionChanged() override;
+
+  Grid& grid() { return grid_; }
+  // Called after the program changed the grid's selection.
+  std::function<void()> onProgramSelection;
+
+ private:
+  Grid& grid_;
+};

@@ -1,0 +1,104 @@
+#include "app/ui/HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kHelpFileName = "TALLEX.HLP";
+
+struct HelpState {
+  QPointer<QWidget> owner;
+  std::string path;
+  QPointer<HelpWindow> window;
+};
+
+HelpState& State() {
+  static HelpState state;
+  return state;
+}
+
+bool HoldsHelpFile(const std::string& directory) {
+  return QFileInfo(QString::fromStdString(HelpFileIn(directory))).isFile();
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* owner, const QString& helpFile) : QWidget(owner, Qt::Window), helpFile_(helpFile) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(QStringLiteral("Dialtally Help"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  contents_ = new QPushButton(QStringLiteral("&Contents"), this);
+  back_ = new QPushButton(QStringLiteral("&Back"), this);
+  back_->setEnabled(false);
+  browser_ = new QTextBrowser(this);
+  browser_->setOpenExternalLinks(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(contents_);
+  buttons->addWidget(back_);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(browser_);
+  connect(contents_, &QPushButton::clicked, this, [this] { ShowTopic(kHelpIndexContext); });
+  connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+  resize(560, 520);
+}
+
+void HelpWindow::ShowTopic(std::int32_t context) {
+  if (!QFileInfo(helpFile_).isFile()) {
+    browser_->setPlainText(QStringLiteral("The help file %1 could not be found.").arg(helpFile_));
+  } else {
+    QUrl url = QUrl::fromLocalFile(helpFile_);
+    url.setFragment(QString::number(context));
+    browser_->setSource(url, QTextDocument::HtmlResource);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+std::string HelpFileIn(const std::string& directory) {
+  const auto last = directory.find_last_not_of(' ');
+  const bool root = last != std::string::npos && directory[last] == '/';
+  return directory + (root ? "" : "/") + kHelpFileName;
+}
+
+std::string HelpDirectory(const std::string& programDirectory) {
+  const QDir program(QString::fromStdString(programDirectory));
+  std::vector<std::string> candidates = {
+      programDirectory, QDir::cleanPath(program.filePath(QStringLiteral("../share/dialtally"))).toStdString()};
+#ifdef DIALTALLY_SOURCE_RESOURCES
+  candidates.push_back(DIALTALLY_SOURCE_RESOURCES);
+#endif
+  for (const std::string& directory : candidates)
+    if (HoldsHelpFile(directory)) return directory;
+  return programDirectory;
+}
+
+void InitHelp(QWidget* owner) { InitHelp(owner, QCoreApplication::applicationDirPath().toStdString()); }
+
+void InitHelp(QWidget* owner, const std::string& programDirectory) {
+  State().owner = owner;
+  State().path = HelpFileIn(HelpDirectory(programDirectory));
+}
+
+void ShowHelpContext(std::int32_t context) {
+  HelpState& state = State();
+  if (!state.window) state.window = new HelpWindow(state.owner, QString::fromStdString(state.path));
+  state.window->ShowTopic(context);
+}
+
+void QuitHelp() {
+  if (State().window) State().window->close();
+}
+
+std::string HelpFilePath() { return State().path; }
+
+HelpWindow* OpenHelpWindow() { return State().window; }

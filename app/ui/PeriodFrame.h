@@ -1,0 +1,23 @@
+#pragma once
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "app/core/MainView.h"
+
+// Frame2: "View whole log", "View log from:" a day "to" a day, "End of log".
+class PeriodFrame : public QFrame {
+ public:
+  explicit PeriodFrame(QWidget* parent);
+  // Shows the state without raising any of the controls' signals.
+  void Show(const PeriodControls& controls);
+
+  QRadioButton* optWhole;
+  QRadioButton* optPartial;
+  QLineEdit* txtFrom;
+  QLabel* lblTo;
+  QLineEdit* txtTo;
+  QCheckBox* chkEnd;
+};

@@ -1,0 +1,49 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include "platform/Surface.h"
+
+// A picture box that keeps its drawing: the drawing classes draw into an image in
+// their own scale units, and the widget shows the image.
+class QtSurface : public QWidget, public Surface {
+ public:
+  // scaleWidth x scaleHeight units spread over widthPixels x heightPixels.
+  QtSurface(QWidget* parent, int widthPixels, int heightPixels, double scaleWidth, double scaleHeight,
+            Color back = kLightGrey);
+
+  double ScaleWidth() const override { return scaleWidth_; }
+  double ScaleHeight() const override { return scaleHeight_; }
+  double PixelWidth() const override { return scaleWidth_ / image_.width(); }
+  double PixelHeight() const override { return scaleHeight_ / image_.height(); }
+  Color BackColor() const override { return back_; }
+  void SetBackColor(Color color) override;
+  void SetForeColor(Color color) override { fore_ = color; }
+  void SetFont(const FontSpec& font) override;
+  void Clear() override;
+  void Line(double x1, double y1, double x2, double y2, Color color) override;
+  void FillBox(double x1, double y1, double x2, double y2, Color color) override;
+  void Box(double x1, double y1, double x2, double y2, Color border, FillStyle style, Color fill) override;
+  double TextWidth(std::string_view text) override;
+  double TextHeight(std::string_view text) override;
+  void Text(double x, double y, std::string_view text) override;
+  void Show() override;
+
+  const QImage& Image() const { return image_; }
+  QColor ToQColor(Color color) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int X(double x) const;
+  int Y(double y) const;
+
+  QImage image_;
+  double scaleWidth_, scaleHeight_;
+  Color back_;
+  Color fore_ = Color::Rgb(0, 0, 0);
+  QFont font_;
+};

@@ -1,0 +1,5 @@
+#include "app/ui/QtTimer.h"
+
+QtTimer::QtTimer(std::function<void()> onFire) {
+  QObject::connect(&timer_, &QTimer::timeout, [fire = std::move(onFire)] { fire(); });
+}

@@ -1,0 +1,97 @@
+#include "app/ui/StatisticsPage.h"
+
+#include <QFrame>
+#include <QGroupBox>
+
+#include "app/ui/ValueLabel.h"
+
+namespace {
+
+constexpr int kRowHeight = 18;
+
+QFrame* Divider(QWidget* parent, int y) {
+  auto* line = new QFrame(parent);
+  line->setGeometry(8, y, parent->width() - 16, 2);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+}  // namespace
+
+StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
+  auto* frame = new QGroupBox(QStringLiteral("Connection Log Analyzis"), this);
+  frame->setGeometry(8, 4, 501, 306);
+  QFont bold = frame->font();
+  bold.setBold(true);
+  frame->setFont(bold);
+
+  const auto caption = [&](const char* text, int x, int y, int w, bool isBold = false) {
+    return MakeCaption(frame, QString::fromUtf8(text), QRect(x, y, w, kRowHeight), isBold);
+  };
+  const auto value = [&](const char* name, int x, int y, int w, bool isBold = false) {
+    return MakeValueLabel(frame, name, QRect(x, y, w, kRowHeight), isBold, false);
+  };
+
+  int y = 22;
+  caption("Time period:", 12, y, 90, true);
+  lblStart_ = value("lblStart", 105, y, 100, true);
+  caption("To", 214, y, 20, true);
+  lblEnd_ = value("lblEnd", 238, y, 100, true);
+  Divider(frame, 48);
+
+  caption("Communication Statistics:", 12, y = 56, 250, true);
+  const auto connection = [&](const char* text, int row, QLabel*& up, const char* upName, QLabel*& down,
+                              const char* downName, QLabel*& minutes, const char* minutesName) {
+    caption(text, 12, row, 150);
+    up = value(upName, 163, row, 127);
+    caption("-", 293, row, 8);
+    down = value(downName, 303, row, 127);
+    minutes = value(minutesName, 434, row, 32);
+    caption("min", 470, row, 24);
+  };
+  connection("Longest Connection:", y = 80, lblLongUp_, "lblLongUp", lblLongDwn_, "lblLongDwn", lblLongDur_,
+             "lblLongDur");
+  connection("Shortest Connection:", y = 104, lblShortUp_, "lblShortUp", lblShortDwn_, "lblShortDwn",
+             lblShortDur_, "lblShortDur");
+  caption("Average Connection Time:", 12, y = 128, 150);
+  lblAverage_ = value("lblAverage", 163, y, 60);
+  caption("min", 228, y, 24);
+  caption("Number of Sessions:", 12, y = 152, 150);
+  lblNumSes_ = value("lblNumSes", 163, y, 60);
+  Divider(frame, 180);
+
+  caption("Communication Errors During Time Period:", 12, y = 188, 300, true);
+  const auto error = [&](const char* text, int x, int row, const char* name) {
+    caption(text, x, row, 135);
+    return value(name, x + 140, row, 60);
+  };
+  lblErrCRC_ = error("CRC Errors", 12, y = 212, "lblErrCRC");
+  lblOverrnErr_ = error("Overrun Errors", 260, y, "lblOverrnErr");
+  lblErrTimeOut_ = error("Timeout Errors", 12, y = 236, "lblErrTimeOut");
+  lblFramErr_ = error("Framing Errors", 260, y, "lblFramErr");
+  lblErrAlign_ = error("Alignment Errors", 12, y = 260, "lblErrAlign");
+  lblErrBufOverrn_ = error("Buffer Overrun Errors", 260, y, "lblErrBufOverrn");
+  lblErrIncomplPack_ = error("Incomplete Packets", 12, y = 284, "lblErrIncomplPack");
+}
+
+void StatisticsPage::Show(const StatisticsTexts& t) {
+  const auto set = [](QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); };
+  set(lblStart_, t.lblStart);
+  set(lblEnd_, t.lblEnd);
+  set(lblLongUp_, t.lblLongUp);
+  set(lblLongDwn_, t.lblLongDwn);
+  set(lblLongDur_, t.lblLongDur);
+  set(lblShortUp_, t.lblShortUp);
+  set(lblShortDwn_, t.lblShortDwn);
+  set(lblShortDur_, t.lblShortDur);
+  set(lblAverage_, t.lblAverage);
+  set(lblNumSes_, t.lblNumSes);
+  set(lblErrCRC_, t.lblErrCRC);
+  set(lblErrTimeOut_, t.lblErrTimeOut);
+  set(lblErrAlign_, t.lblErrAlign);
+  set(lblOverrnErr_, t.lblOverrnErr);
+  set(lblFramErr_, t.lblFramErr);
+  set(lblErrBufOverrn_, t.lblErrBufOverrn);
+  set(lblErrIncomplPack_, t.lblErrIncomplPack);
+}

@@ -1,0 +1,311 @@
+#include "app/ui/frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/core/TabStrip.h"
+#include "app/ui/GridView.h"
+#include "app/ui/HelpWindow.h"
+#include "app/ui/LogPage.h"
+#include "app/ui/PageBorder.h"
+#include "app/ui/PeriodFrame.h"
+#include "app/ui/QtSurface.h"
+#include "app/ui/StatisticsPage.h"
+#include "app/ui/Twips.h"
+#include "app/ui/frmAbout.h"
+#include "costs/ui/frmCCosts.h"
+#include "costs/ui/frmOptions.h"
+#include "costs/ui/frmSCosts.h"
+
+namespace {
+
+// Below the menu bar the window holds 9435 x 6495 twips: its 9450 x 6510 outside
+// less the single fixed border.
+constexpr int kClientWidth = 9435;
+constexpr int kClientHeight = 6495;
+
+int ButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return kRightButton;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+frmMain::frmMain(AppServices& services, MessageBoxes& messages, QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      services_(services),
+      messages_(messages),
+      timStatBar_([this] { model_.StatusTimerFired(); }),
+      model_(MainWindowServices{services.fs, services.system, services.registry, services.settings,
+                                services.formats, messages, timStatBar_},
+             *this) {
+  InitHelp(this);
+  setObjectName(QStringLiteral("frmMain"));
+  auto* client = new QWidget(this);
+  client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
+  client->setAutoFillBackground(true);
+  QPalette grey = client->palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  client->setPalette(grey);
+  setCentralWidget(client);
+  CreateMenus();
+  CreateControls(client);
+
+  model_.Load(*picStatBar_, *picEnable_);
+  for (int n = 0; n < kTabCount; ++n) DrawTabImage(*picTab_[static_cast<std::size_t>(n)], n);
+  ShowPage(0);
+
+  setWindowTitle(QStringLiteral("Dialtally"));
+  QApplication::setApplicationDisplayName(QString());
+  adjustSize();
+  setFixedSize(size());
+  CentreOnScreen();
+}
+
+frmMain::~frmMain() {
+  // The grids outlive their views only inside the model; the views go first.
+  delete centralWidget();
+}
+
+GridView* frmMain::grdTime() const { return logPage_->grdTime(); }
+
+void frmMain::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  const auto item = [](QMenu* menu, const char* name, const QString& text, bool enabled = true) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(enabled);
+    return action;
+  };
+  // Items whose dialogs and printouts are still to come are there, but disabled.
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  item(file, "mnuPrint", QStringLiteral("&Print Log"), false);
+  file->addSeparator();
+  connect(item(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this, [this] { model_.Exit(); });
+
+  mnuEdit_ = bar->addMenu(QStringLiteral("&Edit"));
+  mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
+  item(mnuEdit_, "mnuCopy", QStringLiteral("&Copy"), false);
+
+  mnuLogging_ = bar->addMenu(QStringLiteral("&Logging"));
+  mnuLogging_->setObjectName(QStringLiteral("mnuLogging"));
+  mnuLog_ = item(mnuLogging_, "mnuLog", QStringLiteral("&Logging On"));
+  mnuLog_->setCheckable(true);
+  mnuLog_->setChecked(true);
+  connect(mnuLog_, &QAction::triggered, this, [this] {
+    // The check mark shows the switch, not the click.
+    mnuLog_->setChecked(loggingChecked_);
+    model_.LoggingCommand();
+  });
+  connect(item(mnuLogging_, "mnuUpdate", QStringLiteral("&Update Log")), &QAction::triggered, this,
+          [this] { model_.UpdateLog(); });
+  connect(item(mnuLogging_, "mnuClearLog", QStringLiteral("&Clear Log")), &QAction::triggered, this,
+          [this] { model_.ClearLog(); });
+
+  QMenu* pref = bar->addMenu(QStringLiteral("&Settings"));
+  pref->setObjectName(QStringLiteral("mnuPref"));
+  connect(item(pref, "mnuSCosts", QStringLiteral("&Service Costs")), &QAction::triggered, this,
+          [this] { OpenSettingsDialog(SettingsDialog::ServiceCosts); });
+  connect(item(pref, "mnuCCosts", QStringLiteral("&Communication Costs")), &QAction::triggered, this,
+          [this] { OpenSettingsDialog(SettingsDialog::CommunicationCosts); });
+  connect(item(pref, "mnuOptions", QStringLiteral("&Options")), &QAction::triggered, this,
+          [this] { OpenSettingsDialog(SettingsDialog::Options); });
+
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  connect(item(help, "mnuHelpTopis", QStringLiteral("&Help Index")), &QAction::triggered, this,
+          [] { ShowHelpContext(kHelpIndexContext); });
+  help->addSeparator();
+  connect(item(help, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this, [this] {
+    frmAbout about(this);
+    about.exec();
+  });
+}
+
+QPushButton* frmMain::Button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  return button;
+}
+
+void frmMain::CreateControls(QWidget* client) {
+  auto* lineTop = new QFrame(client);
+  lineTop->setGeometry(0, 0, Px(9480), 1);
+  lineTop->setAutoFillBackground(true);
+  QPalette white = lineTop->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  lineTop->setPalette(white);
+
+  period_ = new PeriodFrame(client);
+  connect(period_->optWhole, &QRadioButton::clicked, this, [this] { model_.OptWholeClick(); });
+  connect(period_->optPartial, &QRadioButton::clicked, this, [this] { model_.OptPartialClick(); });
+  connect(period_->chkEnd, &QCheckBox::clicked, this, [this](bool checked) { model_.ChkEndClick(checked); });
+  connect(period_->txtFrom, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.TxtFromChange(text.toStdString()); });
+  connect(period_->txtTo, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.TxtToChange(text.toStdString()); });
+
+  auto* border = new PageBorder(client);
+  border->setObjectName(QStringLiteral("shpTabBlack"));
+  border->setGeometry(TwipsRect(60, 1050, 7875, 5030));
+
+  logPage_ = new LogPage(model_.grdTime, client);
+  logPage_->setGeometry(TwipsRect(120, 1140, 7755, 4875));
+  statisticsPage_ = new StatisticsPage(client);
+  statisticsPage_->setGeometry(TwipsRect(120, 1200, 7755, 4755));
+  auto* summary = new QWidget(client);
+  summary->setGeometry(TwipsRect(120, 1140, 7755, 4875));
+  grdSum_ = new GridView(model_.grdSum, summary);
+  grdSum_->setObjectName(QStringLiteral("grdSum"));
+  grdSum_->setGeometry(TwipsRect(120, 120, 7515, 1950));
+  picGraph_ = new QtSurface(summary, Px(7515), Px(2535), 7515, 2535, Color::Rgb(255, 255, 255));
+  picGraph_->setObjectName(QStringLiteral("picGraph"));
+  picGraph_->move(Px(120), Px(2220));
+  picContain_ = {logPage_, statisticsPage_, summary};
+  for (std::size_t n = 0; n < picContain_.size(); ++n)
+    picContain_[n]->setObjectName(QStringLiteral("picContain%1").arg(n));
+
+  for (std::size_t n = 0; n < picTab_.size(); ++n) {
+    // Placed 24 pixels above the page outline, so the front tab opens into the page.
+    auto* tab = new QtSurface(client, kTabImageWidth, kTabImageHeight, kTabImageWidth, kTabImageHeight);
+    tab->setObjectName(QStringLiteral("picTab%1").arg(n));
+    tab->move(Px(60), border->y() - 24);
+    tab->installEventFilter(this);
+    picTab_[n] = tab;
+  }
+
+  GridView* grdTime = logPage_->grdTime();
+  grdTime->onKey = [this] { model_.GridTimeKey(); };
+  grdTime->onMouseDown = [this](int button) { model_.GridTimeMouseDown(button); };
+  grdTime->onUserSelection = [this] { model_.GridTimeSelChange(); };
+  grdSum_->onMouseDown = [this](int button) { model_.GridSumMouseDown(button); };
+
+  picEnable_ = new QtSurface(client, Px(1335), Px(480), 1335, 480, Color::Rgb(255, 0, 0));
+  picEnable_->setObjectName(QStringLiteral("picEnable"));
+  picEnable_->move(Px(8040), Px(120));
+  picEnable_->installEventFilter(this);
+
+  cmdLogging_ = Button(client, "cmdLogging", QStringLiteral("&Logging Off"), TwipsRect(8040, 1080, 1335, 435));
+  connect(cmdLogging_, &QPushButton::clicked, this, [this] { model_.LoggingCommand(); });
+  connect(Button(client, "cmdUpdate", QStringLiteral("&Update Log"), TwipsRect(8040, 1980, 1335, 435)),
+          &QPushButton::clicked, this, [this] { model_.UpdateLog(); });
+  connect(Button(client, "cmdClear", QStringLiteral("C&lear Log"), TwipsRect(8040, 2520, 1335, 435)),
+          &QPushButton::clicked, this, [this] { model_.ClearLog(); });
+  Button(client, "cmdPrint", QStringLiteral("&Print Log"), TwipsRect(8040, 3060, 1335, 435))->setEnabled(false);
+  connect(Button(client, "cmdExit", QStringLiteral("&Exit"), TwipsRect(8040, 5580, 1335, 495)),
+          &QPushButton::clicked, this, [this] { model_.Exit(); });
+
+  picStatBar_ = new QtSurface(client, Px(9435), Px(315), 9435, 315);
+  picStatBar_->setObjectName(QStringLiteral("picStatBar"));
+  picStatBar_->move(0, Px(6180));
+}
+
+void frmMain::OpenSettingsDialog(SettingsDialog which) {
+  CostSettings& costs = model_.Costs();
+  std::unique_ptr<QDialog> dialog;
+  switch (which) {
+    case SettingsDialog::ServiceCosts:
+      dialog = std::make_unique<frmSCosts>(costs, services_.settings, services_.formats, messages_, model_.gfUpdateUI,
+                                           this);
+      break;
+    case SettingsDialog::CommunicationCosts:
+      dialog = std::make_unique<frmCCosts>(costs, services_.settings, services_.formats, messages_, model_.gfUpdateUI,
+                                           this);
+      break;
+    case SettingsDialog::Options:
+      dialog = std::make_unique<frmOptions>(costs, services_.settings, services_.formats, messages_,
+                                            model_.gfUpdateUI, this);
+      break;
+  }
+  dialog->exec();
+  dialog.reset();  // unloaded before the window repaints and refreshes
+  model_.SettingsDialogClosed(which);
+}
+
+void frmMain::CentreOnScreen() {
+  if (const QScreen* s = screen()) {
+    const QRect area = s->geometry();
+    const QRect frame = frameGeometry();
+    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+  }
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (activationQueued_) return;
+  activationQueued_ = true;
+  // Once the window is on the screen, as its first activation.
+  QTimer::singleShot(0, this, [this] { model_.Activate(); });
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  QuitHelp();
+  QMainWindow::closeEvent(event);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    for (std::size_t n = 0; n < picTab_.size(); ++n) {
+      if (watched == picTab_[n] && picTab_[n]->isVisible()) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        model_.TabMouseUp(at.x(), at.y());
+        return true;
+      }
+    }
+  }
+  if (event->type() == QEvent::MouseButtonPress && watched == picEnable_) {
+    model_.EnableMouseDown(ButtonCode(static_cast<QMouseEvent*>(event)->button()));
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::SetBusyCursor(bool busy) {
+  if (busy) {
+    ++busy_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (busy_ > 0) {
+    --busy_;
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void frmMain::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void frmMain::ShowPeriodControls(const PeriodControls& controls) { period_->Show(controls); }
+
+void frmMain::ShowStatistics(const StatisticsTexts& texts) { statisticsPage_->Show(texts); }
+
+void frmMain::ShowSums(const SumLabels& labels) { logPage_->Show(labels); }
+
+void frmMain::ShowLoggingCommand(bool on) {
+  cmdLogging_->setText(on ? QStringLiteral("Logging &Off") : QStringLiteral("Logging &On"));
+  loggingChecked_ = on;
+  mnuLog_->setChecked(on);
+}
+
+void frmMain::ShowPage(int page) {
+  for (std::size_t n = 0; n < picContain_.size(); ++n) {
+    const bool front = static_cast<int>(n) == page;
+    picContain_[n]->setVisible(front);
+    picTab_[n]->setVisible(front);
+    if (front) picTab_[n]->raise();
+  }
+}
+
+void frmMain::PopUp(PopupMenu menu) { this->menu(menu)->popup(QCursor::pos()); }
+
+void frmMain::Quit() { close(); }

@@ -1,0 +1,145 @@
+// The full refresh over a session log of 1,000,000 events (62,500 connections),
+// with the grid model the window shows, and the start of the window itself.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "app/core/MainWindowModel.h"
+#include "app/ui/AppServices.h"
+#include "app/ui/GridModel.h"
+#include "app/ui/GridView.h"
+#include "app/ui/ProgramLook.h"
+#include "app/ui/frmMain.h"
+#include "ingest/EventCodes.h"
+#include "store/EventFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::size_t kEvents = 1000000;
+
+// A data folder whose session log holds typical connections of 16 events each.
+const fs::path& DataFolder() {
+  static const fs::path folder = [] {
+    const fs::path f = fs::temp_directory_path() / "dialtally-bench-refresh";
+    fs::remove_all(f);
+    fs::create_directories(f / "WINDOWS");
+    PosixFileSystem files;
+    FileError error;
+    auto out = EventAppender::Open(files, (f / "SesLog.log").string(), error);
+    const int pattern[] = {257, 277, 269, 457, 458, 459, 267, 268, 278, 357, 358, 359, 360, 377, 378, 258};
+    DateTime t = *MakeDateTime(1995, 1, 1, 0, 0, 0);
+    for (std::size_t i = 0; i < kEvents; ++i) {
+      const int code = pattern[i % 16];
+      t.seconds += code == 268 ? 1800 : code == 257 ? 7200 : 1;
+      out->Append(LogEvent{t, static_cast<std::int16_t>(code), static_cast<std::int32_t>(i % 100000)});
+    }
+    if (out->Commit() != FileError::None) std::abort();
+    return f;
+  }();
+  return folder;
+}
+
+class NoView final : public MainView {
+ public:
+  void SetBusyCursor(bool) override {}
+  void ProcessPendingEvents() override {}
+  void ShowPeriodControls(const PeriodControls&) override {}
+  void ShowStatistics(const StatisticsTexts&) override {}
+  void ShowSums(const SumLabels&) override {}
+  void ShowLoggingCommand(bool) override {}
+  void ShowPage(int) override {}
+  void PopUp(PopupMenu) override {}
+  void Quit() override {}
+};
+
+class NoTimer final : public Timer {
+ public:
+  void SetInterval(int) override {}
+  void Start() override {}
+  void Stop() override {}
+};
+
+class NoBoxes final : public MessageBoxes {
+ public:
+  MessageAnswer Show(const std::string&, MessageIcon, MessageButtons, MessageAnswer answer) override { return answer; }
+};
+
+class NoSurface final : public Surface {
+ public:
+  double ScaleWidth() const override { return 9435; }
+  double ScaleHeight() const override { return 315; }
+  double PixelWidth() const override { return 15; }
+  double PixelHeight() const override { return 15; }
+  Color BackColor() const override { return kLightGrey; }
+  void SetBackColor(Color) override {}
+  void SetForeColor(Color) override {}
+  void SetFont(const FontSpec&) override {}
+  void Clear() override {}
+  void Line(double, double, double, double, Color) override {}
+  void FillBox(double, double, double, double, Color) override {}
+  void Box(double, double, double, double, Color, FillStyle, Color) override {}
+  double TextWidth(std::string_view) override { return 0; }
+  double TextHeight(std::string_view) override { return 0; }
+  void Text(double, double, std::string_view) override {}
+  void Show() override {}
+};
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "RefreshBench";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  SetUpProgramLook(app);
+  return app;
+}
+
+void ReportMemory(benchmark::State& state, std::size_t rows) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["grid_rows"] = static_cast<double>(rows);
+}
+
+// What Update Log with nothing new costs: import, read, rebuild, durations, costs,
+// the grid and the statistics, with the table model told of the new grid.
+void BM_RefreshReread(benchmark::State& state) {
+  App();
+  AppServices services(DataFolder().string(), (DataFolder() / "Tallexer.ini").string(), QLocale("en_US"));
+  NoView view;
+  NoTimer timer;
+  NoBoxes boxes;
+  NoSurface bar, enable;
+  MainWindowModel model(MainWindowServices{services.fs, services.system, services.registry, services.settings,
+                                           services.formats, boxes, timer},
+                        view);
+  GridModel grid(model.grdTime, nullptr);
+  model.Load(bar, enable);
+  model.Costs().bCommCosts = model.Costs().bServCosts = true;  // two currency cells a row
+  model.Costs().vCommRate[1] = Money{500};
+  for (auto _ : state) model.RefreshLog(REFRESH_REREAD);
+  ReportMemory(state, model.grdTime.Rows());
+}
+BENCHMARK(BM_RefreshReread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From building the window to its first activation done: the grid filled and shown.
+void BM_StartUp(benchmark::State& state) {
+  App();
+  AppServices services(DataFolder().string(), (DataFolder() / "Tallexer.ini").string(), QLocale("en_US"));
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    NoBoxes boxes;
+    frmMain window(services, boxes);
+    window.show();
+    while (!window.model().Activated()) QApplication::processEvents();
+    QApplication::processEvents();  // the grid's first paint
+    rows = static_cast<std::size_t>(window.grdTime()->model()->rowCount());
+  }
+  ReportMemory(state, rows);
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

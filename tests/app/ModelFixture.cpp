@@ -1,0 +1,69 @@
+#include "ModelFixture.h"
+
+#include <cmath>
+
+#include "ingest/EventCodes.h"
+#include "store/EventFile.h"
+
+MainWindowModel& ModelFixture::Start() {
+  model = std::make_unique<MainWindowModel>(
+      MainWindowServices{files.fs, files.system, files.registry, settings, formats, boxes, timer}, view);
+  statBar.SetBackColor(kLightGrey);
+  model->Load(statBar, enable);
+  model->Activate();
+  return *model;
+}
+
+void ModelFixture::AddSession(int y, int mo, int d, int h, int mi, int s, int seconds, int transmitted,
+                              int received) {
+  const DateTime start = *MakeDateTime(y, mo, d, h, mi, s);
+  const DateTime end{start.seconds + seconds};
+  FileError error = FileError::None;
+  auto out = EventAppender::Open(files.fs, files.SessionLog(), error);
+  ASSERT_TRUE(out);
+  const auto code = [](int c) { return static_cast<std::int16_t>(c + DIALECT2_OFFSET); };
+  out->Append(LogEvent{start, code(EV_IPCP_STARTED), 0});
+  out->Append(LogEvent{end, code(EV_BYTES_TRANSMITTED), transmitted});
+  out->Append(LogEvent{end, code(EV_BYTES_RECEIVED), received});
+  out->Append(LogEvent{end, code(EV_LOG_CLOSED), 0});
+  ASSERT_EQ(out->Commit(), FileError::None);
+}
+
+void ModelFixture::Adapter(const std::string& number, const std::string& logging) {
+  WriteFile(files.dir / "system.reg",
+            "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\Class\\Net\\" + number +
+                "]\r\n\"DeviceVxDs\"=\"pppmac.vxd\"\r\n\"Logging\"=\"" + logging + "\"\r\n");
+}
+
+std::string ModelFixture::RegistryText() const { return ReadFile(files.dir / "system.reg"); }
+
+std::vector<int> ModelFixture::Progress() const {
+  // Each drawing of the bar clears it from x 40, then fills it as far as the value.
+  std::vector<int> values;
+  const auto& ops = statBar.ops;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].kind != DrawOp::FillBox || ops[i].x1 != 40 || !(ops[i].color == kLightGrey)) continue;
+    const bool filled = i + 1 < ops.size() && ops[i + 1].kind == DrawOp::FillBox &&
+                        ops[i + 1].color == Color::System(SystemColor::Highlight);
+    values.push_back(filled ? static_cast<int>(std::lround((ops[i + 1].x2 - 40) / 2359.0 * 10)) : 0);
+  }
+  return values;
+}
+
+std::vector<std::string> ModelFixture::Messages() const {
+  std::vector<std::string> texts;
+  for (const auto& shown : boxes.shown) texts.push_back(shown.text);
+  return texts;
+}
+
+std::vector<std::string> ModelFixture::GridRow(std::size_t row) const {
+  std::vector<std::string> cells;
+  for (std::size_t c = 0; c < model->grdTime.Cols(); ++c) cells.push_back(model->grdTime.Cell(row, c));
+  return cells;
+}
+
+void ModelFixture::UserSelects(std::size_t top, std::size_t bottom) {
+  model->GridTimeMouseDown(1);
+  model->grdTime.SelectFromView(top, bottom, 1, 1);
+  model->GridTimeSelChange();
+}

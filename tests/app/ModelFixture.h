@@ -1,0 +1,81 @@
+#pragma once
+// The model of the main window on a temporary data folder, with a view, a timer and
+// message boxes that record what they are asked to do.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/MainWindowModel.h"
+#include "platform/FixedRegionalFormats.h"
+#include "platform/MemorySettingsStore.h"
+#include "support/ImportFixture.h"
+#include "support/RecordingPenSurface.h"
+#include "support/ScriptedBoxes.h"
+
+class RecordingView final : public MainView {
+ public:
+  void SetBusyCursor(bool busy) override { busy ? ++busyCalls : --busyCalls; }
+  void ProcessPendingEvents() override { ++pendingEvents; }
+  void ShowPeriodControls(const PeriodControls& c) override { controls = c; }
+  void ShowStatistics(const StatisticsTexts& t) override { statistics = t; }
+  void ShowSums(const SumLabels& s) override {
+    sums = s;
+    ++sumsShown;
+  }
+  void ShowLoggingCommand(bool on) override { loggingCommand = on; }
+  void ShowPage(int p) override { page = p; }
+  void PopUp(PopupMenu menu) override { popups.push_back(menu); }
+  void Quit() override { quit = true; }
+
+  int busyCalls = 0;  // back to 0 when every busy pointer was reset
+  int pendingEvents = 0;
+  PeriodControls controls;
+  StatisticsTexts statistics;
+  SumLabels sums;
+  int sumsShown = 0;
+  std::optional<bool> loggingCommand;
+  int page = 0;
+  std::vector<PopupMenu> popups;
+  bool quit = false;
+};
+
+class ManualTimer final : public Timer {
+ public:
+  void SetInterval(int ms) override { interval = ms; }
+  void Start() override { running = true; }
+  void Stop() override { running = false; }
+  int interval = 0;
+  bool running = false;
+};
+
+struct ModelFixture : ::testing::Test {
+  ImportFixture files;
+  MemorySettingsStore settings;
+  FixedRegionalFormats formats;  // ISO dates, so the expected texts are plain
+  ScriptedBoxes boxes;
+  ManualTimer timer;
+  RecordingView view;
+  RecordingPenSurface statBar{9435, 315};
+  RecordingPenSurface enable{1335, 480};
+  std::unique_ptr<MainWindowModel> model;
+
+  // Loads and activates a new model, as a start of the program.
+  MainWindowModel& Start();
+  // Appends one connection to the session log: start, counters, end.
+  void AddSession(int y, int mo, int d, int h, int mi, int s, int seconds, int transmitted = 1000,
+                  int received = 2000);
+  // A Dial-Up Adapter key with "Logging" holding the given text.
+  void Adapter(const std::string& number, const std::string& logging);
+  std::string RegistryText() const;
+
+  // The progress values the status bar showed, in order, and its texts.
+  std::vector<int> Progress() const;
+  std::vector<std::string> StatusTexts() const { return statBar.Texts(); }
+  std::vector<std::string> Messages() const;
+  std::vector<std::string> GridRow(std::size_t row) const;
+  // The user selects grid rows top..bottom with the mouse.
+  void UserSelects(std::size_t top, std::size_t bottom);
+};

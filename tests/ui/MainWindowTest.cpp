@@ -1,0 +1,246 @@
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSettings>
+
+#include "WindowFixture.h"
+#include "app/core/Messages.h"
+#include "tests/ui/UiTestRegistry.h"
+
+// Replaces the text of a date box as the user would: select all, type.
+void Type(QLineEdit* box, const std::string& text) {
+  box->selectAll();
+  QTest::keyClicks(box, QString::fromStdString(text));
+}
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsOnAnEmptyFolder() {
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QCOMPARE(f.gridRows(), 17);
+    QCOMPARE(f.window().grdTime()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Starting Time"));
+    QCOMPARE(f.cell(0, 0), QString());
+    QCOMPARE(f.model().StatusBar.Text(), std::string());
+    QCOMPARE(f.boxes.shown.size(), std::size_t{1});
+    QCOMPARE(f.boxes.shown[0].text, std::string(kAdapterNotFoundMessage));
+    QCOMPARE(f.button("cmdLogging")->text(), QStringLiteral("Logging &On"));
+    QVERIFY(!f.window().mnuLog()->isChecked());
+    QCOMPARE(f.window().picEnable()->Image().pixelColor(2, 2), QColor(255, 0, 0));
+    QCOMPARE(f.window().size(), f.window().minimumSize());
+    QCOMPARE(f.window().centralWidget()->size(), QSize(629, 433));
+  }
+
+  void updateLogImportsTheDriversLog() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.Start());
+    QVERIFY(f.boxes.shown.empty());
+    QCOMPARE(f.button("cmdLogging")->text(), QStringLiteral("Logging &Off"));
+    QVERIFY(f.SimulateDriverLog(50));
+    QTest::mouseClick(f.button("cmdUpdate"), Qt::LeftButton);
+    QCOMPARE(f.gridRows(), 50);
+    QVERIFY(f.cell(0, 0).contains(QStringLiteral("/1998 ")));
+    QCOMPARE(f.model().StatusBar.Text(), std::string(" "));
+    QVERIFY(f.window().statusTimer().Active());
+    QCOMPARE(f.window().statusTimer().Interval(), 8000);
+    QCOMPARE(f.label("lblNumSes"), QStringLiteral("50"));
+  }
+
+  void clearLog_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+  }
+  void clearLog() {
+    QFETCH(bool, ok);
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.SimulateDriverLog(20));
+    QVERIFY(f.Start());
+    QCOMPARE(f.gridRows(), 20);
+    f.boxes.answers = {ok ? MessageAnswer::Ok : MessageAnswer::Cancel, MessageAnswer::Ok};
+    QTest::mouseClick(f.button("cmdClear"), Qt::LeftButton);
+    QCOMPARE(f.boxes.shown.front().text, std::string(kClearLogQuestion));
+    QCOMPARE(f.boxes.shown.size(), std::size_t{ok ? 2u : 1u});
+    QCOMPARE(f.gridRows(), ok ? 17 : 20);
+    QCOMPARE(f.cell(0, 0).isEmpty(), ok);
+    QCOMPARE(f.label("lblNumSes"), ok ? QStringLiteral("0") : QStringLiteral("20"));
+  }
+
+  void periodViewAndItsFallbacks() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.SimulateDriverLog(90));
+    QVERIFY(f.Start());
+    PeriodFrame* p = f.window().periodFrame();
+    Type(p->txtFrom, "02/1998");
+    QVERIFY(!p->optPartial->isEnabled());
+    Type(p->txtFrom, f.ShortDate(1998, 2, 1));
+    Type(p->txtTo, f.ShortDate(1998, 2, 28));
+    QVERIFY(p->optPartial->isEnabled());
+    QTest::mouseClick(p->optPartial, Qt::LeftButton);
+    QVERIFY(p->optPartial->isChecked());
+    QVERIFY(p->txtFrom->isReadOnly());
+    const int february = f.gridRows();
+    QVERIFY(february > 0 && february < 90);
+    for (int r = 0; r < february; ++r) QVERIFY(f.cell(r, 0).contains(QStringLiteral("/02/1998")));
+
+    // "End of log" cannot change while the period is shown.
+    QTest::mouseClick(p->chkEnd, Qt::LeftButton);
+    QVERIFY(!p->chkEnd->isChecked());
+
+    QTest::mouseClick(p->optWhole, Qt::LeftButton);
+    QCOMPARE(f.gridRows(), 90);
+    QVERIFY(!p->txtFrom->isReadOnly());
+
+    // A "to" day before the "from" day falls back to the whole log at once.
+    Type(p->txtTo, f.ShortDate(1998, 1, 15));
+    QTest::mouseClick(p->optPartial, Qt::LeftButton);
+    QVERIFY(p->optWhole->isChecked());
+    QCOMPARE(f.gridRows(), 90);
+
+    // "End of log" ignores the to box and dims it.
+    QTest::mouseClick(p->chkEnd, Qt::LeftButton);
+    QCOMPARE(p->txtTo->palette().color(QPalette::Text), p->txtTo->palette().color(QPalette::Base));
+    QTest::mouseClick(p->optPartial, Qt::LeftButton);
+    QVERIFY(p->optPartial->isChecked());
+    QVERIFY(f.gridRows() > february);
+    QVERIFY(f.cell(0, 0).contains(QStringLiteral("/02/1998")));
+  }
+
+  void selectionSums() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.SimulateDriverLog(30));
+    QVERIFY(f.Start());
+    f.ClickRow(1);
+    f.ClickRow(3, Qt::ShiftModifier);
+    const auto& table = f.model().Table();
+    std::int64_t seconds = 0;
+    for (int i = 1; i <= 3; ++i) seconds += table[static_cast<std::size_t>(i)].lLengthSeconds;
+    QCOMPARE(f.label("lblSumDur1"), QStringLiteral("%1 min").arg(seconds / 60));
+    QCOMPARE(f.model().grdTime.SelStartRow(), std::size_t{2});
+    QCOMPARE(f.model().grdTime.SelEndRow(), std::size_t{4});
+    QCOMPARE(f.model().grdTime.SelEndCol(), std::size_t{5});
+    QCOMPARE(f.window().grdTime()->selectionModel()->selectedIndexes().size(), 18);
+    PeriodFrame* p = f.window().periodFrame();
+    QCOMPARE(p->txtFrom->text(), f.cell(1, 0).section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(p->txtTo->text(), f.cell(3, 0).section(QLatin1Char(' '), 0, 0));
+    QVERIFY(p->optPartial->isEnabled());
+  }
+
+  void rightClicksPopUpTheirMenus() {
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QTest::mouseClick(f.window().picEnable(), Qt::RightButton);
+    QTRY_VERIFY(f.window().menu(PopupMenu::Logging)->isVisible());
+    f.window().menu(PopupMenu::Logging)->close();
+    f.ClickRow(0, Qt::NoModifier, Qt::RightButton);
+    QTRY_VERIFY(f.window().menu(PopupMenu::Edit)->isVisible());
+    f.window().menu(PopupMenu::Edit)->close();
+  }
+
+  void tabHitTest_data() {
+    QTest::addColumn<int>("front");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("page");
+    QTest::newRow("first tab") << 1 << QPoint(50, 10) << 0;
+    QTest::newRow("middle third") << 0 << QPoint(222, 10) << 1;
+    QTest::newRow("last tab") << 0 << QPoint(400, 10) << 2;
+    QTest::newRow("left margin") << 1 << QPoint(1, 10) << 1;
+    QTest::newRow("top row") << 0 << QPoint(222, 0) << 0;
+    QTest::newRow("low rows of image 0") << 0 << QPoint(222, 24) << 0;
+    QTest::newRow("low rows of image 2") << 2 << QPoint(222, 24) << 1;
+    QTest::newRow("right end") << 0 << QPoint(444, 5) << 2;
+  }
+  void tabHitTest() {
+    QFETCH(int, front);
+    QFETCH(QPoint, at);
+    QFETCH(int, page);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    if (front != 0) f.model().TabMouseUp(front == 1 ? 222 : 400, 10);
+    QCOMPARE(f.model().ActiveTab(), front);
+    QTest::mouseClick(f.window().picTab(front), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(f.model().ActiveTab(), page);
+    for (int n = 0; n < 3; ++n) {
+      QCOMPARE(f.window().picTab(n)->isVisible(), n == page);
+      QCOMPARE(f.window().picContain(n)->isVisible(), n == page);
+    }
+  }
+
+  void exitSavesThePeriodAndTheCloseBoxDoesNot() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.SimulateDriverLog(60));
+    QVERIFY(f.Start());
+    PeriodFrame* p = f.window().periodFrame();
+    const QString from = QString::fromStdString(f.ShortDate(1998, 3, 1));
+    Type(p->txtFrom, from.toStdString());
+    Type(p->txtTo, f.ShortDate(1998, 3, 31));
+    QTest::mouseClick(p->optPartial, Qt::LeftButton);
+    const int march = f.gridRows();
+    QTest::mouseClick(f.button("cmdExit"), Qt::LeftButton);
+    QVERIFY(!f.window().isVisible());
+    {
+      QSettings ini(QString::fromStdString(f.SettingsFile()), QSettings::IniFormat);
+      QCOMPARE(ini.value(QStringLiteral("Sel/fSelEnabled")).toString(), QStringLiteral("True"));
+      QCOMPARE(ini.value(QStringLiteral("Sel/vSelStartDate")).toString(), from);
+    }
+
+    QVERIFY(f.Start());
+    p = f.window().periodFrame();
+    QVERIFY(p->optPartial->isChecked());
+    QCOMPARE(p->txtFrom->text(), from);
+    QCOMPARE(f.gridRows(), march);
+
+    // A new period closed by the close box is not kept.
+    QTest::mouseClick(p->optWhole, Qt::LeftButton);
+    Type(p->txtFrom, f.ShortDate(1998, 1, 1));
+    QTest::mouseClick(p->optPartial, Qt::LeftButton);
+    f.CloseByCloseBox();
+    QVERIFY(f.Start());
+    QCOMPARE(f.window().periodFrame()->txtFrom->text(), from);
+    QCOMPARE(f.gridRows(), march);
+  }
+
+  void loggingCommandFlipsTheSwitch() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.Start());
+    QVERIFY(f.window().mnuLog()->isChecked());
+    QTest::mouseClick(f.button("cmdLogging"), Qt::LeftButton);
+    QVERIFY(QString::fromStdString(f.Registry()).contains(QStringLiteral("\"Logging\"=\"0\"")));
+    QCOMPARE(f.boxes.shown.back().text, std::string(kLoggingTurnedOff));
+    QCOMPARE(f.button("cmdLogging")->text(), QStringLiteral("Logging &On"));
+    QVERIFY(!f.window().mnuLog()->isChecked());
+    QCOMPARE(f.window().picEnable()->Image().pixelColor(2, 2), QColor(255, 0, 0));
+
+    f.window().mnuLog()->trigger();
+    QVERIFY(QString::fromStdString(f.Registry()).contains(QStringLiteral("\"Logging\"=\"1\"")));
+    QCOMPARE(f.boxes.shown.back().text, std::string(kLoggingTurnedOn));
+    QVERIFY(f.window().mnuLog()->isChecked());
+    QCOMPARE(f.window().picEnable()->Image().pixelColor(2, 2), QColor(0, 255, 0));
+  }
+
+  void menusHoldEveryItemInOrder() {
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QStringList seen;
+    for (QAction* menu : f.window().menuBar()->actions()) {
+      seen << menu->text();
+      for (QAction* item : menu->menu()->actions()) seen << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    QCOMPARE(seen, QStringList({"&File", "&Print Log", "-", "&Exit", "&Edit", "&Copy", "&Logging", "&Logging On",
+                                "&Update Log", "&Clear Log", "&Settings", "&Service Costs", "&Communication Costs",
+                                "&Options", "&Help", "&Help Index", "-", "&About"}));
+    QVERIFY(f.window().mnuLog()->isCheckable());
+  }
+};
+
+REGISTER_UI_TEST(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,36 @@
+// Not a test: starts the window on a data folder and saves a picture of each page.
+// usage: ui_screenshots DATA_DIR SETTINGS_FILE OUT_DIR
+#include <QApplication>
+#include <QTimer>
+
+#include "app/ui/AppServices.h"
+#include "app/ui/ProgramLook.h"
+#include "app/ui/frmMain.h"
+#include "support/ScriptedBoxes.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 4) return 2;
+  SetUpProgramLook(app);
+  AppServices services(argv[1], argv[2]);
+  ScriptedBoxes messages;
+  frmMain window(services, messages);
+  window.show();
+  const QString out = QString::fromLocal8Bit(argv[3]);
+  QTimer::singleShot(300, &window, [&] {
+    // Rows 2 to 4 selected as the user would, so the sums show them.
+    MainWindowModel& model = window.model();
+    model.GridTimeMouseDown(1);
+    model.grdTime.SetSelection(2, 4, 1, 1);
+    model.GridTimeSelChange();
+    const char* const names[] = {"log", "statistics", "summary"};
+    for (int page = 0; page < 3; ++page) {
+      model.TabMouseUp(page * 148 + 70, 10);
+      QApplication::processEvents();
+      window.grab().save(out + QStringLiteral("/screenshot-%1.png").arg(QLatin1String(names[page])));
+    }
+    for (const auto& shown : messages.shown) qInfo("message: %s", shown.text.c_str());
+    app.quit();
+  });
+  return app.exec();
+}

@@ -1,0 +1,50 @@
+#include "WindowFixture.h"
+
+#include <QHeaderView>
+#include <cstdlib>
+#include <filesystem>
+
+WindowFixture::WindowFixture() = default;
+
+WindowFixture::~WindowFixture() {
+  window_.reset();
+  services_.reset();
+}
+
+bool WindowFixture::Start() {
+  window_.reset();
+  services_ = std::make_unique<AppServices>(DataDir(), SettingsFile(), QLocale(QLocale::English, QLocale::UnitedKingdom));
+  window_ = std::make_unique<frmMain>(*services_, boxes);
+  window_->show();
+  if (!QTest::qWaitForWindowExposed(window_.get())) return false;
+  return QTest::qWaitFor([this] { return window_->model().Activated(); });
+}
+
+void WindowFixture::CloseByCloseBox() { window_->close(); }
+
+void WindowFixture::WriteAdapter(const char* logging) {
+  std::filesystem::create_directories(DataDir());
+  WriteFile(dir_ / "data/system.reg",
+            std::string("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\Class\\Net\\0000]\r\n"
+                        "\"DeviceVxDs\"=\"pppmac.vxd\"\r\n\"Logging\"=\"") +
+                logging + "\"\r\n");
+}
+
+bool WindowFixture::SimulateDriverLog(int connections) {
+  std::filesystem::create_directories(DataDir() + "/WINDOWS");
+  const std::string command = std::string(PPPLOG_SIM) + " --out '" + DataDir() + "/WINDOWS/ppplog.txt' --dialect 2 --connections " +
+                              std::to_string(connections) + " --from 1998-01-01 --to 1998-03-31";
+  return std::system(command.c_str()) == 0;
+}
+
+std::string WindowFixture::Registry() const { return ReadFile(dir_ / "data/system.reg"); }
+
+void WindowFixture::ClickRow(int row, Qt::KeyboardModifiers modifiers, Qt::MouseButton button) {
+  GridView* grid = window_->grdTime();
+  const QRect r = grid->visualRect(grid->model()->index(row, 1));
+  QTest::mouseClick(grid->viewport(), button, modifiers, r.center());
+}
+
+std::string WindowFixture::ShortDate(int y, int m, int d) const {
+  return services_->formats.ShortDate(*MakeDateTime(y, m, d, 0, 0, 0));
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The real main window on a temporary data folder and settings file, its message
+// boxes answered from a script.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "app/ui/AppServices.h"
+#include "app/ui/GridView.h"
+#include "app/ui/PeriodFrame.h"
+#include "app/ui/QtSurface.h"
+#include "app/ui/frmMain.h"
+#include "support/ScriptedBoxes.h"
+#include "support/TempDir.h"
+
+class WindowFixture {
+ public:
+  WindowFixture();
+  ~WindowFixture();
+
+  // Builds and shows a window as a start of the program; false when its first
+  // activation did not run.
+  bool Start();
+  // Closes it by the close box.
+  void CloseByCloseBox();
+
+  std::string DataDir() const { return dir_ / "data"; }
+  std::string SettingsFile() const { return dir_ / "Tallexer.ini"; }
+  void WriteAdapter(const char* logging);
+  // ppplog-sim's driver log of n connections in the first quarter of 1998.
+  bool SimulateDriverLog(int connections);
+  std::string Registry() const;
+
+  frmMain& window() { return *window_; }
+  MainWindowModel& model() { return window_->model(); }
+  template <class T>
+  T* child(const char* name) {
+    return window_->findChild<T*>(QString::fromLatin1(name));
+  }
+  QPushButton* button(const char* name) { return child<QPushButton>(name); }
+  QString label(const char* name) { return child<QLabel>(name)->text(); }
+  int gridRows() { return window_->grdTime()->model()->rowCount(); }
+  QString cell(int row, int col) {
+    return window_->grdTime()->model()->index(row, col).data().toString();
+  }
+  // A click on the data row (0 = the first under the header) of grdTime.
+  void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton);
+  std::string ShortDate(int y, int m, int d) const;
+
+  ScriptedBoxes boxes;
+
+ private:
+  TempDir dir_;
+  std::unique_ptr<AppServices> services_;
+  std::unique_ptr<frmMain> window_;
+};
