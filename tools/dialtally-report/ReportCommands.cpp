@@ -1,14 +1,41 @@
 #include "ReportCommands.h"
 
+#include <charconv>
+
+#include "costs/CostSettingsStorage.h"
+#include "costs/SessionCosts.h"
 #include "ingest/PPPLogImport.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
 #include "store/SessionTableBuilder.h"
+#include "views/MonthTotals.h"
+#include "views/Selection.h"
 
 namespace {
 
 std::string Field(const std::optional<DateTime>& t) { return t ? FormatIsoDateTime(*t) : ""; }
 std::string Field(const std::optional<Money>& m) { return m ? FormatMoneyFixed4(*m) : ""; }
+std::string Field(const std::optional<std::int64_t>& n) { return n ? std::to_string(*n) : ""; }
+std::string Field(const std::optional<double>& d) {
+  if (!d) return "";
+  char buf[64];
+  const auto result = std::to_chars(buf, buf + sizeof buf, *d, std::chars_format::fixed, 6);  // never localised
+  return std::string(buf, result.ptr);
+}
+
+// The table as the program's full refresh leaves it: settings, durations, then
+// costs unless the log is empty.
+SessionTable LoadTable(ReportContext& ctx, CostSettings& settings) {
+  std::vector<LogEvent> events;
+  ReadEventFile(ctx.fs, JoinPath(ctx.system.ProgramDirectory(), kSessionLogName), events);
+  SessionTable table;
+  BuildSessionTable(events, table);
+  events = {};
+  LoadSettings(settings, ctx.settings, ctx.formats);
+  ComputeDurations(table, settings.vAditionalConnectSeconds);
+  if (!IsEmptyTable(table)) CalcSessionCosts(table, settings);
+  return table;
+}
 
 }  // namespace
 
@@ -19,12 +46,8 @@ int RunImport(ReportContext& ctx) {
 }
 
 int RunSessions(ReportContext& ctx) {
-  std::vector<LogEvent> events;
-  ReadEventFile(ctx.fs, JoinPath(ctx.system.ProgramDirectory(), kSessionLogName), events);
-  SessionTable table;
-  BuildSessionTable(events, table);
-  events = {};
-  ComputeDurations(table, 0);
+  CostSettings settings;
+  const SessionTable table = LoadTable(ctx, settings);
   std::string out =
       "index,start,end,length,seconds,transmitted,received,comm_cost,serv_cost,crc,timeout,alignment,"
       "overrun,framing,buffer_overrun,incomplete\n";
@@ -39,6 +62,61 @@ int RunSessions(ReportContext& ctx) {
       out += ',' + std::to_string(counter);
     out += '\n';
   }
+  ctx.out << out;
+  return 0;
+}
+
+int RunMonthly(ReportContext& ctx) {
+  CostSettings settings;
+  const SessionTable table = LoadTable(ctx, settings);
+  const std::vector<MonthTotals> months = GroupMonths(table, settings.vServFlatMonth.amount);
+  std::string out = "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n";
+  for (const MonthTotals& m : months)
+    out += std::to_string(m.month) + ',' + std::to_string(m.usageSeconds / 60) + ',' + Field(FitMoney(m.commCost)) +
+           ',' + Field(FitMoney(m.servCost)) + ',' + Field(FitMoney(m.CostSum())) + ',' +
+           std::to_string(m.transmitted) + ',' + std::to_string(m.received) + '\n';
+  out += "AVERAGES";
+  if (const std::optional<MonthlyAverages> a = AverageMonths(months))
+    out += ',' + std::to_string(a->usageSeconds / 60) + ',' + Field(a->commCost) + ',' + Field(a->servCost) + ',' +
+           Field(a->costSum) + ',' + std::to_string(a->transmitted) + ',' + std::to_string(a->received) + '\n';
+  else
+    out += ",,,,,,\n";  // no month to divide by
+  ctx.out << out;
+  return 0;
+}
+
+int RunStats(ReportContext& ctx, const StatsOptions& options) {
+  CostSettings settings;
+  const SessionTable table = LoadTable(ctx, settings);
+  SelectionRange range;
+  StatisticsRecord s;
+  if (options.from)
+    SelectPeriod(table, *options.from, options.to, options.toEnd, range, s);
+  else
+    SelectWholeLog(table, range, s);
+  const std::pair<const char*, std::string> lines[] = {
+      {"first_index", std::to_string(range.iFirst)},
+      {"last_index", std::to_string(range.iLast)},
+      {"period_start", Field(s.vPeriodStart)},
+      {"period_end", Field(s.vPeriodEnd)},
+      {"longest_start", Field(s.vLongestStart)},
+      {"longest_end", Field(s.vLongestEnd)},
+      {"longest_minutes", Field(s.iLongestMinutes)},
+      {"shortest_start", Field(s.vShortestStart)},
+      {"shortest_end", Field(s.vShortestEnd)},
+      {"shortest_minutes", Field(s.iShortestMinutes)},
+      {"average_minutes", Field(s.dAverageMinutes)},
+      {"sessions", std::to_string(s.iSessions)},
+      {"crc", std::to_string(s.iTotCRC)},
+      {"timeout", std::to_string(s.iTotTimeOut)},
+      {"alignment", std::to_string(s.iTotAlign)},
+      {"overrun", std::to_string(s.iTotOverrun)},
+      {"framing", std::to_string(s.iTotFraming)},
+      {"buffer_overrun", std::to_string(s.iTotBufOverrun)},
+      {"incomplete", std::to_string(s.iTotIncomplPack)},
+  };
+  std::string out;
+  for (const auto& [name, value] : lines) out += std::string(name) + ',' + value + '\n';
   ctx.out << out;
   return 0;
 }

@@ -1,15 +1,31 @@
 #pragma once
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/RegionalFormats.h"
+#include "platform/SettingsStore.h"
 #include "platform/SystemInfo.h"
+#include "store/DateTime.h"
 
 struct ReportContext {
   FileSystem& fs;
   SystemInfo& system;
+  SettingsStore& settings;
+  const RegionalFormats& formats;
   std::ostream& out;
 };
 
 int RunImport(ReportContext& ctx);
 int RunSessions(ReportContext& ctx);
+// One row a month of the monthly summary, then their averages.
+int RunMonthly(ReportContext& ctx);
+
+// The shown range: the whole log, or the days from `from` on (to `to`, or to the end).
+struct StatsOptions {
+  std::optional<DateTime> from, to;
+  bool toEnd = false;
+};
+// The statistics of the shown range as name,value lines.
+int RunStats(ReportContext& ctx, const StatsOptions& options);

@@ -1,5 +1,6 @@
 // The command-line face of the engine: import the driver's log and print what
 // the program would show, for scripts and tests.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,39 +8,79 @@
 #include "ReportCommands.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/QtRegionalFormats.h"
+#include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/RegFileRegistry.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: dialtally-report [--data DIR] import|sessions\n";
+  std::cerr << "usage: dialtally-report [--data DIR] [--settings FILE] import|sessions|monthly|stats"
+               " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n";
   return 2;
+}
+
+// Exactly YYYY-MM-DD, a day that exists; nothing otherwise.
+std::optional<DateTime> ParseDay(const std::string& text) {
+  if (text.size() != 10) return std::nullopt;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if ((i == 4 || i == 7) ? text[i] != '-' : (text[i] < '0' || text[i] > '9')) return std::nullopt;
+  return MakeDateTime(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2)), 0, 0, 0);
+}
+
+bool IsCommand(const std::string& arg) {
+  return arg == "import" || arg == "sessions" || arg == "monthly" || arg == "stats";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write must fail as on a full disk, which the import
+  // survives, instead of ending the program half-way.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string dataDir;
+  std::string settingsFile;
   std::string command;
+  StatsOptions stats;
+  bool periodGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data" && i + 1 < args.size() && dataDir.empty()) {
       dataDir = args[++i];
-    } else if (command.empty() && (args[i] == "import" || args[i] == "sessions")) {
+    } else if (args[i] == "--settings" && i + 1 < args.size() && settingsFile.empty()) {
+      settingsFile = args[++i];
+    } else if (args[i] == "--from" && i + 1 < args.size() && !stats.from) {
+      if (!(stats.from = ParseDay(args[++i]))) return Usage();
+      periodGiven = true;
+    } else if (args[i] == "--to" && i + 1 < args.size() && !stats.to && !stats.toEnd) {
+      if (!(stats.to = ParseDay(args[++i]))) return Usage();
+      periodGiven = true;
+    } else if (args[i] == "--to-end" && !stats.to && !stats.toEnd) {
+      stats.toEnd = true;
+      periodGiven = true;
+    } else if (command.empty() && IsCommand(args[i])) {
       command = args[i];
     } else {
       return Usage();
     }
   }
   if (command.empty()) return Usage();
+  // A period belongs to stats alone, and its end needs its start.
+  if (periodGiven && (command != "stats" || !stats.from)) return Usage();
 
   PosixFileSystem fs;
   if (dataDir.empty()) dataDir = DefaultDataDirectory();
   fs.CreateDirectories(dataDir);
   RegFileRegistry registry(fs, JoinPath(dataDir, "system.reg"));
   LinuxSystemInfo system(fs, registry, dataDir);
-  ReportContext ctx{fs, system, std::cout};
-  const int status = command == "import" ? RunImport(ctx) : RunSessions(ctx);
+  QtSettingsStore settings(settingsFile.empty() ? QtSettingsStore::DefaultPath() : settingsFile);
+  const QtRegionalFormats formats;  // the system's locale, as the program uses
+  ReportContext ctx{fs, system, settings, formats, std::cout};
+  int status = 0;
+  if (command == "import") status = RunImport(ctx);
+  else if (command == "sessions") status = RunSessions(ctx);
+  else if (command == "monthly") status = RunMonthly(ctx);
+  else status = RunStats(ctx, stats);
   std::cout.flush();
   return std::cout ? status : 1;
 }

@@ -1,0 +1,46 @@
+#include "output/ClipboardText.h"
+
+#include <initializer_list>
+
+namespace {
+void AddLine(std::string& text, const char* caption, std::initializer_list<std::string> values) {
+  text += caption;
+  for (const std::string& v : values) text += '\t' + v;
+  text += "\r\n";
+}
+
+std::string WithMinutes(const std::string& value) { return value.empty() ? value : value + " min"; }
+}  // namespace
+
+std::string GridSelectionText(Grid& grid) {
+  std::string text;
+  const std::size_t startRow = grid.SelStartRow(), endRow = grid.SelEndRow();
+  for (std::size_t r = startRow; r <= endRow; ++r) {
+    grid.SetRow(r);
+    for (std::size_t c = grid.SelStartCol(); c <= grid.SelEndCol(); ++c) {
+      grid.SetCol(c);
+      text += grid.Text();
+      text += '\t';
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string StatisticsPageText(const StatisticsTexts& t) {
+  std::string text;
+  AddLine(text, "Time period:", {t.lblStart, t.lblEnd});
+  AddLine(text, "Longest Connection:", {t.lblLongUp, t.lblLongDwn, WithMinutes(t.lblLongDur)});
+  AddLine(text, "Shortest Connection:", {t.lblShortUp, t.lblShortDwn, WithMinutes(t.lblShortDur)});
+  AddLine(text, "Average Connection Time:", {WithMinutes(t.lblAverage)});
+  AddLine(text, "Number of Sessions:", {t.lblNumSes});
+  // The two columns of error counters, read line by line.
+  AddLine(text, "CRC Errors", {t.lblErrCRC});
+  AddLine(text, "Overrun Errors", {t.lblOverrnErr});
+  AddLine(text, "Timeout Errors", {t.lblErrTimeOut});
+  AddLine(text, "Framing Errors", {t.lblFramErr});
+  AddLine(text, "Alignment Errors", {t.lblErrAlign});
+  AddLine(text, "Buffer Overrun Errors", {t.lblErrBufOverrn});
+  AddLine(text, "Incomplete Packets", {t.lblErrIncomplPack});
+  return text;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The Copy command: the selection of the page in front onto the clipboard.
+#include "app/core/Grid.h"
+#include "platform/Clipboard.h"
+#include "views/Statistics.h"
+
+inline constexpr int kTabLog = 0;
+inline constexpr int kTabStatistics = 1;
+inline constexpr int kTabSummary = 2;
+
+// Empties the clipboard, then puts the text of the page iActiveTab on it: the
+// selection of grdTime (0) or grdSum (2), or the whole statistics page (1).
+// Any other page leaves the clipboard empty.
+void CopyFromPage(int iActiveTab, Grid& grdTime, Grid& grdSum, const StatisticsTexts& statistics,
+                  Clipboard& clipboard);

@@ -1,0 +1,21 @@
+#include "output/ui/PrintLogOn.h"
+
+#include "output/PrintLog.h"
+#include "output/ui/QtPrinterPage.h"
+
+bool PrintLogOn(QPrinter& printer, const SessionTable& table, std::int64_t first, std::int64_t last,
+                clsStatBar& statusBar, const RegionalFormats& formats) {
+  QtPrinterPage page(printer);
+  PagePrinter pagePrinter(page);
+  PrintLog(pagePrinter, table, first, last, statusBar, formats);
+  return page.Ok();
+}
+
+bool PrintLogToPdf(const std::string& path, const SessionTable& table, std::int64_t first, std::int64_t last,
+                   clsStatBar& statusBar, const RegionalFormats& formats) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path));
+  printer.setDocName("Internet Usage Log");
+  return PrintLogOn(printer, table, first, last, statusBar, formats);
+}

@@ -1,0 +1,113 @@
+#include "output/ClipboardText.h"
+
+#include <gtest/gtest.h>
+
+#include "output/CopyCommand.h"
+#include "tests/views/ViewsFixture.h"
+#include "views/LogGrid.h"
+
+namespace {
+struct FakeClipboard : Clipboard {
+  std::vector<std::string> calls;
+  void Clear() override { calls.push_back("clear"); }
+  void SetText(const std::string& text) override { calls.push_back("set:" + text); }
+};
+
+Grid LogGrid(const FixedRegionalFormats& formats) {
+  SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 3725, Money{2083}), Session(1998, 3, 2, 9, 5, 0, 65)};
+  t[0].lTransmitted = 1234;
+  t[1].lReceived = 99;
+  Grid g;
+  SetUpLogGrid(g);
+  FillLogGrid(g, t, 0, 1, formats);
+  return g;
+}
+}  // namespace
+
+TEST(ClipboardText, CurrentCellAloneGivesItsTextATabAndCrLf) {
+  Grid g(3, 3);
+  g.SetRow(1);
+  g.SetCol(0);
+  g.SetText("x");
+  EXPECT_EQ(GridSelectionText(g), "x\t\r\n");
+}
+
+TEST(ClipboardText, TwoRowsThreeColumnsOfTheLogGrid) {
+  const FixedRegionalFormats formats(".");
+  Grid g = LogGrid(formats);
+  g.SelectFromView(2, 1, 3, 1);  // dragged upwards and to the left
+  EXPECT_EQ(GridSelectionText(g),
+            "1:02:05\t1234\t0\t\r\n"
+            "0:01:05\t0\t99\t\r\n");
+  EXPECT_EQ(g.Row(), 2u);  // the current cell ends on the last copied cell
+  EXPECT_EQ(g.Col(), 3u);
+}
+
+TEST(ClipboardText, EmptyCellsKeepTheirTabs) {
+  const FixedRegionalFormats formats(".");
+  Grid g = LogGrid(formats);
+  g.SelectFromView(1, 2, 4, 5);
+  EXPECT_EQ(GridSelectionText(g), "0.21\t\t\r\n\t\t\r\n");
+}
+
+TEST(ClipboardText, StatisticsPageAsCaptionAndValueLines) {
+  StatisticsTexts t;
+  t.lblStart = "1998-03-01";
+  t.lblEnd = "1998-03-31";
+  t.lblLongUp = "a";
+  t.lblLongDwn = "b";
+  t.lblLongDur = "62";
+  t.lblShortUp = "c";
+  t.lblShortDwn = "d";
+  t.lblShortDur = "";
+  t.lblAverage = "1.5";
+  t.lblNumSes = "2";
+  t.lblErrCRC = "1";
+  t.lblErrTimeOut = "2";
+  t.lblErrAlign = "3";
+  t.lblOverrnErr = "4";
+  t.lblFramErr = "5";
+  t.lblErrBufOverrn = "6";
+  t.lblErrIncomplPack = "7";
+  EXPECT_EQ(StatisticsPageText(t),
+            "Time period:\t1998-03-01\t1998-03-31\r\n"
+            "Longest Connection:\ta\tb\t62 min\r\n"
+            "Shortest Connection:\tc\td\t\r\n"
+            "Average Connection Time:\t1.5 min\r\n"
+            "Number of Sessions:\t2\r\n"
+            "CRC Errors\t1\r\n"
+            "Overrun Errors\t4\r\n"
+            "Timeout Errors\t2\r\n"
+            "Framing Errors\t5\r\n"
+            "Alignment Errors\t3\r\n"
+            "Buffer Overrun Errors\t6\r\n"
+            "Incomplete Packets\t7\r\n");
+}
+
+TEST(CopyCommand, CopiesFromThePageInFront) {
+  const FixedRegionalFormats formats(".");
+  Grid grdTime = LogGrid(formats);
+  grdTime.SelectFromView(1, 2, 0, 5);
+  Grid grdSum(7, 8);
+  grdSum.SetRow(1);
+  grdSum.SetText("March");
+  grdSum.SelectFromView(1, 1, 0, 1);
+  StatisticsTexts stats;
+  stats.lblNumSes = "2";
+  struct Case {
+    int tab;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {kTabSummary, {"clear", "set:March\t\t\r\n"}},
+      {kTabStatistics, {"clear", "set:" + StatisticsPageText(stats)}},
+      {kTabLog, {"clear", "set:" + GridSelectionText(grdTime)}},
+      {7, {"clear"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    FakeClipboard clipboard;
+    CopyFromPage(c.tab, grdTime, grdSum, stats, clipboard);
+    EXPECT_EQ(clipboard.calls, c.calls);
+  }
+}

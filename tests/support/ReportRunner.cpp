@@ -1,0 +1,43 @@
+#include "support/ReportRunner.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "support/TempDir.h"
+
+ReportOutput RunReport(const std::string& environment, const std::string& arguments) {
+  const std::string command = "env " + environment + " '" + DIALTALLY_REPORT + "' " + arguments + " 2>/dev/null";
+  ReportOutput result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+void WriteSessionLog(const std::string& path, const std::vector<LogEvent>& events) {
+  std::string bytes;
+  for (const LogEvent& e : events) {
+    unsigned char record[kLogEventSize];
+    EncodeLogEvent(e, record);
+    bytes.append(reinterpret_cast<const char*>(record), kLogEventSize);
+  }
+  WriteFile(path, bytes);
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> cells;
+    std::istringstream cellStream(line);
+    for (std::string cell; std::getline(cellStream, cell, ',');) cells.push_back(cell);
+    if (!line.empty() && line.back() == ',') cells.emplace_back();
+    rows.push_back(cells);
+  }
+  return rows;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Running dialtally-report on a data folder of its own, and reading its CSV output.
+#include <string>
+#include <vector>
+
+#include "store/LogEvent.h"
+
+struct ReportOutput {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the report program with environment settings ("LC_ALL=C") and arguments; stderr is dropped.
+ReportOutput RunReport(const std::string& environment, const std::string& arguments);
+
+// The events as a session log file.
+void WriteSessionLog(const std::string& path, const std::vector<LogEvent>& events);
+
+// Lines cut at their commas; a trailing comma gives a last empty cell.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv);

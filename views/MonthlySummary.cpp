@@ -1,0 +1,71 @@
+#include "views/MonthlySummary.h"
+
+#include <algorithm>
+
+#include "views/LogGrid.h"
+#include "views/MonthTotals.h"
+#include "views/NumberFormats.h"
+
+namespace {
+constexpr std::size_t kSumCols = 7;
+
+void SetCell(Grid& grid, std::size_t row, std::size_t col, std::string text) {
+  grid.SetRow(row);
+  grid.SetCol(col);
+  grid.SetText(std::move(text));
+}
+
+std::string Minutes(std::int64_t seconds) { return std::to_string(seconds / 60) + " min"; }
+
+void ShowMonth(Grid& grid, std::size_t row, const MonthTotals& m, const RegionalFormats& formats) {
+  SetCell(grid, row, 0, formats.MonthName(m.month, false));
+  SetCell(grid, row, 1, Minutes(m.usageSeconds));
+  SetCell(grid, row, 2, CurrencyText(FitMoney(m.commCost), formats));
+  SetCell(grid, row, 3, CurrencyText(FitMoney(m.servCost), formats));
+  SetCell(grid, row, 4, CurrencyText(FitMoney(m.CostSum()), formats));
+  SetCell(grid, row, 5, FormatByteCount(m.transmitted, formats));
+  SetCell(grid, row, 6, FormatByteCount(m.received, formats));
+}
+
+void ShowAverages(Grid& grid, const std::vector<MonthTotals>& months, const RegionalFormats& formats) {
+  const std::size_t row = grid.Rows() - 1;
+  SetCell(grid, row, 0, "AVERAGES:");
+  const std::optional<MonthlyAverages> a = AverageMonths(months);
+  if (!a) return;
+  SetCell(grid, row, 1, Minutes(a->usageSeconds));
+  SetCell(grid, row, 2, CurrencyText(a->commCost, formats));
+  SetCell(grid, row, 3, CurrencyText(a->servCost, formats));
+  SetCell(grid, row, 4, CurrencyText(a->costSum, formats));
+  SetCell(grid, row, 5, FormatByteCount(a->transmitted, formats));
+  SetCell(grid, row, 6, FormatByteCount(a->received, formats));
+}
+}  // namespace
+
+void CalcMonthlyStatistics(const SessionTable& table, const CostSettings& settings, DateTime today, Grid& grdSum,
+                           clsGraph& graph, const RegionalFormats& formats) {
+  graph.Clear();
+  const std::vector<MonthTotals> months = GroupMonths(table, settings.vServFlatMonth.amount);
+
+  const std::size_t row = grdSum.Row(), col = grdSum.Col();
+  grdSum.SetEnabled(false);
+  const std::size_t needed = std::max<std::size_t>(months.size(), 1) + 3;
+  if (grdSum.Rows() < needed) grdSum.SetRows(needed);
+  for (std::size_t r = 1; r < grdSum.Rows(); ++r)
+    for (std::size_t c = 0; c < grdSum.Cols(); ++c) SetCell(grdSum, r, c, "");
+
+  if (months.empty()) {
+    SetCell(grdSum, 1, 0, formats.MonthName(ToCivil(today).month, false));
+    for (std::size_t c = 1; c < kSumCols; ++c) SetCell(grdSum, 1, c, "0");
+  }
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    ShowMonth(grdSum, i + 1, months[i], formats);
+    graph.AddMonth(months[i].month, 1900, months[i].usageSeconds / 60, months[i].transmitted, months[i].received);
+  }
+  graph.ReDraw();
+  ShowAverages(grdSum, months, formats);
+
+  grdSum.SetRow(row);
+  grdSum.SetCol(col);
+  grdSum.Refresh();
+  grdSum.SetEnabled(true);
+}
