@@ -1,0 +1,14 @@
+#include "costs/ConnectTimeForm.h"
+
+#include "costs/RegionalNumber.h"
+
+std::string ConnectTimeText(const CostSettings& settings) {
+  return std::to_string(settings.vAditionalConnectSeconds);
+}
+
+bool TakeConnectTime(std::string_view text, CostSettings& settings, std::string_view separator) {
+  const auto seconds = ParseRegionalInt16(text, separator);
+  if (!seconds) return false;
+  settings.vAditionalConnectSeconds = *seconds;
+  return true;
+}

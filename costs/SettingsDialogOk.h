@@ -1,0 +1,23 @@
+#pragma once
+// What OK does in each of the three settings dialogs: nothing without changes,
+// otherwise a question, then the dialog's own take and save.
+#include <functional>
+
+#include "platform/MessageBoxes.h"
+
+inline constexpr const char* kSaveSettingsQuestion = "Are you sure you want to save new settings?";
+inline constexpr const char* kDataNotValid = "Data Not Valid! ";
+inline constexpr const char* kNotAValidValue = "Not a Valid Value! ";
+inline constexpr const char* kSettingsNotSaved =
+    "The new settings are in use but could not be saved.\rThey will be lost when the program ends.";
+
+enum class TakeOutcome {
+  Invalid,   // a value was not valid; the take has told the user
+  Saved,     // taken and stored
+  NotSaved,  // taken, but the settings store could not keep them
+};
+
+// Gives true when the dialog is to close. gfUpdateUI is set once new settings
+// were taken, also when storing them failed (the user is told so).
+bool SettingsDialogOk(bool fChanged, MessageBoxes& boxes, bool& gfUpdateUI,
+                      const std::function<TakeOutcome()>& takeAndSave);

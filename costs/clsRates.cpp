@@ -1,0 +1,113 @@
+#include "costs/clsRates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+const Color kDarkShadow = Color::System(SystemColor::ButtonShadow);
+const Color kHighlight3D = Color::System(SystemColor::Highlight3D);
+const Color kButtonFace = Color::System(SystemColor::ButtonFace);
+const Color kBlack = Color::Rgb(0, 0, 0);
+
+bool ValidHour(int hour) { return hour >= 0 && hour <= 23; }
+bool ValidDay(int day) { return day >= 1 && day <= 7; }
+
+// A position far outside the picture still gives a 16-bit answer.
+std::int16_t FloorToInt16(double v) {
+  constexpr double kMin = std::numeric_limits<std::int16_t>::min();
+  constexpr double kMax = std::numeric_limits<std::int16_t>::max();
+  if (std::isnan(v)) return std::numeric_limits<std::int16_t>::min();
+  return static_cast<std::int16_t>(std::clamp(std::floor(v), kMin, kMax));
+}
+
+}  // namespace
+
+std::int16_t clsRates::GetHourFromX(float x) const {
+  return FloorToInt16((static_cast<double>(x) - kGridLeft) / kCellWidth);
+}
+
+std::int16_t clsRates::GetDayFromY(float y) const {
+  const std::int16_t row = FloorToInt16((static_cast<double>(y) - kGridTop) / kCellHeight);
+  return row == std::numeric_limits<std::int16_t>::max() ? row : static_cast<std::int16_t>(row + 1);
+}
+
+void clsRates::SetData(std::int16_t iHour, std::int16_t iDay, std::int16_t iCode) {
+  if (!ValidHour(iHour) || !ValidDay(iDay) || iCode < 1 || iCode > 3) return;
+  codes[static_cast<std::size_t>(iHour)][static_cast<std::size_t>(iDay)] = iCode;
+  if (bAutoRedraw && picOutput) {
+    DrawCell(iHour, iDay);
+    picOutput->Show();
+  }
+}
+
+std::int16_t clsRates::iGetHourDaySetting(std::int16_t iHour, std::int16_t iDay) const {
+  if (!ValidHour(iHour) || !ValidDay(iDay)) return 0;
+  return codes[static_cast<std::size_t>(iHour)][static_cast<std::size_t>(iDay)];
+}
+
+void clsRates::SetRateColor(int zone, Color color) {
+  rateColors[static_cast<std::size_t>(zone)] = color;
+  if (bAutoRedraw && picOutput) {
+    DrawAllCells();
+    picOutput->Show();
+  }
+}
+
+void clsRates::ReDraw() {
+  if (!picOutput) return;
+  picOutput->Clear();
+  DrawGrid();
+  DrawLabels();
+  DrawAllCells();
+  picOutput->Show();
+}
+
+// Three passes, each over the last, leave every cell sunken: dark inner top and
+// left edges, light inner bottom and right edges, and the borders in button face.
+void clsRates::DrawGrid() {
+  const auto pass = [this](int yFirst, int rows, int xFirst, int columns, Color color) {
+    for (int i = 0; i < rows; ++i) {
+      const double y = yFirst + kCellHeight * i;
+      picOutput->Line(kGridLeft, y, kGridRight, y, color);
+    }
+    for (int i = 0; i < columns; ++i) {
+      const double x = xFirst + kCellWidth * i;
+      picOutput->Line(x, kGridTop, x, kGridBottom, color);
+    }
+  };
+  pass(kGridTop + 1, 7, kGridLeft + 1, 24, kDarkShadow);
+  pass(kGridTop + kCellHeight - 1, 7, kGridLeft + kCellWidth - 1, 24, kHighlight3D);
+  pass(kGridTop, 8, kGridLeft, 25, kButtonFace);
+}
+
+void clsRates::DrawLabels() {
+  picOutput->SetForeColor(kBlack);
+  picOutput->SetFont(FontSpec{"", 8.25, true});
+  for (int day = 1; day <= 7; ++day) {
+    const std::string& name = dayNames[static_cast<std::size_t>(day - 1)];
+    picOutput->Text(kGridLeft - picOutput->TextWidth(name) - 3, kCellHeight * day + 4, name);
+  }
+  picOutput->SetFont(FontSpec{"", 8.25, false});
+  // Hours are numbered by the hour they end: the column of hour 0 reads "01".
+  for (int i = 1; i <= 24; ++i) {
+    char label[8];
+    std::snprintf(label, sizeof label, "%02d", i);
+    picOutput->Text(kCellWidth * i + 18, kGridTop - picOutput->TextHeight(label) - 1, label);
+  }
+}
+
+void clsRates::DrawAllCells() {
+  for (int day = 1; day <= 7; ++day)
+    for (int hour = 0; hour < 24; ++hour) DrawCell(hour, day);
+}
+
+void clsRates::DrawCell(int hour, int day) {
+  const int code = codes[static_cast<std::size_t>(hour)][static_cast<std::size_t>(day)];
+  if (code < 1 || code > 3) return;  // never set: there is no colour for it
+  const double left = kGridLeft + kCellWidth * hour;
+  const double top = kGridTop + kCellHeight * (day - 1);
+  picOutput->FillBox(left + 2, top + 2, left + 14, top + 12, rateColors[static_cast<std::size_t>(code)]);
+}

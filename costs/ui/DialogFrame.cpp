@@ -1,0 +1,64 @@
+#include "costs/ui/DialogFrame.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QScreen>
+
+void SetUpFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips) {
+  dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  dialog.setWindowTitle(caption);
+  dialog.setFixedSize(Px(widthTwips), Px(heightTwips));
+  // Switched-off captions stay readable, grey on grey.
+  QPalette p = dialog.palette();
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+  dialog.setPalette(p);
+  CentreOnScreen(dialog);
+}
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
+  return PlaceTwips(new QLabel(text, parent), name, left, top, width, height);
+}
+
+namespace {
+
+bool CaptionFits(const QWidget& w) {
+  if (const auto* label = qobject_cast<const QLabel*>(&w); label && label->wordWrap())
+    return label->heightForWidth(label->width()) <= label->height();
+  return w.sizeHint().width() <= w.width();
+}
+
+}  // namespace
+
+void FitCaptions(QWidget& window) {
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) continue;
+    QFont f = w->font();
+    for (int stretch = 95; stretch >= 70 && !CaptionFits(*w); stretch -= 5) {
+      f.setStretch(stretch);
+      w->setFont(f);
+    }
+  }
+}
+
+void ShowSwitchedOn(QWidget& box, bool on) {
+  const QPalette standard = QApplication::palette(&box);
+  QPalette p = box.palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    p.setColor(group, QPalette::Base, standard.color(group, on ? QPalette::Base : QPalette::Button));
+  box.setPalette(p);
+}
+
+void ReportInvalid(MessageBoxes& boxes, const char* text, QWidget* box) {
+  boxes.Show(text, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+  if (box && box->isEnabled() && box->isVisible() && box->focusPolicy() != Qt::NoFocus) box->setFocus();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What the settings dialogs and the about box share: a fixed frame laid out in
+// twips, centred on the screen, and the look of boxes that are switched off.
+#include <QDialog>
+#include <QLabel>
+#include <QString>
+
+#include "platform/MessageBoxes.h"
+
+// Client area of widthTwips x heightTwips, no minimise or maximise button, no
+// resizing; centred on the screen once the size is set.
+void SetUpFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips);
+void CentreOnScreen(QWidget& window);
+
+// A child widget with its object name at a place given in twips.
+template <class W>
+W* PlaceTwips(W* widget, const char* name, int left, int top, int width, int height);
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height);
+
+// Captions wider than their place (the places were made for a narrower font)
+// are condensed until they fit, down to 70 per cent; wrapping labels until their
+// lines fit the height. Run once the captions are set.
+void FitCaptions(QWidget& window);
+
+// Text boxes and lists of a switched-off group take the button-face colour.
+void ShowSwitchedOn(QWidget& box, bool on);
+
+// The message of an invalid value, then the focus to its box when the box can take it.
+void ReportInvalid(MessageBoxes& boxes, const char* text, QWidget* box);
+
+#include "app/ui/Twips.h"
+
+template <class W>
+W* PlaceTwips(W* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(TwipsRect(left, top, width, height));
+  return widget;
+}

@@ -1,0 +1,120 @@
+#include "costs/CommCostsForm.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+
+namespace {
+
+CostSettings Loaded() {
+  CostSettings s;
+  s.bCommCosts = true;
+  s.vCommConnect = Money{1000};
+  s.vCommRate = {Money{}, Money{1000}, Money{2500}, Money{500}};
+  s.vCommRateDelayMinutes = 5;
+  s.vCommRatesDay.codes.fill(1);
+  s.vCommRatesDay.At(7, 23) = 3;
+  return s;
+}
+
+TEST(CommCostsForm, ShowsTheSettingsInTheirShortestRegionalForm) {
+  CostSettings s = Loaded();
+  s.vCommRate[3] = Money{12345};
+  s.vCommRateDelayMinutes = -2;
+  const CommCostsForm form = CommCostsFormOf(s, ",");
+  EXPECT_EQ(form, (CommCostsForm{true, "0,1", {"0,1", "0,25", "1,2345"}, "-2"}));
+}
+
+TEST(CommCostsForm, LoadRateTableCopiesEveryHourOfTheWeek) {
+  CostSettings s = Loaded();
+  s.vCommRatesDay.At(2, 8) = 2;
+  clsRates rates;
+  LoadRateTable(rates, s.vCommRatesDay);
+  for (std::int16_t day = 1; day <= 7; ++day)
+    for (std::int16_t hour = 0; hour < 24; ++hour)
+      ASSERT_EQ(rates.iGetHourDaySetting(hour, day), s.vCommRatesDay.At(day, hour)) << day << " " << hour;
+}
+
+struct TakeCase {
+  const char* name;
+  CommCostsForm form;
+  std::optional<CommField> failed;
+  std::function<void(CostSettings&)> taken;  // what the settings look like afterwards
+};
+
+class TakeCommCostsCases : public testing::TestWithParam<TakeCase> {};
+
+TEST_P(TakeCommCostsCases, TakesInOrderUpToTheFirstTextThatIsNoNumber) {
+  const TakeCase& c = GetParam();
+  clsRates rates;
+  LoadRateTable(rates, Loaded().vCommRatesDay);
+  rates.SetData(8, 2, 2);
+  rates.SetData(23, 7, 1);
+
+  CostSettings settings = Loaded();
+  EXPECT_EQ(TakeCommCosts(c.form, rates, settings, "."), c.failed) << c.name;
+  CostSettings expected = Loaded();
+  c.taken(expected);
+  EXPECT_EQ(settings, expected) << c.name;
+}
+
+void TakeTable(CostSettings& s) {
+  s.vCommRatesDay.At(2, 8) = 2;
+  s.vCommRatesDay.At(7, 23) = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TakeCommCostsCases,
+    testing::Values(
+        TakeCase{"all valid",
+                 {false, "0.5", {"0.2", "-0.3", "0.05"}, "10"},
+                 std::nullopt,
+                 [](CostSettings& s) {
+                   s.bCommCosts = false;
+                   s.vCommConnect = Money{5000};
+                   s.vCommRateDelayMinutes = 10;
+                   s.vCommRate = {Money{}, Money{2000}, Money{-3000}, Money{500}};
+                   TakeTable(s);
+                 }},
+        TakeCase{"letters in the second rate",
+                 {false, "0.5", {"0.2", "abc", "0.07"}, "10"},
+                 CommField::Rate2,
+                 [](CostSettings& s) {
+                   s.bCommCosts = false;
+                   s.vCommConnect = Money{5000};
+                   s.vCommRateDelayMinutes = 10;
+                   s.vCommRate[1] = Money{2000};
+                 }},
+        TakeCase{"empty charge per connection",
+                 {false, "", {"0.2", "0.3", "0.07"}, "10"},
+                 CommField::ComCon,
+                 [](CostSettings& s) { s.bCommCosts = false; }},
+        TakeCase{"delay beyond 16 bits",
+                 {true, "0.5", {"0.2", "0.3", "0.07"}, "40000"},
+                 CommField::Delay,
+                 [](CostSettings& s) { s.vCommConnect = Money{5000}; }},
+        TakeCase{"last rate with the other separator",
+                 {true, "1", {"0.2", "0.3", "0,07"}, "-3"},
+                 CommField::Rate3,
+                 [](CostSettings& s) {
+                   s.vCommConnect = Money{10000};
+                   s.vCommRateDelayMinutes = -3;
+                   s.vCommRate[1] = Money{2000};
+                   s.vCommRate[2] = Money{3000};
+                 }},
+        TakeCase{"a half minute of delay rounds to even",
+                 {true, "0.1", {"0.1", "0.25", "0.05"}, "2.5"},
+                 std::nullopt,
+                 [](CostSettings& s) {
+                   s.vCommRateDelayMinutes = 2;
+                   TakeTable(s);
+                 }}),
+    [](const testing::TestParamInfo<TakeCase>& info) {
+      std::string name = info.param.name;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/ui/frmAbout.h"
+#include "costs/ui/frmCCosts.h"
+#include "costs/ui/frmOptions.h"
+#include "costs/ui/frmSCosts.h"
+#include "tests/dialogs/DialogFixture.h"
+#include "tests/dialogs/DialogTests.h"
+
+using DialogMaker = std::function<std::unique_ptr<QWidget>(DialogFixture&)>;
+Q_DECLARE_METATYPE(DialogMaker)
+
+// The places were made for a narrower font than the desktop's; no caption may be cut.
+class CaptionFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyCaptionFitsItsPlace_data() {
+    QTest::addColumn<DialogMaker>("make");
+    QTest::newRow("frmCCosts") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
+      return std::make_unique<frmCCosts>(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+    });
+    QTest::newRow("frmSCosts") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
+      return std::make_unique<frmSCosts>(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+    });
+    QTest::newRow("frmOptions") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
+      return std::make_unique<frmOptions>(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+    });
+    QTest::newRow("frmAbout") << DialogMaker([](DialogFixture&) -> std::unique_ptr<QWidget> {
+      return std::make_unique<frmAbout>();
+    });
+  }
+
+  void everyCaptionFitsItsPlace() {
+    QFETCH(DialogMaker, make);
+    DialogFixture f("EUR");
+    const auto dialog = make(f);
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+      if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(w->objectName()));
+      } else if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
+      }
+    }
+  }
+};
+
+REGISTER_DIALOG_TEST(CaptionFitTest)
+#include "CaptionFitTest.moc"

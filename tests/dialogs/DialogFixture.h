@@ -1,0 +1,34 @@
+#pragma once
+// Settings on a temporary INI file, fixed regional formats and scripted message
+// boxes, as every dialog test needs them.
+#include <string>
+
+#include "costs/CostSettings.h"
+#include "costs/CostSettingsStorage.h"
+#include "platform/FixedRegionalFormats.h"
+#include "platform/linux/QtSettingsStore.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TempDir.h"
+
+struct DialogFixture {
+  explicit DialogFixture(std::string currency = "$")
+      : iniPath(dir / "Tallexer.ini"), store(iniPath), formats(".", std::move(currency)) {
+    LoadSettings(settings, store, formats);
+  }
+
+  std::string Stored(const std::string& key) { return store.ReadText(kCostsSection, key, "<absent>"); }
+  std::string IniFile() const { return ReadFile(iniPath); }
+  std::vector<std::string> ShownTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& s : boxes.shown) texts.push_back(s.text);
+    return texts;
+  }
+
+  TempDir dir;
+  std::string iniPath;
+  QtSettingsStore store;
+  FixedRegionalFormats formats;
+  ScriptedBoxes boxes;
+  CostSettings settings;
+  bool gfUpdateUI = false;
+};

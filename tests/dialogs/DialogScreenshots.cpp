@@ -1,0 +1,112 @@
+// Pictures of the settings dialogs, the help window and the about box, written as
+// PNG files into the folder given, for a person to look at.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "app/ui/AppServices.h"
+#include "app/ui/HelpWindow.h"
+#include "app/ui/frmMain.h"
+#include "app/ui/ProgramLook.h"
+#include "app/ui/frmAbout.h"
+#include "costs/CostSettingsStorage.h"
+#include "costs/ui/frmCCosts.h"
+#include "costs/ui/frmOptions.h"
+#include "costs/ui/frmSCosts.h"
+#include "platform/linux/QtRegionalFormats.h"
+#include "platform/linux/QtSettingsStore.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+void Save(QWidget& window, const QString& folder, const QString& name) {
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) qWarning("%s was not shown", qPrintable(name));
+  QApplication::processEvents();
+  window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The whole screen with the main window and what a menu item opened on it.
+void SaveScreen(const QString& folder, const QString& name) {
+  QApplication::processEvents();
+  QApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+void ChooseAndSave(frmMain& window, const char* item, const QString& folder, const QString& name) {
+  QTimer::singleShot(300, [&] {
+    SaveScreen(folder, name);
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  SetUpProgramLook(app);
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  TempDir dir;
+  QtSettingsStore store(dir / "Tallexer.ini");
+  QtRegionalFormats formats;
+  ScriptedBoxes boxes;
+  CostSettings settings;
+  LoadSettings(settings, store, formats);
+  settings.bCommCosts = true;
+  settings.vCommRate = {Money{}, Money{1000}, Money{2500}, Money{500}};
+  settings.vCommRateDelayMinutes = 5;
+  for (int day = 2; day <= 6; ++day)
+    for (int hour = 8; hour <= 17; ++hour) settings.vCommRatesDay.At(day, hour) = 2;
+  for (int day = 1; day <= 7; ++day)
+    for (int hour = 0; hour <= 5; ++hour) settings.vCommRatesDay.At(day, hour) = 3;
+  bool gfUpdateUI = false;
+
+  {
+    frmCCosts dialog(settings, store, formats, boxes, gfUpdateUI);
+    Save(dialog, folder, QStringLiteral("frmCCosts"));
+    dialog.chEnabled->setChecked(false);
+    Save(dialog, folder, QStringLiteral("frmCCosts-off"));
+  }
+  {
+    settings.bServCosts = true;
+    frmSCosts dialog(settings, store, formats, boxes, gfUpdateUI);
+    Save(dialog, folder, QStringLiteral("frmSCosts"));
+    dialog.chServ->setChecked(false);
+    Save(dialog, folder, QStringLiteral("frmSCosts-off"));
+  }
+  {
+    frmOptions dialog(settings, store, formats, boxes, gfUpdateUI);
+    Save(dialog, folder, QStringLiteral("frmOptions"));
+  }
+  {
+    frmAbout about;
+    Save(about, folder, QStringLiteral("frmAbout"));
+  }
+  {
+    QWidget owner;
+    InitHelp(&owner);
+    ShowHelpContext(kHelpIndexContext);
+    Save(*OpenHelpWindow(), folder, QStringLiteral("HelpWindow-index"));
+    ShowHelpContext(160);
+    Save(*OpenHelpWindow(), folder, QStringLiteral("HelpWindow-costs"));
+    QuitHelp();
+  }
+
+  // The same from the menus of the program's own window.
+  AppServices services(dir / "data", dir / "Program.ini");
+  frmMain window(services, boxes);
+  window.show();
+  if (!QTest::qWaitFor([&window] { return window.model().Activated(); })) qWarning("the main window did not start");
+  ChooseAndSave(window, "mnuCCosts", folder, QStringLiteral("program-mnuCCosts"));
+  ChooseAndSave(window, "mnuSCosts", folder, QStringLiteral("program-mnuSCosts"));
+  ChooseAndSave(window, "mnuOptions", folder, QStringLiteral("program-mnuOptions"));
+  ChooseAndSave(window, "mnuAbout", folder, QStringLiteral("program-mnuAbout"));
+  window.findChild<QAction*>(QStringLiteral("mnuHelpTopis"))->trigger();
+  SaveScreen(folder, QStringLiteral("program-mnuHelpTopis"));
+  window.close();
+  return 0;
+}

@@ -1,0 +1,146 @@
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/ui/AppServices.h"
+#include "app/ui/GridView.h"
+#include "app/ui/HelpWindow.h"
+#include "app/ui/frmAbout.h"
+#include "app/ui/frmMain.h"
+#include "costs/SettingsDialogOk.h"
+#include "costs/ui/frmCCosts.h"
+#include "costs/ui/frmOptions.h"
+#include "costs/ui/frmSCosts.h"
+#include "tests/dialogs/DialogTests.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// The real main window over a driver log of a few connections.
+class MainWindow {
+ public:
+  bool Start(int connections) {
+    const std::string data = dir / "data";
+    std::filesystem::create_directories(data + "/WINDOWS");
+    const std::string sim = std::string(PPPLOG_SIM) + " --out '" + data +
+                            "/WINDOWS/ppplog.txt' --dialect 2 --connections " + std::to_string(connections) +
+                            " --from 1998-01-01 --to 1998-03-31";
+    if (std::system(sim.c_str()) != 0) return false;
+    services = std::make_unique<AppServices>(data, dir / "Tallexer.ini", QLocale(QLocale::English, QLocale::UnitedKingdom));
+    window = std::make_unique<frmMain>(*services, boxes);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return false;
+    return QTest::qWaitFor([this] { return window->model().Activated(); });
+  }
+
+  // Chooses the menu item and, while its modal window is open, works on it.
+  template <class Dialog>
+  bool Choose(const char* item, const std::function<void(Dialog&)>& work) {
+    bool found = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        if (auto* d = dynamic_cast<Dialog*>(dialog)) {
+          found = true;
+          work(*d);
+        }
+        if (dialog->isVisible()) dialog->reject();
+      }
+    });
+    window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    return found;
+  }
+
+  QString Cell(int row, int col) { return window->grdTime()->model()->index(row, col).data().toString(); }
+
+  TempDir dir;
+  ScriptedBoxes boxes;
+  std::unique_ptr<AppServices> services;
+  std::unique_ptr<frmMain> window;
+};
+
+int Seconds(const QString& length) {
+  const QStringList parts = length.split(QLatin1Char(':'));
+  return parts.size() == 3 ? parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt() : -1;
+}
+
+}  // namespace
+
+class MainWindowDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void serviceCostsSavedRecostTheLog() {
+    MainWindow m;
+    QVERIFY(m.Start(5));
+    QCOMPARE(m.Cell(0, 5), QString());  // service costs are off
+    m.boxes.answers = {MessageAnswer::Ok};
+    QVERIFY(m.Choose<frmSCosts>("mnuSCosts", [](frmSCosts& d) {
+      d.chServ->setChecked(true);
+      d.txtServCon->setText(QStringLiteral("1.5"));
+      QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    }));
+    QVERIFY(!m.window->model().gfUpdateUI);
+    QVERIFY(m.window->model().Costs().bServCosts);
+    for (int row = 0; row < 5; ++row) QVERIFY2(m.Cell(row, 5).contains(QStringLiteral("1.50")), qPrintable(m.Cell(row, 5)));
+  }
+
+  void communicationCostsLeftByCancelChangeNothing() {
+    MainWindow m;
+    QVERIFY(m.Start(3));
+    const QString before = m.Cell(0, 4);
+    const std::size_t shown = m.boxes.shown.size();  // the adapter's notice at start
+    QVERIFY(m.Choose<frmCCosts>("mnuCCosts", [](frmCCosts& d) {
+      d.chEnabled->setChecked(true);
+      QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    }));
+    QCOMPARE(m.boxes.shown.size(), shown);
+    QVERIFY(!m.window->model().Costs().bCommCosts);
+    QCOMPARE(m.Cell(0, 4), before);
+
+    m.boxes.answers = {MessageAnswer::Ok};
+    QVERIFY(m.Choose<frmCCosts>("mnuCCosts", [](frmCCosts& d) {
+      d.chEnabled->setChecked(true);
+      d.txtComCon->setText(QStringLiteral("0.25"));
+      QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    }));
+    QVERIFY(m.Cell(0, 4).contains(QStringLiteral("0.25")));
+  }
+
+  void optionsRereadTheLogWithTheConnectTime() {
+    MainWindow m;
+    QVERIFY(m.Start(3));
+    const int before = Seconds(m.Cell(0, 1));
+    QVERIFY(before >= 0);
+    m.boxes.answers = {MessageAnswer::Ok};
+    QVERIFY(m.Choose<frmOptions>("mnuOptions", [](frmOptions& d) {
+      d.txtAditionalConnectTime->setText(QStringLiteral("30"));
+      QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    }));
+    QCOMPARE(m.window->model().Costs().vAditionalConnectSeconds, std::int16_t{30});
+    QCOMPARE(Seconds(m.Cell(0, 1)), before + 30);
+    QVERIFY(!m.window->model().gfUpdateUI);
+  }
+
+  void helpIndexAndAboutFromTheMenu() {
+    MainWindow m;
+    QVERIFY(m.Start(1));
+    m.window->findChild<QAction*>(QStringLiteral("mnuHelpTopis"))->trigger();
+    QVERIFY(OpenHelpWindow());
+    QVERIFY(OpenHelpWindow()->isVisible());
+    QCOMPARE(OpenHelpWindow()->Browser()->source().fragment(), QStringLiteral("10"));
+    QVERIFY(m.Choose<frmAbout>("mnuAbout", [](frmAbout& about) { QTest::keyClick(&about, Qt::Key_Escape); }));
+
+    HelpWindow* help = OpenHelpWindow();
+    m.window->close();  // closing the main window closes the help window
+    QVERIFY(!help->isVisible());
+  }
+};
+
+REGISTER_DIALOG_TEST(MainWindowDialogsTest)
+#include "MainWindowDialogsTest.moc"

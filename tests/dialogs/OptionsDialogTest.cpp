@@ -1,0 +1,96 @@
+#include <QTest>
+#include <memory>
+
+#include "costs/SettingsDialogOk.h"
+#include "costs/ui/frmOptions.h"
+#include "tests/dialogs/DialogFixture.h"
+#include "tests/dialogs/DialogTests.h"
+
+namespace {
+
+std::unique_ptr<frmOptions> Open(DialogFixture& f) {
+  auto dialog = std::make_unique<frmOptions>(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+  dialog->show();
+  if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
+  return dialog;
+}
+
+}  // namespace
+
+class OptionsDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensWithTheConnectTime() {
+    DialogFixture f;
+    f.settings.vAditionalConnectSeconds = 12;
+    const auto d = Open(f);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(d->size(), QSize(289, 142));
+    QCOMPARE(d->txtAditionalConnectTime->text(), QStringLiteral("12"));
+    QCOMPARE(d->fraConnectionTime->title(), QStringLiteral("Connect Time"));
+    QCOMPARE(d->Label2->text(), QStringLiteral("Specify here the time between the modem get's the answer tone and  "
+                                               "the connection is established (typically between 10 - 60 seconds). "));
+    QCOMPARE(d->lblTUnit->text(), QStringLiteral("seconds."));
+    QVERIFY(!d->fChanged());
+  }
+
+  void takesTheTypedSeconds_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("30") << "30" << true;
+    QTest::newRow("40000") << "40000" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("letters") << "ten" << false;
+    QTest::newRow("negative") << "-5" << true;
+  }
+
+  void takesTheTypedSeconds() {
+    QFETCH(QString, typed);
+    QFETCH(bool, valid);
+    DialogFixture f;
+    f.settings.vAditionalConnectSeconds = 12;
+    const auto d = Open(f);
+    d->txtAditionalConnectTime->setText(typed);
+    f.boxes.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    if (valid) {
+      QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
+      QVERIFY(!d->isVisible());
+      QVERIFY(f.gfUpdateUI);
+      QCOMPARE(QString::number(f.settings.vAditionalConnectSeconds), typed);
+      QCOMPARE(QString::fromStdString(f.Stored("vAditionalConnectSeconds")), typed);
+    } else {
+      QCOMPARE(f.ShownTexts(), (std::vector<std::string>{kSaveSettingsQuestion, "Data Not Valid! "}));
+      QCOMPARE(f.boxes.shown[1].icon, MessageIcon::Exclamation);
+      QVERIFY(d->isVisible());
+      QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->txtAditionalConnectTime));
+      QVERIFY(!f.gfUpdateUI);
+      QCOMPARE(f.settings.vAditionalConnectSeconds, std::int16_t{12});
+      QCOMPARE(f.Stored("vAditionalConnectSeconds"), std::string("0"));
+    }
+  }
+
+  void okAtOnceAsksNothingAndRefreshesNothing() {
+    DialogFixture f;
+    const auto d = Open(f);
+    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    QVERIFY(f.boxes.shown.empty());
+    QVERIFY(!d->isVisible());
+    QVERIFY(!f.gfUpdateUI);
+  }
+
+  void escapeCancels() {
+    DialogFixture f;
+    const auto d = Open(f);
+    d->txtAditionalConnectTime->setText(QStringLiteral("45"));
+    QTest::keyClick(d->txtAditionalConnectTime, Qt::Key_Escape);
+    QCOMPARE(d->result(), int(QDialog::Rejected));
+    QVERIFY(!d->isVisible());
+    QVERIFY(f.boxes.shown.empty());
+    QCOMPARE(f.settings.vAditionalConnectSeconds, std::int16_t{0});
+  }
+};
+
+REGISTER_DIALOG_TEST(OptionsDialogTest)
+#include "OptionsDialogTest.moc"
