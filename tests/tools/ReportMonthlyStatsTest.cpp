@@ -1,0 +1,180 @@
+// dialtally-report's monthly summary and statistics, on a small log.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "ingest/EventCodes.h"
+#include "store/Money.h"
+#include "support/ReportRunner.h"
+#include "support/TempDir.h"
+
+namespace {
+
+LogEvent Event(int y, int mo, int d, int h, int mi, int s, EventCode code, std::int32_t value = 0) {
+  return LogEvent{*MakeDateTime(y, mo, d, h, mi, s), code, value};
+}
+
+// January 1998: 600 s and 61 s; February 1998: 1800 s; February 1999: 30 s, which
+// falls into the same entry as February 1998 since no other month lies between.
+void WriteLog(const TempDir& dir) {
+  WriteSessionLog(dir / "SesLog.log",
+                  {Event(1998, 1, 5, 10, 0, 0, EV_IPCP_UP), Event(1998, 1, 5, 10, 10, 0, EV_BYTES_TRANSMITTED, 1000),
+                   Event(1998, 1, 5, 10, 10, 0, EV_BYTES_RECEIVED, 3000), Event(1998, 1, 5, 10, 10, 0, EV_CRC_ERRORS, 2),
+                   Event(1998, 1, 5, 10, 10, 0, EV_IPCP_DOWN),
+                   Event(1998, 1, 20, 20, 0, 0, EV_IPCP_UP), Event(1998, 1, 20, 20, 1, 1, EV_BYTES_TRANSMITTED, 3),
+                   Event(1998, 1, 20, 20, 1, 1, EV_BYTES_RECEIVED, 1), Event(1998, 1, 20, 20, 1, 1, EV_IPCP_DOWN),
+                   Event(1998, 2, 3, 9, 0, 0, EV_IPCP_UP), Event(1998, 2, 3, 9, 30, 0, EV_BYTES_TRANSMITTED, 500000),
+                   Event(1998, 2, 3, 9, 30, 0, EV_BYTES_RECEIVED, 2000000),
+                   Event(1998, 2, 3, 9, 30, 0, EV_FRAMING_ERRORS, 5), Event(1998, 2, 3, 9, 30, 0, EV_CRC_ERRORS, 1),
+                   Event(1998, 2, 3, 9, 30, 0, EV_IPCP_DOWN),
+                   Event(1999, 2, 10, 8, 0, 0, EV_IPCP_UP), Event(1999, 2, 10, 8, 0, 30, EV_IPCP_DOWN)});
+}
+
+// Telephone costs on, provider costs off but with a flat charge of 25 a month.
+std::string Settings(const std::string& comma) {
+  return "[Costs]\nsVersion=1.70\nbCommCosts=True\nvCommConnect=\"0" + comma + "05\"\nvCommRate1=\"0" + comma +
+         "1\"\nvCommRate2=\"0" + comma + "1\"\nvCommRate3=\"0" + comma + "1\"\nbServCosts=False\nvServFlatMonth=\"25" +
+         comma + "00\"\n";
+}
+
+std::int64_t Units(const std::string& amount) {
+  const std::size_t point = amount.find('.');
+  return std::stoll(amount.substr(0, point) + amount.substr(point + 1));
+}
+
+std::string Args(const TempDir& dir, const std::string& command) {
+  return "--data '" + dir.path() + "' --settings '" + (dir / "Tallexer.ini") + "' " + command;
+}
+
+struct Log {
+  TempDir dir;
+  Log() {
+    WriteLog(dir);
+    WriteFile(dir / "Tallexer.ini", Settings("."));
+  }
+  ReportOutput Run(const std::string& command) const { return RunReport("LC_ALL=C", Args(dir, command)); }
+  std::map<std::string, std::string> Stats(const std::string& options) const {
+    const ReportOutput run = Run("stats " + options);
+    EXPECT_EQ(run.status, 0);
+    std::map<std::string, std::string> values;
+    for (const auto& row : CsvRows(run.out)) values[row.at(0)] = row.size() > 1 ? row[1] : "";
+    return values;
+  }
+};
+
+}  // namespace
+
+TEST(ReportMonthly, MonthsInLogOrderWithTheCostsOfTheSessionsAndTheirAverages) {
+  const Log log;
+  const ReportOutput monthly = log.Run("monthly");
+  ASSERT_EQ(monthly.status, 0);
+  const auto rows = CsvRows(monthly.out);
+  ASSERT_EQ(rows.size(), 4u) << monthly.out;
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"month", "usage_minutes", "comm_cost", "serv_cost", "sum",
+                                                "transmitted", "received"}));
+
+  // The same costs as the sessions command gives, month by month.
+  const auto sessions = CsvRows(log.Run("sessions").out);
+  ASSERT_EQ(sessions.size(), 5u);
+  const std::int64_t jan = Units(sessions[1][7]) + Units(sessions[2][7]);
+  const std::int64_t feb = Units(sessions[3][7]) + Units(sessions[4][7]);
+  ASSERT_GT(jan, 0);
+  const auto money = [](std::int64_t units) { return FormatMoneyFixed4(Money{units}); };
+  const std::int64_t flat = 250000;
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "11", money(jan), money(flat), money(jan + flat), "1003", "3001"}));
+  EXPECT_EQ(rows[2],
+            (std::vector<std::string>{"2", "30", money(feb), money(flat), money(feb + flat), "500000", "2000000"}));
+  // 1245.5 s and 250501.5 bytes round up to even, 1001500.5 bytes down.
+  EXPECT_EQ(rows[3], (std::vector<std::string>{"AVERAGES", "20", money(DivideRoundHalfEven(jan + feb, 2)), money(flat),
+                                               money(DivideRoundHalfEven(jan + feb + 2 * flat, 2)), "250502",
+                                               "1001500"}));
+}
+
+TEST(ReportMonthly, SameOutputWhateverTheLocale) {
+  const Log log;
+  TempDir german;
+  WriteLog(german);
+  WriteFile(german / "Tallexer.ini", Settings(","));
+  const ReportOutput c = log.Run("monthly");
+  const ReportOutput de = RunReport("LC_ALL=de_DE.UTF-8", Args(german, "monthly"));
+  ASSERT_EQ(de.status, 0);
+  EXPECT_EQ(de.out, c.out);
+  const ReportOutput stats = RunReport("LC_ALL=de_DE.UTF-8", Args(german, "stats"));
+  EXPECT_NE(stats.out.find("average_minutes,10.250000\n"), std::string::npos) << stats.out;
+}
+
+TEST(ReportMonthly, EmptyLogHasOnlyTheAveragesRowWithoutValues) {
+  TempDir dir;
+  WriteFile(dir / "Tallexer.ini", Settings("."));
+  const ReportOutput run = RunReport("LC_ALL=C", Args(dir, "monthly"));
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\nAVERAGES,,,,,,\n");
+}
+
+TEST(ReportStats, WholeLog) {
+  const Log log;
+  const ReportOutput run = log.Run("stats");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "first_index,0\n"
+            "last_index,3\n"
+            "period_start,1998-01-05 10:00:00\n"
+            "period_end,1999-02-10 08:00:30\n"
+            "longest_start,1998-02-03 09:00:00\n"
+            "longest_end,1998-02-03 09:30:00\n"
+            "longest_minutes,30\n"
+            "shortest_start,1999-02-10 08:00:00\n"
+            "shortest_end,1999-02-10 08:00:30\n"
+            "shortest_minutes,0\n"
+            "average_minutes,10.250000\n"  // 2491 s are 41 minutes over 4 sessions
+            "sessions,4\n"
+            "crc,3\n"
+            "timeout,0\n"
+            "alignment,0\n"
+            "overrun,0\n"
+            "framing,5\n"
+            "buffer_overrun,0\n"
+            "incomplete,0\n");
+}
+
+TEST(ReportStats, Periods) {
+  const Log log;
+  struct Case {
+    const char* options;
+    const char* first;
+    const char* last;
+    const char* sessions;
+  };
+  for (const Case& c : {Case{"--from 1998-01-20 --to 1998-02-03", "1", "2", "2"},
+                        Case{"--from 1998-01-20 --to-end", "1", "3", "3"},
+                        Case{"--from 1998-01-20", "1", "3", "3"},
+                        Case{"--from 1998-01-20 --to 1990-01-01", "1", "3", "3"},  // nothing before: to the end
+                        Case{"--to-end --from 1998-01-05", "0", "3", "4"}}) {
+    SCOPED_TRACE(c.options);
+    const auto values = log.Stats(c.options);
+    EXPECT_EQ(values.at("first_index"), c.first);
+    EXPECT_EQ(values.at("last_index"), c.last);
+    EXPECT_EQ(values.at("sessions"), c.sessions);
+  }
+  // Between February 1998 and February 1999: an empty range with empty values.
+  const auto empty = log.Stats("--from 1998-03-01 --to 1998-12-31");
+  EXPECT_EQ(empty.at("first_index"), "3");
+  EXPECT_EQ(empty.at("last_index"), "2");
+  EXPECT_EQ(empty.at("period_start"), "");
+  EXPECT_EQ(empty.at("average_minutes"), "");
+  EXPECT_EQ(empty.at("sessions"), "0");
+  EXPECT_EQ(empty.at("crc"), "0");
+}
+
+TEST(ReportStats, WrongOptionsAreUsageErrors) {
+  const Log log;
+  for (const char* command : {"stats --to 1998-02-03", "monthly --from 1998-01-01", "sessions --to-end",
+                              "stats --from 1998-02-30", "stats --from 98-02-01", "stats --from +998-01-01",
+                              "stats --from 1998-01-01 --to 1998-02-01 --to-end", "stats --from", "stats stats",
+                              "month"}) {
+    SCOPED_TRACE(command);
+    const ReportOutput run = log.Run(command);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+  }
+}
