@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
-constexpr int kRowPixels = 17;  // the grid's default row height, 255 twips
+constexpr int kRowPixels = 16;  // the grid's default row height, 240 twips
 }  // namespace
 
 GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)) {
@@ -49,7 +49,7 @@ void GridView::ApplyLayout() {
     if (twips > 0) setColumnWidth(static_cast<int>(c), (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
   }
   const int header = grid_.RowHeight(0);
-  horizontalHeader()->setFixedHeight(header > 0 ? (header + kTwipsPerPixel / 2) / kTwipsPerPixel + 1 : kRowPixels + 1);
+  horizontalHeader()->setFixedHeight(header > 0 ? (header + kTwipsPerPixel / 2) / kTwipsPerPixel : kRowPixels);
 }
 
 void GridView::ShowGridSelection() {

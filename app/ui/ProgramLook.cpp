@@ -19,5 +19,9 @@ void SetUpProgramLook(QApplication& app) {
   palette.setColor(QPalette::Mid, QColor(160, 160, 160));
   palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
   palette.setColor(QPalette::HighlightedText, Qt::white);
+  // Grey on grey stays readable: disabled captions in the darker grey of the shadows.
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+  palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
   app.setPalette(palette);
 }

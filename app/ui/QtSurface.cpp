@@ -53,6 +53,13 @@ void QtSurface::Clear() { image_.fill(ToQColor(back_)); }
 void QtSurface::Line(double x1, double y1, double x2, double y2, Color color) {
   const int a = X(x1), b = Y(y1), c = X(x2), d = Y(y2);
   QPainter p(&image_);
+  if (drawWidth_ > 1 || drawStyle_ != DrawStyle::Solid) {
+    QPen pen(ToQColor(color), drawWidth_, drawStyle_ == DrawStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(a, b, c, d);
+    return;
+  }
   // As a picture box draws them: the last point of a line is left out.
   if (a == c || b == d) {
     const QRect r = QRect(QPoint(std::min(a, c), std::min(b, d)), QPoint(std::max(a, c), std::max(b, d)));
@@ -82,7 +89,7 @@ void QtSurface::Box(double x1, double y1, double x2, double y2, Color border, Fi
   static const Qt::BrushStyle kStyles[] = {Qt::SolidPattern, Qt::NoBrush,   Qt::HorPattern,   Qt::VerPattern,
                                            Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
   p.fillRect(r, QBrush(ToQColor(fill), kStyles[static_cast<int>(style)]));
-  p.setPen(QPen(ToQColor(border), 0));
+  p.setPen(QPen(ToQColor(border), drawWidth_ > 1 ? drawWidth_ : 0));
   p.setBrush(Qt::NoBrush);
   p.drawRect(r.adjusted(0, 0, -1, -1));
 }

@@ -4,11 +4,11 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/Surface.h"
+#include "platform/PenSurface.h"
 
 // A picture box that keeps its drawing: the drawing classes draw into an image in
 // their own scale units, and the widget shows the image.
-class QtSurface : public QWidget, public Surface {
+class QtSurface : public QWidget, public PenSurface {
  public:
   // scaleWidth x scaleHeight units spread over widthPixels x heightPixels.
   QtSurface(QWidget* parent, int widthPixels, int heightPixels, double scaleWidth, double scaleHeight,
@@ -21,6 +21,8 @@ class QtSurface : public QWidget, public Surface {
   Color BackColor() const override { return back_; }
   void SetBackColor(Color color) override;
   void SetForeColor(Color color) override { fore_ = color; }
+  void SetDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
+  void SetDrawStyle(DrawStyle style) override { drawStyle_ = style; }
   void SetFont(const FontSpec& font) override;
   void Clear() override;
   void Line(double x1, double y1, double x2, double y2, Color color) override;
@@ -46,4 +48,6 @@ class QtSurface : public QWidget, public Surface {
   Color back_;
   Color fore_ = Color::Rgb(0, 0, 0);
   QFont font_;
+  int drawWidth_ = 1;
+  DrawStyle drawStyle_ = DrawStyle::Solid;
 };

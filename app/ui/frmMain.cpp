@@ -21,6 +21,12 @@
 #include "costs/ui/frmCCosts.h"
 #include "costs/ui/frmOptions.h"
 #include "costs/ui/frmSCosts.h"
+#include "ingest/OldLogImport.h"
+#include "output/CopyCommand.h"
+#include "output/ui/PrintCommand.h"
+#include "views/MonthlySummary.h"
+
+#include <QDate>
 
 namespace {
 
@@ -49,7 +55,8 @@ frmMain::frmMain(AppServices& services, MessageBoxes& messages, QWidget* parent)
       timStatBar_([this] { model_.StatusTimerFired(); }),
       model_(MainWindowServices{services.fs, services.system, services.registry, services.settings,
                                 services.formats, messages, timStatBar_},
-             *this) {
+             *this),
+      graph_(services.formats) {
   InitHelp(this);
   setObjectName(QStringLiteral("frmMain"));
   auto* client = new QWidget(this);
@@ -61,6 +68,7 @@ frmMain::frmMain(AppServices& services, MessageBoxes& messages, QWidget* parent)
   setCentralWidget(client);
   CreateMenus();
   CreateControls(client);
+  ConnectLaterSteps();
 
   model_.Load(*picStatBar_, *picEnable_);
   for (int n = 0; n < kTabCount; ++n) DrawTabImage(*picTab_[static_cast<std::size_t>(n)], n);
@@ -88,16 +96,15 @@ void frmMain::CreateMenus() {
     action->setEnabled(enabled);
     return action;
   };
-  // Items whose dialogs and printouts are still to come are there, but disabled.
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  item(file, "mnuPrint", QStringLiteral("&Print Log"), false);
+  connect(item(file, "mnuPrint", QStringLiteral("&Print Log")), &QAction::triggered, this, [this] { Print(); });
   file->addSeparator();
   connect(item(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this, [this] { model_.Exit(); });
 
   mnuEdit_ = bar->addMenu(QStringLiteral("&Edit"));
   mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
-  item(mnuEdit_, "mnuCopy", QStringLiteral("&Copy"), false);
+  connect(item(mnuEdit_, "mnuCopy", QStringLiteral("&Copy")), &QAction::triggered, this, [this] { Copy(); });
 
   mnuLogging_ = bar->addMenu(QStringLiteral("&Logging"));
   mnuLogging_->setObjectName(QStringLiteral("mnuLogging"));
@@ -204,7 +211,8 @@ void frmMain::CreateControls(QWidget* client) {
           &QPushButton::clicked, this, [this] { model_.UpdateLog(); });
   connect(Button(client, "cmdClear", QStringLiteral("C&lear Log"), TwipsRect(8040, 2520, 1335, 435)),
           &QPushButton::clicked, this, [this] { model_.ClearLog(); });
-  Button(client, "cmdPrint", QStringLiteral("&Print Log"), TwipsRect(8040, 3060, 1335, 435))->setEnabled(false);
+  connect(Button(client, "cmdPrint", QStringLiteral("&Print Log"), TwipsRect(8040, 3060, 1335, 435)),
+          &QPushButton::clicked, this, [this] { Print(); });
   connect(Button(client, "cmdExit", QStringLiteral("&Exit"), TwipsRect(8040, 5580, 1335, 495)),
           &QPushButton::clicked, this, [this] { model_.Exit(); });
 
@@ -233,6 +241,27 @@ void frmMain::OpenSettingsDialog(SettingsDialog which) {
   dialog->exec();
   dialog.reset();  // unloaded before the window repaints and refreshes
   model_.SettingsDialogClosed(which);
+}
+
+void frmMain::ConnectLaterSteps() {
+  graph_.Output(picGraph_);
+  model_.CalcMonthlyStatistics = [this] {
+    const QDate today = QDate::currentDate();
+    const auto date = MakeDateTime(today.year(), today.month(), today.day(), 0, 0, 0);
+    ::CalcMonthlyStatistics(model_.Table(), model_.Costs(), date.value_or(DateTime{}), model_.grdSum, graph_,
+                            services_.formats);
+  };
+  model_.ImportOldLog = [this] { ::ImportOldLog(services_.fs, services_.system, messages_, model_.StatusBar); };
+}
+
+void frmMain::Print() {
+  PrintCommand(this, model_.Table(), model_.Range(), model_.StatusBar, services_.formats,
+               [this](const std::string& text) { model_.ShowStatusText(text); });
+}
+
+void frmMain::Copy() {
+  CopyFromPage(model_.ActiveTab(), model_.grdTime, model_.grdSum, ::ShowStatistics(model_.Statistics(), services_.formats),
+               clipboard_);
 }
 
 void frmMain::CentreOnScreen() {

@@ -9,6 +9,8 @@
 #include "app/core/MainWindowModel.h"
 #include "app/ui/AppServices.h"
 #include "app/ui/QtTimer.h"
+#include "output/ui/QtClipboard.h"
+#include "views/clsGraph.h"
 
 class GridView;
 class LogPage;
@@ -57,11 +59,17 @@ class frmMain : public QMainWindow, public MainView {
   void CentreOnScreen();
   // The settings dialog, modal, then the refresh its saved settings call for.
   void OpenSettingsDialog(SettingsDialog which);
+  void Print();
+  void Copy();
+  // The steps of the refresh and of the first activation that live outside the model.
+  void ConnectLaterSteps();
 
   AppServices& services_;
   MessageBoxes& messages_;
   QtTimer timStatBar_;
   MainWindowModel model_;
+  clsGraph graph_;
+  QtClipboard clipboard_;
   QMenu* mnuEdit_ = nullptr;
   QMenu* mnuLogging_ = nullptr;
   QAction* mnuLog_ = nullptr;
