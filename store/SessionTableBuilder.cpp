@@ -1,5 +1,6 @@
 #include "store/SessionTableBuilder.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "ingest/EventCodes.h"
@@ -51,9 +52,10 @@ bool IsEmptyTable(const SessionTable& table) {
 
 SessionTableBuilder::SessionTableBuilder(SessionTable& table, std::size_t eventCount) : table_(table) {
   table_.assign(1, SessionRecord{});
-  // Room for the most connections the events can describe, so the table never moves
-  // while it grows; pages that stay unused cost no memory.
-  table_.reserve(eventCount / 2 + 1);
+  // Room for the connections a normal log holds (every connection takes at least a
+  // start and an end event), so the table seldom moves while it grows; pages that stay
+  // unused cost no memory. Capped, so a huge damaged file cannot ask for the impossible.
+  table_.reserve(std::min<std::size_t>(eventCount / 2 + 1, std::size_t{1} << 22));
 }
 
 void SessionTableBuilder::Add(const LogEvent& event) {

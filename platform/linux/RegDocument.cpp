@@ -33,8 +33,8 @@ std::optional<std::string> ParseQuoted(std::string_view& s) {
   std::string out;
   std::size_t i = 1;
   for (; i < s.size(); ++i) {
-    if (s[i] == '\\' && i + 1 < s.size()) {
-      out += s[++i];
+    if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) {
+      out += s[++i];  // a backslash before any other character is hand-typed and kept
     } else if (s[i] == '"') {
       s.remove_prefix(i + 1);
       return out;

@@ -22,6 +22,7 @@ const LineCase kLines[] = {
     {R"("Name"="")", RegValue{"Name", 1, "\0"s}},
     {R"("Na\"me"="a\\b\"c")", RegValue{"Na\"me", 1, "a\\b\"c\0"s}},
     {R"(  "Name"  =  "x y"  )", RegValue{"Name", 1, "x y\0"s}},
+    {R"("SystemRoot"="C:\WINDOWS")", RegValue{"SystemRoot", 1, "C:\\WINDOWS\0"s}},
     {R"(@="default")", RegValue{"", 1, "default\0"s}},
     {R"("Logging"=dword:0000000a)", RegValue{"Logging", 4, Dword(10)}},
     {R"("Logging"=dword:A)", RegValue{"Logging", 4, Dword(10)}},
