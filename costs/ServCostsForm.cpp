@@ -10,7 +10,7 @@ std::string ShownText(const FormattedMoney& value, std::string_view separator) {
 
 // An empty box counts as zero and shows it.
 std::optional<Money> CheckedAmount(std::string& text, std::string_view separator) {
-  if (text.empty()) text = "0";
+  if (text.empty()) text.assign(1, '0');  // assign() sidesteps a false -Wrestrict of GCC 12
   return ParseRegionalMoney(text, separator);
 }
 
