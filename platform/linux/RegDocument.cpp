@@ -221,8 +221,12 @@ RegDocument RegDocument::Parse(std::string_view text) {
     if (StartsValue(physical)) {
       while (EndsWithBackslash(physical) && !text.empty() && ContinuesValue(text.substr(0, text.find('\n')))) {
         line.raw += line.eol;
-        joined = std::string(Trim(joined));
-        joined.pop_back();
+        // Trimmed in place, without its backslash: copying the whole value again for
+        // every wrapped line made a long value take quadratic time.
+        const std::string_view kept = Trim(joined);
+        const auto begin = static_cast<std::size_t>(kept.data() - joined.data());
+        joined.resize(begin + kept.size() - 1);
+        joined.erase(0, begin);
         physical = NextLine(text, eol);
         line.raw += physical;
         line.eol = eol;

@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <limits>
+#include <set>
+
+#include "costs/CostSettingsStorage.h"
+#include "costs/RegionalNumber.h"
+#include "costs/SessionCosts.h"
+#include "platform/FixedRegionalFormats.h"
+#include "platform/MemorySettingsStore.h"
+#include "support/FuzzFeeds.h"
+
+namespace {
+
+const char* const kSeparators[] = {".", ",", "\xd9\xab"};  // the last is the Arabic decimal separator
+
+const std::set<std::string> kKeys = {
+    "sVersion",       "vAditionalConnectSeconds", "bCommCosts",     "vCommConnect",   "vCommRateDelayMinutes",
+    "vCommRate1",     "vCommRate2",               "vCommRate3",     "vCommRatesDay1", "vCommRatesDay2",
+    "vCommRatesDay3", "vCommRatesDay4",           "vCommRatesDay5", "vCommRatesDay6", "vCommRatesDay7",
+    "bServCosts",     "vServConnect",             "vServMinute",    "vServFlatMonth", "bServRounding",
+    "vServDataMb"};
+
+// "key=value" lines; "Section/key=value" puts a key into another section.
+void Fill(MemorySettingsStore& store, std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    std::string_view key = line.substr(0, equals);
+    std::string section = kCostsSection;
+    if (const std::size_t slash = key.find('/'); slash != std::string_view::npos) {
+      section = key.substr(0, slash);
+      key.remove_prefix(slash + 1);
+    }
+    store.sections[section][std::string(key)] = line.substr(equals + 1);
+  }
+}
+
+// A formatted amount without its own text is written in its shortest form.
+CostSettings AsWritten(CostSettings s, const std::string& separator) {
+  for (FormattedMoney* m : {&s.vServMinute, &s.vServFlatMonth})
+    if (m->text.empty()) m->text = FormatRegionalMoney(m->amount, separator);
+  return s;
+}
+
+// Amounts that no connection of at most 2^31 seconds and bytes can take out of the range of money.
+bool OrdinaryAmounts(const CostSettings& s) {
+  constexpr std::int64_t kLimit = 10000000000;
+  for (Money m : {s.vCommConnect, s.vCommRate[1], s.vCommRate[2], s.vCommRate[3], s.vServConnect,
+                  s.vServMinute.amount, s.vServDataMb})
+    if (m.units > kLimit || m.units < -kLimit) return false;
+  return true;
+}
+
+SessionTable Sessions() {
+  SessionTable table(4);
+  table[0].vStartTime = MakeDateTime(1998, 3, 2, 10, 15, 0);
+  table[0].lLengthSeconds = 125;
+  table[0].lTransmitted = 600000;
+  table[0].lReceived = 900000;
+  table[2].vStartTime = MakeDateTime(9999, 12, 31, 23, 59, 59);
+  table[2].lLengthSeconds = std::numeric_limits<std::int32_t>::max();
+  table[2].lTransmitted = table[2].lReceived = std::numeric_limits<std::int32_t>::max();
+  table[3].vStartTime = MakeDateTime(100, 1, 1, 0, 0, 0);
+  table[3].lLengthSeconds = 3599;
+  table[3].lTransmitted = -5;
+  return table;  // table[1] is a connection without start and length
+}
+
+std::string CheckCosts(const CostSettings& settings) {
+  SessionTable table = Sessions();
+  if (!CalcSessionCosts(table, settings)) return OrdinaryAmounts(settings) ? "costs of ordinary amounts overflowed" : "";
+  for (const SessionRecord& r : table)
+    if (r.vCommCost.has_value() != settings.bCommCosts || r.vServCost.has_value() != settings.bServCosts)
+      return "a cost that is switched off was computed, or one that is on was not";
+  // A negative delay charges even no minute at all: the walk's rule holds it unchanged.
+  if ((table[1].vCommCost && settings.vCommRateDelayMinutes >= 0 && *table[1].vCommCost != settings.vCommConnect) ||
+      (table[1].vServCost && *table[1].vServCost != settings.vServConnect))
+    return "a connection of no length costs more than the charges per connection";
+  return {};
+}
+
+}  // namespace
+
+std::string FeedSettings(std::string_view bytes) {
+  const std::string separator = kSeparators[ByteAt(bytes, 0) % 3];
+  const FixedRegionalFormats formats(separator);
+  MemorySettingsStore store;
+  Fill(store, bytes.substr(std::min<std::size_t>(1, bytes.size())));
+  const bool current = store.ReadText(kCostsSection, "sVersion", "0") == kSettingsVersion;
+  auto others = store.sections;
+  others.erase(kCostsSection);
+
+  CostSettings loaded;
+  LoadSettings(loaded, store, formats);
+  for (std::int16_t zone : loaded.vCommRatesDay.codes)
+    if (zone < 1 || zone > 3) return "an hour in zone " + std::to_string(zone);
+
+  MemorySettingsStore saved;
+  saved.sections[kCostsSection]["sVersion"] = kSettingsVersion;
+  if (!SaveCommSettings(loaded, saved, formats) || !SaveServSettings(loaded, saved, formats) ||
+      !SaveConnectTimeSetting(loaded, saved))
+    return "a save to a working store failed";
+  for (const auto& [key, value] : saved.sections[kCostsSection])
+    if (!kKeys.count(key)) return "a save wrote the unknown key " + key;
+  if (!current && store.sections[kCostsSection] != saved.sections[kCostsSection])
+    return "the first start left other texts in section Costs than the saves write";
+  auto after = store.sections;
+  after.erase(kCostsSection);
+  if (after != others) return "loading the settings changed another section";
+
+  CostSettings reloaded;
+  LoadSettings(reloaded, saved, formats);
+  if (AsWritten(reloaded, separator) != AsWritten(loaded, separator)) return "settings change when saved and loaded again";
+  return CheckCosts(loaded);
+}

@@ -1,0 +1,9 @@
+#include "support/FuzzFeeds.h"
+
+const std::vector<Feed>& AllFeeds() {
+  static const std::vector<Feed> feeds = {
+      {"DriverLine", FeedDriverLine}, {"DriverLog", FeedDriverLog}, {"SessionLog", FeedSessionLog},
+      {"SystemReg", FeedSystemReg},   {"Settings", FeedSettings},
+  };
+  return feeds;
+}
