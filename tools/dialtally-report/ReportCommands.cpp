@@ -4,6 +4,7 @@
 
 #include "costs/CostSettingsStorage.h"
 #include "costs/SessionCosts.h"
+#include "ingest/OldLogImport.h"
 #include "ingest/PPPLogImport.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
@@ -43,6 +44,29 @@ int RunImport(ReportContext& ctx) {
   const ImportResult result = ImportPPPLog(ctx.fs, ctx.system);
   ctx.out << "imported " << result.events << " events\n";
   return result.ok ? 0 : 1;
+}
+
+namespace {
+// Answers Yes to the conversion question and OK to every notice.
+class AnswerYes final : public MessageBoxes {
+ public:
+  explicit AnswerYes(std::ostream& out) : out_(out) {}
+  MessageAnswer Show(const std::string& text, MessageIcon, MessageButtons buttons, MessageAnswer) override {
+    out_ << "message: " << text << "\n";
+    return buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes : MessageAnswer::Ok;
+  }
+
+ private:
+  std::ostream& out_;
+};
+}  // namespace
+
+int RunConvertOldLog(ReportContext& ctx) {
+  AnswerYes boxes(ctx.out);
+  clsStatBar status;
+  ImportOldLog(ctx.fs, ctx.system, boxes, status);
+  const bool converted = !ctx.fs.Exists(JoinPath(ctx.system.ProgramDirectory(), kOldLogName));
+  return converted ? 0 : 1;
 }
 
 int RunSessions(ReportContext& ctx) {

@@ -18,6 +18,8 @@ struct ReportContext {
 };
 
 int RunImport(ReportContext& ctx);
+// Converts an old-format Tallex.log as if the user answered Yes; prints every message shown.
+int RunConvertOldLog(ReportContext& ctx);
 int RunSessions(ReportContext& ctx);
 // One row a month of the monthly summary, then their averages.
 int RunMonthly(ReportContext& ctx);

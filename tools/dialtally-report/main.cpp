@@ -15,7 +15,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: dialtally-report [--data DIR] [--settings FILE] import|sessions|monthly|stats"
+  std::cerr << "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
                " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n";
   return 2;
 }
@@ -29,7 +29,7 @@ std::optional<DateTime> ParseDay(const std::string& text) {
 }
 
 bool IsCommand(const std::string& arg) {
-  return arg == "import" || arg == "sessions" || arg == "monthly" || arg == "stats";
+  return arg == "import" || arg == "convert-old-log" || arg == "sessions" || arg == "monthly" || arg == "stats";
 }
 
 }  // namespace
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   ReportContext ctx{fs, system, settings, formats, std::cout};
   int status = 0;
   if (command == "import") status = RunImport(ctx);
+  else if (command == "convert-old-log") status = RunConvertOldLog(ctx);
   else if (command == "sessions") status = RunSessions(ctx);
   else if (command == "monthly") status = RunMonthly(ctx);
   else status = RunStats(ctx, stats);
