@@ -3,7 +3,7 @@
 const std::vector<Feed>& AllFeeds() {
   static const std::vector<Feed> feeds = {
       {"DriverLine", FeedDriverLine}, {"DriverLog", FeedDriverLog}, {"SessionLog", FeedSessionLog},
-      {"SystemReg", FeedSystemReg},   {"Settings", FeedSettings},
+      {"SystemReg", FeedSystemReg},   {"Settings", FeedSettings},     {"OldLog", FeedOldLog},
   };
   return feeds;
 }

@@ -34,6 +34,9 @@ std::string FeedSystemReg(std::string_view bytes);
 // "key=value" per line.
 std::string FeedSettings(std::string_view bytes);
 
+// An old-format log (Tallex.log) through ReadOldLog and ConvertOldLog.
+std::string FeedOldLog(std::string_view bytes);
+
 // Byte i of an input as a number; 0 past its end, so short inputs choose defaults.
 inline unsigned ByteAt(std::string_view bytes, std::size_t i) {
   return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
