@@ -10,53 +10,13 @@
 
 #include "ingest/EventCodes.h"
 #include "store/LogEvent.h"
+#include "support/ReportRunner.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
-
-RunResult RunReport(const std::string& environment, const std::string& arguments) {
-  const std::string command = "env " + environment + " '" + DIALTALLY_REPORT + "' " + arguments + " 2>/dev/null";
-  RunResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-void WriteSessionLog(const std::string& path, const std::vector<LogEvent>& events) {
-  std::string bytes;
-  for (const LogEvent& e : events) {
-    unsigned char record[kLogEventSize];
-    EncodeLogEvent(e, record);
-    bytes.append(reinterpret_cast<const char*>(record), kLogEventSize);
-  }
-  WriteFile(path, bytes);
-}
-
 LogEvent Event(int year, int month, int day, int hour, int minute, int second, EventCode code, std::int32_t value = 0) {
   return LogEvent{*MakeDateTime(year, month, day, hour, minute, second), code, value};
-}
-
-// Rows of the CSV output, each cut at its commas.
-std::vector<std::vector<std::string>> Rows(const std::string& csv) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(csv);
-  for (std::string line; std::getline(lines, line);) {
-    std::vector<std::string> cells;
-    std::istringstream cellStream(line);
-    for (std::string cell; std::getline(cellStream, cell, ',');) cells.push_back(cell);
-    if (!line.empty() && line.back() == ',') cells.emplace_back();
-    rows.push_back(cells);
-  }
-  return rows;
 }
 
 enum Column { kStart = 1, kLength = 3, kSeconds = 4, kCommCost = 7, kServCost = 8 };
@@ -92,10 +52,10 @@ TEST_P(ReportCosts, PricesEveryConnectionWithTheLocaleOfTheRun) {
   TempDir dir;
   WriteTwoConnections(dir);
   WriteFile(dir / "Tallexer.ini", Settings(comma));
-  const RunResult run =
+  const ReportOutput run =
       RunReport(std::string("LC_ALL=") + locale, "--data '" + dir.path() + "' --settings '" + (dir / "Tallexer.ini") + "' sessions");
   ASSERT_EQ(run.status, 0) << run.out;
-  const auto rows = Rows(run.out);
+  const auto rows = CsvRows(run.out);
   ASSERT_EQ(rows.size(), 3u) << run.out;
   // Starts 30 s earlier and 30 s longer.
   EXPECT_EQ(rows[1][kStart], "1998-03-02 10:15:00");
@@ -118,9 +78,9 @@ TEST(ReportCostsDefaults, AFirstStartWritesTheSectionAndComputesNoCosts) {
   TempDir dir;
   WriteTwoConnections(dir);
   const std::string ini = dir / "config/Tallexer.ini";
-  const RunResult run = RunReport("LC_ALL=C", "--data '" + dir.path() + "' --settings '" + ini + "' sessions");
+  const ReportOutput run = RunReport("LC_ALL=C", "--data '" + dir.path() + "' --settings '" + ini + "' sessions");
   ASSERT_EQ(run.status, 0);
-  const auto rows = Rows(run.out);
+  const auto rows = CsvRows(run.out);
   ASSERT_EQ(rows.size(), 3u) << run.out;
   EXPECT_EQ(rows[1][kSeconds], "125");
   EXPECT_EQ(rows[1][kCommCost], "");
@@ -133,10 +93,10 @@ TEST(ReportCostsDefaults, AFirstStartWritesTheSectionAndComputesNoCosts) {
 TEST(ReportCostsDefaults, AnEmptyLogGetsNoCosts) {
   TempDir dir;
   WriteFile(dir / "Tallexer.ini", Settings("."));
-  const RunResult run =
+  const ReportOutput run =
       RunReport("LC_ALL=C", "--data '" + dir.path() + "' --settings '" + (dir / "Tallexer.ini") + "' sessions");
   ASSERT_EQ(run.status, 0);
-  const auto rows = Rows(run.out);
+  const auto rows = CsvRows(run.out);
   ASSERT_EQ(rows.size(), 2u) << run.out;
   EXPECT_EQ(rows[1][kCommCost], "");
   EXPECT_EQ(rows[1][kServCost], "");
