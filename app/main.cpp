@@ -1,5 +1,6 @@
 // Dialtally: the log of the dial-up connections and what they cost.
 #include <QApplication>
+#include <csignal>
 
 #include "app/ui/AppServices.h"
 #include "app/ui/ProgramLook.h"
@@ -7,6 +8,9 @@
 #include "app/ui/frmMain.h"
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write must fail as on a full disk, which the import
+  // survives, instead of ending the program half-way.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dialtally"));
   SetUpProgramLook(app);
