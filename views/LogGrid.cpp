@@ -23,22 +23,11 @@ std::string LogGridRow(const SessionRecord& r, const RegionalFormats& formats) {
 }
 
 void SetUpLogGrid(Grid& grid) {
-  static const char* const kTitles[] = {"Starting Time",    "Session Length",  "Transmitted [bytes]",
-                                        "Received [bytes]", "Tele Com. Costs", "Service Costs"};
-  static const int kWidths[] = {2000, 1000, 1200, 1200, 1000, 1000};
-  grid.SetEnabled(false);
-  grid.SetCols(6);
-  grid.SetRows(2);
-  grid.SetRow(0);
-  for (std::size_t c = 0; c < 6; ++c) {
-    grid.SetCol(c);
-    grid.SetText(kTitles[c]);
-    grid.SetColWidth(c, kWidths[c]);
-    if (c > 0) grid.SetColAlignment(c, kAlignCentre);
-  }
-  grid.SetCol(0);
+  LayOutGrid(grid,
+             {{"Starting Time", 2000}, {"Session Length", 1000}, {"Transmitted [bytes]", 1200},
+              {"Received [bytes]", 1200}, {"Tele Com. Costs", 1000}, {"Service Costs", 1000}},
+             2);
   grid.SetRowHeight(0, 2 * 255);  // the title row is twice the default height
-  grid.SetEnabled(true);
 }
 
 void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t iFrom, std::int64_t iTo,

@@ -123,3 +123,18 @@ void Grid::Reset() {
   pendingReset_ = false;
   observer_->GridReset();
 }
+
+void LayOutGrid(Grid& grid, const std::vector<GridColumn>& columns, std::size_t rows) {
+  grid.SetEnabled(false);
+  grid.SetCols(columns.size());
+  grid.SetRows(rows);
+  grid.SetRow(0);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    grid.SetCol(c);
+    grid.SetText(columns[c].title);
+    grid.SetColWidth(c, columns[c].width);
+    if (c > 0) grid.SetColAlignment(c, kAlignCentre);
+  }
+  grid.SetCol(0);
+  grid.SetEnabled(true);
+}

@@ -84,3 +84,12 @@ class Grid {
   bool pendingReset_ = false;
   GridObserver* observer_ = nullptr;
 };
+
+struct GridColumn {
+  const char* title;
+  int width;  // twips
+};
+
+// A fresh table of `rows` rows under a header of these columns; every column
+// but the first is centred.
+void LayOutGrid(Grid& grid, const std::vector<GridColumn>& columns, std::size_t rows);
