@@ -1,5 +1,6 @@
 #include "output/ClipboardText.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -14,8 +15,11 @@ std::string WithMinutes(const std::string& value) { return value.empty() ? value
 
 std::string GridSelectionText(Grid& grid) {
   std::string text;
-  const std::size_t startRow = grid.SelStartRow(), endRow = grid.SelEndRow();
-  for (std::size_t r = startRow; r <= endRow; ++r) {
+  // Only rows that exist below the header: a grid showing its header alone has
+  // nothing to copy, and the header is never data.
+  const std::size_t startRow = std::max(grid.SelStartRow(), Grid::FixedRows());
+  const std::size_t endRow = std::min(grid.SelEndRow(), grid.Rows() - 1);
+  for (std::size_t r = startRow; r <= endRow && r < grid.Rows(); ++r) {
     grid.SetRow(r);
     for (std::size_t c = grid.SelStartCol(); c <= grid.SelEndCol(); ++c) {
       grid.SetCol(c);

@@ -15,8 +15,13 @@ std::string MainWindowModel::StartDate(std::int64_t index) const {
   return start ? formats_.ShortDate(*start) : std::string();
 }
 
+void MainWindowModel::GridTimeUserSelection() {
+  fUserSelecting = true;
+  GridTimeSelChange();
+}
+
 void MainWindowModel::GridTimeSelChange() {
-  if (fUserSelecting) {
+  if (fUserSelecting && refreshing_ == 0) {
     grdTime.SetSelCols(0, 5);
     // Rows that show no session (the header, the blank rows of an empty log) have
     // nothing to sum; the labels are emptied then.

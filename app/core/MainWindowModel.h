@@ -76,8 +76,12 @@ class MainWindowModel {
 
   void GridTimeKey();
   void GridTimeMouseDown(int button);
-  // The user's selection has changed (already reported to grdTime).
+  // The selection of grdTime has changed (already reported to grdTime); it counts
+  // as the user's only after a key or mouse event of the user.
   void GridTimeSelChange();
+  // The user has selected in grdTime, by a key or the mouse, however many events
+  // that took (a drag): the selection handler runs as the user's.
+  void GridTimeUserSelection();
   void GridSumMouseDown(int button);
   void EnableMouseDown(int button);
   // A mouse button released on the visible tab image, in its pixels.
@@ -138,4 +142,5 @@ class MainWindowModel {
   bool fUserSelecting = false;
   bool fRestoring = false;
   bool fRevertingEnd = false;
+  int refreshing_ = 0;  // RefreshLog is running
 };

@@ -11,6 +11,13 @@
 void MainWindowModel::Advance(int steps) { StatusBar.SetValue(StatusBar.Value() + steps); }
 
 void MainWindowModel::RefreshLog(int mode) {
+  // The table and the grid are rebuilt here; a selection reported meanwhile would
+  // sum rows that are about to change.
+  ++refreshing_;
+  struct Done {
+    int& depth;
+    ~Done() { --depth; }
+  } done{refreshing_};
   StatusBar.SetMin(0);
   StatusBar.SetMax(10);
   StatusBar.SetValue(1);

@@ -10,12 +10,15 @@
 namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kRowPixels = 16;  // the grid's default row height, 240 twips
+constexpr int kRightButtonCode = 2;
+constexpr int kMiddleButtonCode = 4;
 }  // namespace
 
-GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)) {
+GridView::GridView(Grid& grid, QWidget* parent, Selects selects)
+    : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)), selects_(selects) {
   setModel(model_);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
-  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setSelectionBehavior(selects == Selects::Rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
   setCornerButtonEnabled(false);
@@ -31,15 +34,19 @@ GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setMinimumSectionSize(8);
   horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
-  installEventFilter(this);
-  viewport()->installEventFilter(this);
 
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     ApplyLayout();
     ShowGridSelection();
   });
   model_->onProgramSelection = [this] { ShowGridSelection(); };
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TakeViewSelection(); });
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (applying_) return;
+    // Qt may change the selection several times while handling one key or mouse
+    // event; the user's selection is what it leaves at the end.
+    if (inputDepth_ > 0) changedByInput_ = true;
+    else TakeViewSelection(false);
+  });
   ApplyLayout();
 }
 
@@ -60,14 +67,18 @@ void GridView::ShowGridSelection() {
   const int left = std::clamp(static_cast<int>(grid_.SelStartCol()), 0, cols - 1);
   const int right = std::clamp(static_cast<int>(grid_.SelEndCol()), 0, cols - 1);
   applying_ = true;
-  const QModelIndex topLeft = model_->index(top, left);
-  selectionModel()->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
-  selectionModel()->select(QItemSelection(topLeft, model_->index(bottom, right)), QItemSelectionModel::ClearAndSelect);
+  // The current cell stays where the user's keys left it when it lies in the
+  // selection, so that Shift with an arrow goes on from there.
+  const QModelIndex current = currentIndex();
+  if (!current.isValid() || current.row() < top || current.row() > bottom || current.column() < left ||
+      current.column() > right)
+    selectionModel()->setCurrentIndex(model_->index(top, left), QItemSelectionModel::NoUpdate);
+  selectionModel()->select(QItemSelection(model_->index(top, left), model_->index(bottom, right)),
+                           QItemSelectionModel::ClearAndSelect);
   applying_ = false;
 }
 
-void GridView::TakeViewSelection() {
-  if (applying_) return;
+void GridView::TakeViewSelection(bool byUser) {
   int top = -1, bottom = -1, left = -1, right = -1;
   for (const QItemSelectionRange& r : selectionModel()->selection()) {
     top = top < 0 ? r.top() : std::min(top, r.top());
@@ -83,23 +94,68 @@ void GridView::TakeViewSelection() {
   }
   grid_.SelectFromView(static_cast<std::size_t>(top) + 1, static_cast<std::size_t>(bottom) + 1,
                        static_cast<std::size_t>(left), static_cast<std::size_t>(right));
-  if (onUserSelection) onUserSelection();
+  if (byUser && onUserSelection) onUserSelection();
 }
 
-bool GridView::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-      if (watched == this && onKey) onKey();
-      break;
-    case QEvent::MouseButtonPress:
-      if (watched == viewport() && onMouseDown) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        onMouseDown(mouse->button() == Qt::RightButton ? 2 : mouse->button() == Qt::MiddleButton ? 4 : 1);
-      }
-      break;
-    default:
-      break;
+template <class Handle>
+void GridView::UserInput(Handle handle) {
+  ++inputDepth_;
+  handle();
+  --inputDepth_;
+  if (inputDepth_ == 0 && changedByInput_) {
+    changedByInput_ = false;
+    TakeViewSelection(true);
   }
-  return QTableView::eventFilter(watched, event);
+}
+
+bool GridView::event(QEvent* event) {
+  // The Copy key belongs to the program's Copy command, not to the table's own
+  // copy of the current cell.
+  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    event->accept();
+    return true;
+  }
+  return QTableView::event(event);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    if (onCopy) onCopy();
+    event->accept();
+    return;
+  }
+  if (onKey) onKey();
+  UserInput([&] { QTableView::keyPressEvent(event); });
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* event) {
+  if (onKey) onKey();
+  QTableView::keyReleaseEvent(event);
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  if (onMouseDown) {
+    const Qt::MouseButton b = event->button();
+    onMouseDown(b == Qt::RightButton ? kRightButtonCode : b == Qt::MiddleButton ? kMiddleButtonCode : 1);
+  }
+  UserInput([&] { QTableView::mousePressEvent(event); });
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+  UserInput([&] { QTableView::mouseMoveEvent(event); });
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+  UserInput([&] { QTableView::mouseReleaseEvent(event); });
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  UserInput([&] { QTableView::mouseDoubleClickEvent(event); });
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // Rows are what the log grid selects: Home and End go to its first and last row.
+  if (selects_ == Selects::Rows && (action == MoveHome || action == MoveEnd))
+    modifiers |= Qt::ControlModifier;
+  return QTableView::moveCursor(action, modifiers);
 }

@@ -10,25 +10,45 @@ class GridModel;
 // rectangular selection kept equal to the grid's in both directions.
 class GridView : public QTableView {
  public:
-  GridView(Grid& grid, QWidget* parent);
+  // A grid of whole rows (the log) always selects rows, and Home and End go to
+  // its first and last row; the other grid selects cells.
+  enum class Selects { Cells, Rows };
+  GridView(Grid& grid, QWidget* parent, Selects selects = Selects::Cells);
 
   // A key went down or up, a mouse button went down (2 = right), the user changed
-  // the selection (already given to the grid).
+  // the selection by a key or the mouse (already given to the grid; told once at
+  // the end of each event that changed it), the Copy key was pressed. Selections
+  // the program makes are never told.
   std::function<void()> onKey;
   std::function<void(int button)> onMouseDown;
   std::function<void()> onUserSelection;
+  std::function<void()> onCopy;
 
   Grid& grid() { return grid_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
   void ApplyLayout();
   void ShowGridSelection();
-  void TakeViewSelection();
+  void TakeViewSelection(bool byUser);
+  // Runs the view's own handling of one input event of the user, then reports the
+  // selection it left, once.
+  template <class Handle>
+  void UserInput(Handle handle);
 
   Grid& grid_;
   GridModel* model_;
+  Selects selects_;
   bool applying_ = false;
+  int inputDepth_ = 0;
+  bool changedByInput_ = false;
 };

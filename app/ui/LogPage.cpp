@@ -5,7 +5,7 @@
 #include "app/ui/Twips.h"
 #include "app/ui/ValueLabel.h"
 
-LogPage::LogPage(Grid& grid, QWidget* parent) : QWidget(parent), grdTime_(new GridView(grid, this)) {
+LogPage::LogPage(Grid& grid, QWidget* parent) : QWidget(parent), grdTime_(new GridView(grid, this, GridView::Selects::Rows)) {
   grdTime_->setObjectName(QStringLiteral("grdTime"));
   grdTime_->setGeometry(TwipsRect(60, 60, 7635, 4335));
 

@@ -197,8 +197,10 @@ void frmMain::CreateControls(QWidget* client) {
   GridView* grdTime = logPage_->grdTime();
   grdTime->onKey = [this] { model_.GridTimeKey(); };
   grdTime->onMouseDown = [this](int button) { model_.GridTimeMouseDown(button); };
-  grdTime->onUserSelection = [this] { model_.GridTimeSelChange(); };
+  grdTime->onUserSelection = [this] { model_.GridTimeUserSelection(); };
   grdSum_->onMouseDown = [this](int button) { model_.GridSumMouseDown(button); };
+  grdTime->onCopy = [this] { Copy(); };
+  grdSum_->onCopy = [this] { Copy(); };
 
   picEnable_ = new QtSurface(client, Px(1335), Px(480), 1335, 480, Color::Rgb(255, 0, 0));
   picEnable_->setObjectName(QStringLiteral("picEnable"));
@@ -276,8 +278,10 @@ void frmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (activationQueued_) return;
   activationQueued_ = true;
-  // Once the window is on the screen, as its first activation.
-  QTimer::singleShot(0, this, [this] { model_.Activate(); });
+  // The first activation waits for the window's first paint: shown is not yet on
+  // the screen (a window manager maps it later), and a long first import must not
+  // run behind a black window.
+  centralWidget()->installEventFilter(this);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -286,6 +290,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched == centralWidget()) {
+    centralWidget()->removeEventFilter(this);
+    // After this paint has reached the screen.
+    QTimer::singleShot(0, this, [this] { model_.Activate(); });
+    return false;
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     for (std::size_t n = 0; n < picTab_.size(); ++n) {
       if (watched == picTab_[n] && picTab_[n]->isVisible()) {

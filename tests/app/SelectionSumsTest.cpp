@@ -68,4 +68,24 @@ TEST_F(SelectionSums, BlankRowsOfAnEmptyLogSumToEmptyLabels) {
   EXPECT_EQ(m.grdTime.SelEndCol(), 5u);
 }
 
+TEST_F(SelectionSums, ASelectionDuringARefreshIsPassedOver) {
+  AddSession(1998, 3, 1, 12, 0, 0, 600);
+  AddSession(1998, 3, 2, 12, 0, 0, 60);
+  MainWindowModel& m = Start();
+  const SumLabels before = view.sums;
+  const int shown = view.sumsShown;
+  m.CalcMonthlyStatistics = [this] { UserSelects(2, 2); };
+  m.UpdateLog();
+  EXPECT_EQ(view.sumsShown, shown);
+  EXPECT_EQ(view.sums, before);
+  // The user's next selection counts as always.
+  m.CalcMonthlyStatistics = nullptr;
+  UserSelects(2, 2);
+  EXPECT_EQ(view.sums.lblSumDur1, "1 min");
+  // And a selection change of the program after it does not.
+  m.grdTime.SetSelection(1, 1, 0, 0);
+  m.GridTimeSelChange();
+  EXPECT_EQ(view.sums.lblSumDur1, "1 min");
+}
+
 }  // namespace

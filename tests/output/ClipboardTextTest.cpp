@@ -50,6 +50,17 @@ TEST(ClipboardText, EmptyCellsKeepTheirTabs) {
   EXPECT_EQ(GridSelectionText(g), "0.21\t\t\r\n\t\t\r\n");
 }
 
+TEST(ClipboardText, AGridShowingItsHeaderAloneCopiesNothing) {
+  const FixedRegionalFormats formats(".");
+  Grid g;
+  SetUpLogGrid(g);
+  FillLogGrid(g, SessionTable{Session(1998, 3, 1, 10, 0, 0, 60)}, 0, -1, formats);  // an empty range
+  ASSERT_EQ(g.Rows(), 1u);
+  g.SetSelection(1, 1, 0, 5);
+  EXPECT_EQ(GridSelectionText(g), "");
+  EXPECT_EQ(g.Cell(0, 0), "Starting Time");
+}
+
 TEST(ClipboardText, StatisticsPageAsCaptionAndValueLines) {
   StatisticsTexts t;
   t.lblStart = "1998-03-01";

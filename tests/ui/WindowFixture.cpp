@@ -15,6 +15,7 @@ bool WindowFixture::Start() {
   window_.reset();
   services_ = std::make_unique<AppServices>(DataDir(), SettingsFile(), QLocale(QLocale::English, QLocale::UnitedKingdom));
   window_ = std::make_unique<frmMain>(*services_, boxes);
+  if (beforeShow) beforeShow(*window_);
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) return false;
   return QTest::qWaitFor([this] { return window_->model().Activated(); });

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,8 +49,11 @@ class WindowFixture {
   // A click on the data row (0 = the first under the header) of grdTime.
   void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton);
   std::string ShortDate(int y, int m, int d) const;
+  const RegionalFormats& Formats() const { return services_->formats; }
 
   ScriptedBoxes boxes;
+  // Runs on the new window before it is shown.
+  std::function<void(frmMain&)> beforeShow;
 
  private:
   TempDir dir_;

@@ -1,0 +1,95 @@
+// The window is on the screen and painted before the first refresh begins, and the
+// status bar's stage texts are painted while that refresh runs.
+#include <QExposeEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include "WindowFixture.h"
+#include "tests/ui/UiTestRegistry.h"
+
+namespace {
+
+// Holds back the window's first expose event for a while, as a window manager does
+// that maps the window late.
+class LateExpose : public QObject {
+ public:
+  explicit LateExpose(QWindow* window) : window_(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Expose || released_) return false;
+    if (!held_) {
+      held_ = true;
+      QTimer::singleShot(200, this, [this] {
+        released_ = true;
+        window_->removeEventFilter(this);
+        QExposeEvent expose(QRegion(QRect(QPoint(), window_->size())));
+        QCoreApplication::sendEvent(window_, &expose);
+      });
+    }
+    return true;
+  }
+
+ private:
+  QWindow* window_;
+  bool held_ = false, released_ = false;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace
+
+class FirstPaintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void windowIsPaintedBeforeTheFirstRefresh() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.SimulateDriverLog(200));
+    std::unique_ptr<PaintCounter> window, statusBar;
+    std::unique_ptr<LateExpose> late;
+    bool exposedAtStart = false;
+    int windowPaintsAtStart = -1, statusPaintsAtStart = -1, statusPaintsInRefresh = -1;
+    f.beforeShow = [&](frmMain& w) {
+      w.winId();  // the window on the screen exists from here
+      late = std::make_unique<LateExpose>(w.windowHandle());
+      window = std::make_unique<PaintCounter>(w.centralWidget());
+      statusBar = std::make_unique<PaintCounter>(w.picStatBar());
+      // The old-log step runs just before the first refresh, the monthly summary at its end.
+      const auto importOldLog = w.model().ImportOldLog;
+      w.model().ImportOldLog = [&, importOldLog, &w = w] {
+        exposedAtStart = w.windowHandle() && w.windowHandle()->isExposed();
+        windowPaintsAtStart = window->paints;
+        statusPaintsAtStart = statusBar->paints;
+        importOldLog();
+      };
+      const auto monthly = w.model().CalcMonthlyStatistics;
+      w.model().CalcMonthlyStatistics = [&, monthly] {
+        statusPaintsInRefresh = statusBar->paints - statusPaintsAtStart;
+        monthly();
+      };
+    };
+    QVERIFY(f.Start());
+    QVERIFY(exposedAtStart);
+    QVERIFY(windowPaintsAtStart > 0);
+    // "Reading log..", "Analysing log.." and the progress between them.
+    QVERIFY(statusPaintsInRefresh >= 3);
+    QVERIFY(f.gridRows() > 100);
+  }
+};
+
+REGISTER_UI_TEST(FirstPaintTest)
+
+#include "FirstPaintTest.moc"
