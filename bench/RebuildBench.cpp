@@ -1,9 +1,9 @@
 // Reading 1,000,000 events and rebuilding the connections from them.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 
+#include "bench/PeakMemory.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
@@ -35,6 +35,12 @@ const fs::path& SessionLog() {
   return path;
 }
 
+void ReportRebuild(benchmark::State& state, std::size_t sessions) {
+  state.SetItemsProcessed(static_cast<std::int64_t>(kEvents) * state.iterations());
+  state.counters["sessions"] = static_cast<double>(sessions);
+  ReportPeakMemory(state);
+}
+
 void BM_ReadAndRebuild(benchmark::State& state) {
   PosixFileSystem files;
   const std::string path = SessionLog().string();
@@ -49,11 +55,7 @@ void BM_ReadAndRebuild(benchmark::State& state) {
     sessions = table.size();
     benchmark::DoNotOptimize(table.data());
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(kEvents) * state.iterations());
-  state.counters["sessions"] = static_cast<double>(sessions);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  ReportRebuild(state, sessions);
 }
 BENCHMARK(BM_ReadAndRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -69,11 +71,7 @@ void BM_StreamedRebuild(benchmark::State& state) {
     sessions = table.size();
     benchmark::DoNotOptimize(table.data());
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(kEvents) * state.iterations());
-  state.counters["sessions"] = static_cast<double>(sessions);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  ReportRebuild(state, sessions);
 }
 BENCHMARK(BM_StreamedRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 

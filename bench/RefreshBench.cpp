@@ -1,7 +1,6 @@
 // The full refresh over a session log of 1,000,000 events (62,500 connections),
 // with the grid model the window shows, and the start of the window itself.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "app/ui/GridView.h"
 #include "app/ui/ProgramLook.h"
 #include "app/ui/frmMain.h"
+#include "bench/PeakMemory.h"
 #include "ingest/EventCodes.h"
 #include "store/EventFile.h"
 
@@ -98,9 +98,7 @@ QApplication& App() {
 }
 
 void ReportMemory(benchmark::State& state, std::size_t rows) {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  ReportPeakMemory(state);
   state.counters["grid_rows"] = static_cast<double>(rows);
 }
 
