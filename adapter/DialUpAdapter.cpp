@@ -5,33 +5,21 @@
 #include <optional>
 
 #include "adapter/RegistryAccess.h"
+#include "store/DecimalText.h"
 
 namespace {
 
-// A stored number as the switch reads it: a text up to its NUL, spaces allowed around it.
-std::optional<std::int32_t> ToNumber(const RegistryValue& value) {
+// A stored number as the switch reads it: a text up to its NUL, blanks allowed
+// around it; a fraction rounds to the nearest whole number, halves to even.
+std::optional<std::int64_t> ToNumber(const RegistryValue& value) {
   if (const auto* n = std::get_if<std::int32_t>(&value)) return *n;
   const auto* s = std::get_if<std::string>(&value);
   if (!s) return std::nullopt;
   std::string_view text(*s);
   if (const auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || text.size() > 10) return std::nullopt;
-  std::int64_t number = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    number = number * 10 + (c - '0');
-  }
-  if (negative) number = -number;
-  if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
-    return std::nullopt;
-  return static_cast<std::int32_t>(number);
+  const auto decimal = SplitDecimal(text, ".");
+  if (!decimal) return std::nullopt;
+  return ScaledDecimal(*decimal, 0);
 }
 
 }  // namespace

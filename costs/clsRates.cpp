@@ -7,7 +7,7 @@
 
 namespace {
 
-const Color kDarkShadow = Color::System(SystemColor::ButtonShadow);
+const Color kDarkShadow = Color::System(SystemColor::DarkShadow3D);
 const Color kHighlight3D = Color::System(SystemColor::Highlight3D);
 const Color kButtonFace = Color::System(SystemColor::ButtonFace);
 const Color kBlack = Color::Rgb(0, 0, 0);
@@ -109,5 +109,6 @@ void clsRates::DrawCell(int hour, int day) {
   if (code < 1 || code > 3) return;  // never set: there is no colour for it
   const double left = kGridLeft + kCellWidth * hour;
   const double top = kGridTop + kCellHeight * (day - 1);
-  picOutput->FillBox(left + 2, top + 2, left + 14, top + 12, rateColors[static_cast<std::size_t>(code)]);
+  // 12 x 10 pixels from (left + 2, top + 2); a filled box takes in both its corners.
+  picOutput->FillBox(left + 2, top + 2, left + 13, top + 11, rateColors[static_cast<std::size_t>(code)]);
 }

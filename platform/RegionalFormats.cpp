@@ -19,12 +19,14 @@ std::string RegionalFormats::LongTime(DateTime t) const {
 }
 
 std::string RegionalFormats::Currency(Money amount) const {
-  const bool negative = amount.units < 0;
-  // Two decimals, halves to even, as a currency amount is shown.
-  const std::int64_t cents = DivideRoundHalfEven(negative ? -static_cast<Int128>(amount.units) : amount.units, 100);
+  // Two decimals; the sign is that of the rounded amount, so no "-0.00".
+  const std::int64_t cents = RoundMoneyToDecimals(amount, 2);
+  const bool negative = cents < 0;
+  const unsigned long long magnitude =
+      negative ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%s%lld%s%02lld", negative ? "-" : "", static_cast<long long>(cents / 100),
-                DecimalSeparator().c_str(), static_cast<long long>(cents % 100));
+  std::snprintf(buf, sizeof buf, "%s%llu%s%02llu", negative ? "-" : "", magnitude / 100, DecimalSeparator().c_str(),
+                magnitude % 100);
   const std::string symbol = CurrencySymbol();
   return symbol.empty() ? std::string(buf) : std::string(buf) + " " + symbol;
 }

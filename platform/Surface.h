@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-enum class SystemColor { Highlight3D, ButtonShadow, Highlight, ButtonFace, Window, WindowText };
+enum class SystemColor { Highlight3D, ButtonShadow, DarkShadow3D, Highlight, ButtonFace, Window, WindowText };
 
 struct Color {
   bool system = false;
@@ -45,7 +45,8 @@ class Surface {
   virtual void Clear() = 0;
 
   virtual void Line(double x1, double y1, double x2, double y2, Color color) = 0;
-  // A rectangle filled with one colour, no border of another colour.
+  // A rectangle filled with one colour, no border of another colour. As a picture
+  // box fills one, the pixels of both corners are filled.
   virtual void FillBox(double x1, double y1, double x2, double y2, Color color) = 0;
   // A rectangle with a border and a fill pattern.
   virtual void Box(double x1, double y1, double x2, double y2, Color border, FillStyle style, Color fill) = 0;

@@ -21,11 +21,14 @@ struct Money {
 // Rounds to four decimals, halves to even. Nothing for NaN, infinities and
 // amounts beyond the 64-bit range.
 std::optional<Money> MoneyFromDouble(double amount);
-double MoneyToDouble(Money m);
 
 // Exact quotient numerator / denominator in ten-thousandths, halves to even.
 // denominator must be positive.
 std::int64_t DivideRoundHalfEven(Int128 numerator, Int128 denominator);
+
+// The amount in steps of 10^-decimals (decimals 0 to 4), to the nearest step,
+// halves to even: the one rounding by which every amount is shown.
+std::int64_t RoundMoneyToDecimals(Money m, int decimals);
 
 // "0.2083": four decimals and a point, whatever the locale.
 std::string FormatMoneyFixed4(Money m);

@@ -16,6 +16,7 @@ void SetUpProgramLook(QApplication& app) {
   palette.setColor(QPalette::Button, QColor(192, 192, 192));
   palette.setColor(QPalette::Light, Qt::white);
   palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+  palette.setColor(QPalette::Shadow, Qt::black);  // the dark shadow, under the grey one
   palette.setColor(QPalette::Mid, QColor(160, 160, 160));
   palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
   palette.setColor(QPalette::HighlightedText, Qt::white);

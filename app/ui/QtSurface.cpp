@@ -23,6 +23,7 @@ QColor QtSurface::ToQColor(Color color) const {
   switch (color.systemColor) {
     case SystemColor::Highlight3D: return palette().color(QPalette::Light);
     case SystemColor::ButtonShadow: return palette().color(QPalette::Dark);
+    case SystemColor::DarkShadow3D: return palette().color(QPalette::Shadow);
     case SystemColor::Highlight: return palette().color(QPalette::Highlight);
     case SystemColor::ButtonFace: return palette().color(QPalette::Button);
     case SystemColor::Window: return palette().color(QPalette::Base);

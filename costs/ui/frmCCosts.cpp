@@ -140,9 +140,11 @@ void frmCCosts::OptRateClick() {
 }
 
 bool frmCCosts::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
+  // A click is the left button let go over the swatch; the other buttons choose nothing.
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     for (std::size_t k = 1; k <= 3; ++k) {
-      if (watched == lblColorRate[k] && lblColorRate[k]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+      if (watched == lblColorRate[k] && lblColorRate[k]->rect().contains(at)) {
         optRate[k]->setChecked(true);
         return true;
       }

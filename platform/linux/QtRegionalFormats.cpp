@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +37,18 @@ void ForEachToken(const QString& format, F f) {
   }
 }
 
+// The decimals of the locale's currency, as the locale writes a zero amount (with a
+// symbol of our own, which holds no decimal point).
+int CurrencyDecimals(const QLocale& locale) {
+  const QString point = locale.decimalPoint();
+  const QString zero = locale.toCurrencyString(0.0, QStringLiteral("X"));
+  const qsizetype at = point.isEmpty() ? -1 : zero.indexOf(point);
+  if (at < 0) return 0;
+  int digits = 0;
+  for (qsizetype i = at + point.size(); i < zero.size() && zero[i].isDigit(); ++i) ++digits;
+  return std::min(digits, 4);
+}
+
 std::optional<DateTime> FromQDate(const QDate& d) {
   if (!d.isValid()) return std::nullopt;
   return MakeDateTime(d.year(), d.month(), d.day(), 0, 0, 0);
@@ -65,7 +78,8 @@ QtRegionalFormats::QtRegionalFormats(QLocale locale)
     : locale_(std::move(locale)),
       shortDate_(WithFourDigitYear(locale_.dateFormat(QLocale::ShortFormat))),
       shortDateAsGiven_(locale_.dateFormat(QLocale::ShortFormat)),
-      longTime_(WithoutTimeZone(locale_.timeFormat(QLocale::LongFormat))) {}
+      longTime_(WithoutTimeZone(locale_.timeFormat(QLocale::LongFormat))),
+      currencyDecimals_(CurrencyDecimals(locale_)) {}
 
 std::string QtRegionalFormats::DecimalSeparator() const { return locale_.decimalPoint().toStdString(); }
 
@@ -84,7 +98,12 @@ std::string QtRegionalFormats::LongTime(DateTime t) const {
 }
 
 std::string QtRegionalFormats::Currency(Money amount) const {
-  return locale_.toCurrencyString(MoneyToDouble(amount)).toStdString();
+  // Rounded here by the program's one rule; the locale only lays the result out. Left
+  // to the locale, a double such as 0.575 (really 0.57499...) would round down.
+  const std::int64_t steps = RoundMoneyToDecimals(amount, currencyDecimals_);
+  double scale = 1;
+  for (int d = 0; d < currencyDecimals_; ++d) scale *= 10;
+  return locale_.toCurrencyString(static_cast<double>(steps) / scale, QString(), currencyDecimals_).toStdString();
 }
 
 std::optional<DateTime> QtRegionalFormats::ParseDate(std::string_view text) const {

@@ -16,6 +16,8 @@ class QtRegionalFormats final : public RegionalFormats {
   std::string ShortDate(DateTime t) const override;
   // The locale's long time without its time-zone part.
   std::string LongTime(DateTime t) const override;
+  // Rounded to the decimals of the locale's currency, halves to even, then laid out
+  // by the locale.
   std::string Currency(Money amount) const override;
   // The short date as shown; also as the locale writes it with a two-digit year,
   // and as year-month-day.
@@ -33,4 +35,5 @@ class QtRegionalFormats final : public RegionalFormats {
  private:
   QLocale locale_;
   QString shortDate_, shortDateAsGiven_, longTime_;
+  int currencyDecimals_;
 };

@@ -15,7 +15,7 @@ class QtSettingsStore final : public SettingsStore {
   ~QtSettingsStore() override;
 
   // The program's own file: user scope, organisation and application "Tallexer"
-  // (~/.config/Tallexer/Tallexer.ini).
+  // ($XDG_CONFIG_HOME/Tallexer/Tallexer.ini, normally ~/.config/Tallexer/Tallexer.ini).
   static std::string DefaultPath();
 
   std::optional<std::string> Read(const std::string& section, const std::string& key) override;

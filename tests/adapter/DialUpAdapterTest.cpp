@@ -103,6 +103,21 @@ TEST_F(DialUpAdapterTest, ReadsTheSwitch) {
       {R"("Logging"="")", false, false},
       {R"("Logging"="99999999999")", false, false},
       {R"("Logging"=hex(2):31,00)", false, false},
+      // A fraction rounds to the nearest whole number, halves to even.
+      {R"("Logging"="1.4")", true, true},
+      {R"("Logging"="0.6")", true, true},
+      {R"("Logging"=" 1.0 ")", true, true},
+      {R"("Logging"="1.")", true, true},
+      {R"("Logging"=".51")", true, true},
+      {R"("Logging"="1.5")", true, false},
+      {R"("Logging"="0.5")", true, false},
+      {R"("Logging"="-0.5")", true, false},
+      {R"("Logging"="2.5")", true, false},
+      {R"("Logging"="32766.5")", true, false},
+      {R"("Logging"="32767.5")", false, false},
+      {R"("Logging"=".")", false, false},
+      {R"("Logging"="1.4.2")", false, false},
+      {R"("Logging"="1,4")", false, false},
   };
   for (const auto& c : cases) {
     Fixture({{"0000", Lines({kAdapter, c.logging})}});

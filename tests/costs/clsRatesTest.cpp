@@ -55,12 +55,12 @@ TEST(clsRates, SetDataStoresTheCodeAndDrawsThatCellAtOnce) {
   EXPECT_EQ(d.rates.iGetHourDaySetting(8, 2), 3);
   const auto fills = d.picture.Of("fill");
   ASSERT_EQ(fills.size(), 1u);
-  EXPECT_EQ(fills[0], (DrawnOp{"fill", 162, 34, 174, 44, kCyan, "", false}));
+  EXPECT_EQ(fills[0], (DrawnOp{"fill", 162, 34, 173, 43, kCyan, "", false}));
   EXPECT_EQ(d.picture.ops.back().kind, "show");
 
   d.picture.ops.clear();
   d.rates.SetData(23, 7, 2);  // the last cell of the grid
-  EXPECT_EQ(d.picture.Of("fill").at(0), (DrawnOp{"fill", 402, 104, 414, 114, kRed, "", false}));
+  EXPECT_EQ(d.picture.Of("fill").at(0), (DrawnOp{"fill", 402, 104, 413, 113, kRed, "", false}));
 }
 
 struct OutOfRange {
@@ -106,8 +106,8 @@ TEST(clsRates, WithoutAutoRedrawChangesAreOnlyStoredUntilReDraw) {
   // Only the two cells set are drawn; the others have no zone and no colour.
   const auto fills = picture.Of("fill");
   ASSERT_EQ(fills.size(), 2u);
-  EXPECT_EQ(fills[0], (DrawnOp{"fill", 34, 20, 46, 30, kGrey, "", false}));
-  EXPECT_EQ(fills[1], (DrawnOp{"fill", 114, 62, 126, 72, kCyan, "", false}));
+  EXPECT_EQ(fills[0], (DrawnOp{"fill", 34, 20, 45, 29, kGrey, "", false}));
+  EXPECT_EQ(fills[1], (DrawnOp{"fill", 114, 62, 125, 71, kCyan, "", false}));
 }
 
 TEST(clsRates, AColourChangeRedrawsEveryCellInTheNewColourWhenDrawingAtOnce) {
@@ -135,7 +135,7 @@ TEST(clsRates, ReDrawClearsThenDrawsSunkenGridLabelsAndCells) {
 
   const auto lines = d.picture.Of("line");
   ASSERT_EQ(lines.size(), 31u + 31u + 33u);
-  const Color dark = Color::System(SystemColor::ButtonShadow);
+  const Color dark = Color::System(SystemColor::DarkShadow3D);
   const Color light = Color::System(SystemColor::Highlight3D);
   const Color face = Color::System(SystemColor::ButtonFace);
   // First pass: inner top edges across the grid, then inner left edges down it.

@@ -131,6 +131,24 @@ class CommCostsDialogTest : public QObject {
     QCOMPARE(CellColour(o.dialog, 0, 1), kCyan);
   }
 
+  void onlyALeftClickOnASwatchChoosesItsZone_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("left") << int(Qt::LeftButton) << 2;
+    QTest::newRow("right") << int(Qt::RightButton) << 1;
+    QTest::newRow("middle") << int(Qt::MiddleButton) << 1;
+  }
+  void onlyALeftClickOnASwatchChoosesItsZone() {
+    QFETCH(int, button);
+    QFETCH(int, selected);
+    Opened o;
+    QTest::mouseClick(o.dialog.lblColorRate[2], static_cast<Qt::MouseButton>(button));
+    QCOMPARE(o.dialog.iSelectedRate(), std::int16_t(selected));
+    for (std::size_t k = 1; k <= 3; ++k) QCOMPARE(o.dialog.optRate[k]->isChecked(), int(k) == selected);
+    QTest::mouseClick(o.dialog.picRates, Qt::LeftButton, Qt::NoModifier, CellCentre(4, 4));
+    QCOMPARE(CellColour(o.dialog, 4, 4), selected == 2 ? kRed : kGrey);
+  }
+
   void aClickOutsideTheGridIsAChangeOfNoCell() {
     Opened o;
     QTest::mouseClick(o.dialog.picRates, Qt::MiddleButton, Qt::NoModifier, CellCentre(3, 3));

@@ -2,11 +2,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
 #include "app/ui/HelpWindow.h"
 #include "app/ui/frmAbout.h"
+#include "platform/linux/QtSettingsStore.h"
 #include "tests/dialogs/DialogTests.h"
 #include "tests/support/TempDir.h"
 
@@ -70,6 +72,14 @@ class HelpAndAboutTest : public QObject {
     const QSet<QString> fromIndex = Matches(index, QStringLiteral("<a href=\"#(\\d+)\">"));
     for (const QString& topic : anchors)
       if (topic != QStringLiteral("10")) QVERIFY2(fromIndex.contains(topic), qPrintable(topic));
+  }
+
+  // The settings file lies under the XDG configuration folder, as the help says.
+  void helpNamesTheSettingsFileByItsFolder() {
+    QVERIFY(HelpText().contains(QStringLiteral("<code>$XDG_CONFIG_HOME/Tallexer/Tallexer.ini</code>")));
+    QCOMPARE(QString::fromStdString(QtSettingsStore::DefaultPath()),
+             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                 QStringLiteral("/Tallexer/Tallexer.ini"));
   }
 
   void helpIndexOpensOneWindowAtTopicTenAndQuitHelpClosesIt() {

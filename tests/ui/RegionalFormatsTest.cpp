@@ -54,11 +54,37 @@ class RegionalFormatsTest : public QObject {
     for (const char* bad : {"", "tomorrow", "31/31/1998", "1998-02-30"}) QVERIFY2(!formats.ParseDate(bad), bad);
   }
 
-  void currencyIsTheLocales() {
-    QCOMPARE(QString::fromStdString(QtRegionalFormats{QLocale(QStringLiteral("en_US"))}.Currency(Money{12345000})),
-             QStringLiteral("$1,234.50"));
-    QCOMPARE(QString::fromStdString(QtRegionalFormats{QLocale(QStringLiteral("de_DE"))}.Currency(Money{15000})),
-             QStringLiteral("1,50\u00a0€"));
+  // The exact amount is rounded first, halves to even, then laid out by the locale.
+  void currencyRoundsTheExactAmountHalvesToEven_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qlonglong>("units");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0.5750") << "en_US" << 5750LL << "$0.58";
+    QTest::newRow("3.0750") << "en_US" << 30750LL << "$3.08";
+    QTest::newRow("2.6750") << "en_US" << 26750LL << "$2.68";
+    QTest::newRow("0.0150") << "en_US" << 150LL << "$0.02";
+    QTest::newRow("0.1250") << "en_US" << 1250LL << "$0.12";
+    QTest::newRow("0.0050") << "en_US" << 50LL << "$0.00";
+    QTest::newRow("0.0051") << "en_US" << 51LL << "$0.01";
+    QTest::newRow("-0.1250") << "en_US" << -1250LL << "($0.12)";
+    QTest::newRow("-0.5750") << "en_US" << -5750LL << "($0.58)";
+    QTest::newRow("-2.6750") << "en_US" << -26750LL << "($2.68)";
+    QTest::newRow("-0.0050 is no negative zero") << "en_US" << -50LL << "$0.00";
+    QTest::newRow("grouping") << "en_US" << 12345000LL << "$1,234.50";
+    QTest::newRow("millions") << "en_US" << 12345678950LL << "$1,234,567.90";
+    QTest::newRow("de_DE 1.5000") << "de_DE" << 15000LL << "1,50\u00a0€";
+    QTest::newRow("de_DE 2.6750") << "de_DE" << 26750LL << "2,68\u00a0€";
+    QTest::newRow("de_DE -3.0750") << "de_DE" << -30750LL << "-3,08\u00a0€";
+    QTest::newRow("de_DE 0.1250") << "de_DE" << 1250LL << "0,12\u00a0€";
+    // A currency without decimals rounds to whole units by the same rule.
+    QTest::newRow("ja_JP 1234.5") << "ja_JP" << 12345000LL << "￥1,234";
+    QTest::newRow("ja_JP 1235.5") << "ja_JP" << 12355000LL << "￥1,236";
+  }
+  void currencyRoundsTheExactAmountHalvesToEven() {
+    QFETCH(QString, locale);
+    QFETCH(qlonglong, units);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(QtRegionalFormats{QLocale(locale)}.Currency(Money{units})), shown);
   }
 };
 

@@ -33,6 +33,8 @@ class WindowFixture {
   // ppplog-sim's driver log of n connections in the first quarter of 1998.
   bool SimulateDriverLog(int connections);
   std::string Registry() const;
+  // The regional formats the window shows its texts in.
+  const RegionalFormats& formats() const { return services_->formats; }
 
   frmMain& window() { return *window_; }
   MainWindowModel& model() { return window_->model(); }
