@@ -63,7 +63,7 @@ class ShownAmountsTest : public QObject {
 
     TempDir dir;
     clsStatBar statusBar;
-    QVERIFY(PrintLogToPdf(dir / "log.pdf", f.model().Table(), 0, 0, statusBar, f.formats()));
+    QVERIFY(PrintLogToPdf(dir / "log.pdf", f.model().Table(), 0, 0, statusBar, f.Formats()));
     const QString printed = PdfText(dir / "log.pdf");
     QVERIFY2(printed.count(comm) == 2 && printed.count(serv) == 2, qPrintable(printed));  // the row and the sum line
   }

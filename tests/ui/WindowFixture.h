@@ -34,7 +34,6 @@ class WindowFixture {
   bool SimulateDriverLog(int connections);
   std::string Registry() const;
   // The regional formats the window shows its texts in.
-  const RegionalFormats& formats() const { return services_->formats; }
 
   frmMain& window() { return *window_; }
   MainWindowModel& model() { return window_->model(); }
