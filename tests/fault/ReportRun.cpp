@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "ingest/ImportJournal.h"
+#include "store/LogEvent.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -110,6 +111,16 @@ Reference ImportUndisturbed(const std::vector<std::string>& driverLogs) {
   EXPECT_EQ(sessions.status, 0);
   EXPECT_GT(std::count(sessions.out.begin(), sessions.out.end(), '\n'), 20) << "too few connections to test with";
   return {ReadFile(data.SessionLog()), sessions.out};
+}
+
+TwoDriverLogs::TwoDriverLogs(int firstSeed, int secondSeed)
+    : first(SimulatedDriverLog(3000, firstSeed)),
+      second(SimulatedDriverLog(5000, secondSeed)),
+      before(ImportUndisturbed({first})),
+      after(ImportUndisturbed({first, second})) {}
+
+std::uint64_t TwoDriverLogs::SecondEvents() const {
+  return (after.sessionLog.size() - before.sessionLog.size()) / kLogEventSize;
 }
 
 std::string ImportedText(std::uint64_t events) { return "imported " + std::to_string(events) + " events\n"; }

@@ -49,6 +49,15 @@ struct Reference {
 };
 Reference ImportUndisturbed(const std::vector<std::string>& driverLogs);
 
+// Two simulated driver logs, the second written after the first was imported, with
+// what undisturbed imports leave after the first and after both.
+struct TwoDriverLogs {
+  TwoDriverLogs(int firstSeed, int secondSeed);
+  std::string first, second;
+  Reference before, after;
+  std::uint64_t SecondEvents() const;
+};
+
 // What the import command prints when it stored so many events.
 std::string ImportedText(std::uint64_t events);
 
