@@ -49,12 +49,18 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> FaultyFileSystem::Identit
 FileError FaultyFileSystem::Remove(const std::string& p) {
   return readOnly.count(p) ? FileError::AccessDenied : inner_.Remove(p);
 }
+void FaultyFileSystem::MoveAttributes(const std::string& from, const std::string& to) {
+  if (readOnly.erase(from)) readOnly.insert(to);
+}
 FileError FaultyFileSystem::Rename(const std::string& a, const std::string& b) {
-  if (readOnly.count(a)) {  // the attribute moves with the file
-    readOnly.erase(a);
-    readOnly.insert(b);
-  }
-  return inner_.Rename(a, b);
+  const FileError e = inner_.Rename(a, b);
+  if (e == FileError::None) MoveAttributes(a, b);
+  return e;
+}
+FileError FaultyFileSystem::RenameNoReplace(const std::string& a, const std::string& b) {
+  const FileError e = inner_.RenameNoReplace(a, b);
+  if (e == FileError::None) MoveAttributes(a, b);
+  return e;
 }
 FileError FaultyFileSystem::ClearAttributes(const std::string& p) {
   readOnly.erase(p);

@@ -21,6 +21,7 @@ class FaultyFileSystem final : public FileSystem {
   std::optional<std::pair<std::uint64_t, std::uint64_t>> Identity(const std::string& p) override;
   FileError Remove(const std::string& p) override;
   FileError Rename(const std::string& a, const std::string& b) override;
+  FileError RenameNoReplace(const std::string& a, const std::string& b) override;
   FileError ClearAttributes(const std::string& p) override;
   FileError CreateDirectories(const std::string& p) override;
   FileError SyncDirectory(const std::string& p) override;
@@ -28,5 +29,7 @@ class FaultyFileSystem final : public FileSystem {
   FileError WriteFileAtomically(const std::string& p, std::string_view c) override;
 
  private:
+  void MoveAttributes(const std::string& from, const std::string& to);
+
   FileSystem& inner_;
 };
