@@ -59,7 +59,8 @@ TEST_P(FileSizeLimit, EndsTheImportAndTheNextOneStoresEveryLineOnce) {
   const ReportData data(dir / "data");
   WriteFile(data.SessionLog(), before.sessionLog + std::string(c.tornBytes, '\x7f'));
   WriteFile(data.DriverLog(), second);
-  const ReportLimits limit{before.sessionLog.size() + c.roomEvents * kLogEventSize + 5};
+  ReportLimits limit;
+  limit.fileSize = before.sessionLog.size() + c.roomEvents * kLogEventSize + 5;
   // A limit that stays keeps failing the same way, and the program goes on answering.
   for (int attempt = 0; attempt < 2; ++attempt) {
     SCOPED_TRACE("attempt " + std::to_string(attempt));

@@ -1,6 +1,7 @@
 #include "fault/ReportRun.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -36,6 +37,9 @@ ReportRun Run(const std::vector<std::string>& args, const ReportLimits& limits) 
       const rlimit limit{*limits.fileSize, *limits.fileSize};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (limits.user &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(limits.user->second) != 0 || ::setuid(limits.user->first) != 0))
+      ::_exit(126);
     ::execv(raw[0], raw.data());
     ::_exit(127);
   }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ReportRun {
@@ -17,6 +18,8 @@ struct ReportRun {
 
 struct ReportLimits {
   std::optional<rlim_t> fileSize;  // RLIMIT_FSIZE in bytes; SIGXFSZ is left at its default
+  // Run as this user and group, for whom file modes count (root may switch to them).
+  std::optional<std::pair<uid_t, gid_t>> user;
 };
 
 // A data directory with its Windows folder and a settings file beside it.

@@ -26,6 +26,10 @@ class FaultyFile final : public File {
 }  // namespace
 
 std::unique_ptr<File> FaultyFileSystem::OpenRead(const std::string& p, bool x, FileError& e) {
+  if (unreadable.count(p)) {
+    e = FileError::AccessDenied;
+    return nullptr;
+  }
   return inner_.OpenRead(p, x, e);
 }
 
@@ -50,7 +54,9 @@ FileError FaultyFileSystem::Remove(const std::string& p) {
   return readOnly.count(p) ? FileError::AccessDenied : inner_.Remove(p);
 }
 void FaultyFileSystem::MoveAttributes(const std::string& from, const std::string& to) {
-  if (readOnly.erase(from)) readOnly.insert(to);
+  for (std::set<std::string>* attribute : {&readOnly, &unreadable}) {
+    if (attribute->erase(from)) attribute->insert(to);
+  }
 }
 FileError FaultyFileSystem::Rename(const std::string& a, const std::string& b) {
   const FileError e = inner_.Rename(a, b);
@@ -69,6 +75,10 @@ FileError FaultyFileSystem::ClearAttributes(const std::string& p) {
 FileError FaultyFileSystem::CreateDirectories(const std::string& p) { return inner_.CreateDirectories(p); }
 FileError FaultyFileSystem::SyncDirectory(const std::string& p) { return inner_.SyncDirectory(p); }
 std::optional<std::string> FaultyFileSystem::ReadWholeFile(const std::string& p, FileError& e) {
+  if (unreadable.count(p)) {
+    e = FileError::AccessDenied;
+    return std::nullopt;
+  }
   return inner_.ReadWholeFile(p, e);
 }
 FileError FaultyFileSystem::WriteFileAtomically(const std::string& p, std::string_view c) {

@@ -4,14 +4,16 @@
 
 #include "platform/FileSystem.h"
 
-// Real files with chosen failures: the next writes fail as on a full disk, and
-// read-only paths refuse writing and removal until their attributes are cleared.
+// Real files with chosen failures: the next writes fail as on a full disk, read-only
+// paths refuse writing and removal until their attributes are cleared, and unreadable
+// paths refuse reading, as a file at mode 0200 does for anyone but root.
 class FaultyFileSystem final : public FileSystem {
  public:
   explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
 
   int writeFailures = 0;
   std::set<std::string> readOnly;
+  std::set<std::string> unreadable;
 
   std::unique_ptr<File> OpenRead(const std::string& p, bool x, FileError& e) override;
   std::unique_ptr<File> OpenWrite(const std::string& p, FileError& e) override;
