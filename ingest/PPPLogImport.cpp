@@ -8,9 +8,6 @@
 
 namespace {
 
-// Writes that fail are tolerated this many times; the next one ends the import.
-constexpr int kToleratedErrors = 5;
-
 // How the import of one file ended.
 enum class Outcome {
   Done,     // imported and deleted, or not there
@@ -121,7 +118,9 @@ class Importer {
       fs_.SyncDirectory(windowsDir_);
     }
 
-    appender->SetFailureLimit(kToleratedErrors + 1);
+    // A line passed over would be deleted with the driver log: the first failed
+    // write ends the import, and the next one reads the whole file again.
+    appender->SetFailureLimit(1);
     ItemReader reader(*source);
     std::string_view item;
     std::uint64_t stored = 0;
@@ -141,12 +140,11 @@ class Importer {
       if (appender->LimitReached()) break;
     }
     appender->Flush();
-    if (error != FileError::None || appender->LimitReached() || appender->Commit() != FileError::None) {
+    if (error != FileError::None || appender->FailedWrites() > 0 || appender->Commit() != FileError::None) {
       // Undo now; the journal stays pending, so the next import reads the whole file again.
       CutSessionLog(appender->StartPosition());
       return Outcome::Failed;
     }
-    stored -= static_cast<std::uint64_t>(appender->FailedWrites());
     const std::uint64_t end = appender->Position();
     appender.reset();
     source.reset();

@@ -17,9 +17,9 @@ struct ImportResult {
 // deletes the driver's log. True when there was nothing to import, when another
 // process is importing, when the driver's log (or the one an interrupted import
 // left, which the new one then waits behind) is held by another process or cannot
-// be read, or when all was imported and deleted; false otherwise. Killed at any
-// moment, the next call finishes or undoes the interrupted one, so every line ends
-// up stored exactly once.
+// be read, or when all was imported and deleted; false otherwise, with nothing of
+// that import kept. Killed at any moment, the next call finishes or undoes the
+// interrupted one, so every line ends up stored exactly once.
 ImportResult ImportPPPLog(FileSystem& fs, SystemInfo& system);
 
 // The lock every writer of the session log holds; nothing when another process

@@ -167,37 +167,32 @@ TEST(PPPLogImport, DamagedLinesAreSkipped) {
   EXPECT_EQ(events[0].lEventValue, 4);
 }
 
-TEST(PPPLogImport, FiveFailedWritesAreToleratedEachCostingOneLine) {
-  ImportFixture f;
-  WriteFile(f.DriverLog(), kTwoConnections);
-  // The first failure is the block write; the next five are single records.
-  FaultyFileSystem failing(f.fs);
-  failing.writeFailures = 6;
-  const ImportResult result = ImportPPPLog(failing, f.system);
-  EXPECT_TRUE(result.ok);
-  EXPECT_EQ(result.events, 4u);
-  const auto events = f.Events();
-  ASSERT_EQ(events.size(), 4u);
-  EXPECT_EQ(events[0], Event(3, 1, 10, 30, 1, 358, 750));  // the five before it were lost
-  EXPECT_EQ(ReadFile(f.SessionLog()).size(), 4 * kLogEventSize);
-  EXPECT_FALSE(FileExists(f.DriverLog()));
-}
+namespace {
+// Failed writes: the first is the block write, the rest are records retried one by one.
+class FailedWrites : public ::testing::TestWithParam<int> {};
+}  // namespace
 
-TEST(PPPLogImport, SixthFailedWriteEndsTheImportAndKeepsEveryLineForTheNext) {
+TEST_P(FailedWrites, EndTheImportAndKeepEveryLineForTheNext) {
   ImportFixture f;
   WriteFile(f.SessionLog(), std::string(28, '\0'));
   WriteFile(f.DriverLog(), kTwoConnections);
   FaultyFileSystem failing(f.fs);
-  failing.writeFailures = 7;
-  EXPECT_FALSE(ImportPPPLog(failing, f.system).ok);
+  failing.writeFailures = GetParam();
+  const ImportResult result = ImportPPPLog(failing, f.system);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.events, 0u);
   // Nothing half-imported stays behind to be stored twice by the next import.
   EXPECT_EQ(ReadFile(f.SessionLog()).size(), 28u);
   const ImportResult retry = f.Import();
   EXPECT_TRUE(retry.ok);
   EXPECT_EQ(retry.events, 9u);
   EXPECT_EQ(ReadFile(f.SessionLog()).size(), 28u + 9 * kLogEventSize);
+  EXPECT_FALSE(FileExists(f.DriverLog()));
   EXPECT_FALSE(FileExists(f.DriverLog() + kPendingDriverLogSuffix));
 }
+
+// One record, five (which once were passed over, losing their lines) and six.
+INSTANTIATE_TEST_SUITE_P(PPPLogImport, FailedWrites, ::testing::Values(2, 6, 7));
 
 TEST(PPPLogImport, InterruptedImportIsUndoneAndRedone) {
   ImportFixture f;
