@@ -29,6 +29,8 @@ class Importer {
 
   ImportResult Run() {
     if (windowsDir_.empty()) return {false, 0};
+    // Looked for before the lock, which a read-only data folder may not give.
+    if (NothingToImport()) return {true, 0};
     FileError error = FileError::None;
     const auto lock = LockSessionLog(fs_, programDir_, false, error);
     if (!lock) return {error == FileError::Busy, 0};  // another copy is importing
@@ -56,6 +58,11 @@ class Importer {
   }
 
  private:
+  // No driver log and nothing left behind by a killed import.
+  bool NothingToImport() {
+    return !fs_.Exists(driverLog_) && !fs_.Exists(pendingLog_) && !fs_.Exists(journal_);
+  }
+
   bool CutSessionLog(std::uint64_t length) {
     const auto size = fs_.FileSize(sessionLog_);
     if (!size || *size <= length) return true;

@@ -88,6 +88,25 @@ TEST_P(ReadOnlyDataDirectory, ImportsNothingShowsTheLogAndImportsOnceWritable) {
   ExpectStored(data, logs);
 }
 
+TEST_P(ReadOnlyDataDirectory, WithoutADriverLogHasNothingToImport) {
+  TempDir dir;
+  ReadOnlyFolder folder(dir / "data");
+  if (const std::string why = folder.Unusable(); !why.empty()) GTEST_SKIP() << why;
+  const TwoDriverLogs logs(21, 22);
+  const ReportData data(dir / "data");
+  WriteFile(data.SessionLog(), logs.before.sessionLog);
+  if (GetParam()) WriteFile(data.Folder() + "/" + kImportLockName, "");
+
+  ASSERT_TRUE(folder.Set(true));
+  const ReportRun run = data.Import();
+  EXPECT_EQ(run.status, 0) << "nothing to import is no failure";
+  EXPECT_EQ(run.out, ImportedText(0));
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(ReadFile(data.SessionLog()) == logs.before.sessionLog);
+  EXPECT_TRUE(ShowsSessions(data, logs.before.sessions));
+  ASSERT_TRUE(folder.Set(false));
+}
+
 INSTANTIATE_TEST_SUITE_P(LockFile, ReadOnlyDataDirectory, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "AlreadyThere" : "NotYetCreated"; });
 
