@@ -8,8 +8,12 @@
 
 namespace {
 
-// Writes that fail are tolerated this many times; the next one ends the import.
-constexpr int kToleratedErrors = 5;
+// How the import of one file ended.
+enum class Outcome {
+  Done,     // imported and deleted, or not there
+  Waiting,  // held by another process or unreadable: its lines stay for a later import
+  Failed,
+};
 
 class Importer {
  public:
@@ -25,15 +29,17 @@ class Importer {
 
   ImportResult Run() {
     if (windowsDir_.empty()) return {false, 0};
+    // Looked for before the lock, which a read-only data folder may not give.
+    if (NothingToImport()) return {true, 0};
     FileError error = FileError::None;
     const auto lock = LockSessionLog(fs_, programDir_, false, error);
     if (!lock) return {error == FileError::Busy, 0};  // another copy is importing
     if (!Recover()) return {false, 0};
-    bool ok = true;
-    // Lines of an interrupted import are older than anything in a new driver log.
-    if (fs_.Exists(pendingLog_)) ok = ImportFile(pendingLog_, true);
-    if (ok) ok = ImportFile(driverLog_, false);
-    return {ok, events_};
+    // Lines of an interrupted import are older than anything in a new driver log, and
+    // the new log may only take the pending name once the old lines are stored.
+    Outcome outcome = fs_.Exists(pendingLog_) ? ImportFile(pendingLog_, true) : Outcome::Done;
+    if (outcome == Outcome::Done) outcome = ImportFile(driverLog_, false);
+    return {outcome != Outcome::Failed, events_};
   }
 
   // Finishes or undoes what a killed import left behind.
@@ -52,6 +58,11 @@ class Importer {
   }
 
  private:
+  // No driver log and nothing left behind by a killed import.
+  bool NothingToImport() {
+    return !fs_.Exists(driverLog_) && !fs_.Exists(pendingLog_) && !fs_.Exists(journal_);
+  }
+
   bool CutSessionLog(std::uint64_t length) {
     const auto size = fs_.FileSize(sessionLog_);
     if (!size || *size <= length) return true;
@@ -92,28 +103,31 @@ class Importer {
     return appender;
   }
 
-  bool ImportFile(const std::string& path, bool alreadyPending) {
+  Outcome ImportFile(const std::string& path, bool alreadyPending) {
     FileError error = FileError::None;
     auto source = fs_.OpenRead(path, true, error);
     if (!source) {
-      // Missing, or held by another process: the lines stay for a later import.
-      return error == FileError::NotFound || error == FileError::AccessDenied || error == FileError::Busy;
+      if (error == FileError::NotFound) return Outcome::Done;
+      return error == FileError::AccessDenied || error == FileError::Busy ? Outcome::Waiting : Outcome::Failed;
     }
     // The file may have been taken away while we waited for it.
-    if (fs_.Identity(path) != std::optional(source->Identity())) return true;
+    if (fs_.Identity(path) != std::optional(source->Identity())) return Outcome::Waiting;
 
     auto appender = OpenSessionLog();
-    if (!appender) return false;
-    if (!WriteJournal(ImportJournal::State::Pending, appender->StartPosition())) return false;
+    if (!appender) return Outcome::Failed;
+    if (!WriteJournal(ImportJournal::State::Pending, appender->StartPosition())) return Outcome::Failed;
     if (!alreadyPending) {
-      if (fs_.Rename(path, pendingLog_) != FileError::None) {
+      // Never over the lines of an interrupted import.
+      if (fs_.RenameNoReplace(path, pendingLog_) != FileError::None) {
         RemoveJournal();
-        return false;
+        return Outcome::Failed;
       }
       fs_.SyncDirectory(windowsDir_);
     }
 
-    appender->SetFailureLimit(kToleratedErrors + 1);
+    // A line passed over would be deleted with the driver log: the first failed
+    // write ends the import, and the next one reads the whole file again.
+    appender->SetFailureLimit(1);
     ItemReader reader(*source);
     std::string_view item;
     std::uint64_t stored = 0;
@@ -133,19 +147,18 @@ class Importer {
       if (appender->LimitReached()) break;
     }
     appender->Flush();
-    if (error != FileError::None || appender->LimitReached() || appender->Commit() != FileError::None) {
+    if (error != FileError::None || appender->FailedWrites() > 0 || appender->Commit() != FileError::None) {
       // Undo now; the journal stays pending, so the next import reads the whole file again.
       CutSessionLog(appender->StartPosition());
-      return false;
+      return Outcome::Failed;
     }
-    stored -= static_cast<std::uint64_t>(appender->FailedWrites());
     const std::uint64_t end = appender->Position();
     appender.reset();
     source.reset();
-    if (!WriteJournal(ImportJournal::State::Committed, end)) return false;
+    if (!WriteJournal(ImportJournal::State::Committed, end)) return Outcome::Failed;
     events_ += stored;
-    if (!RemoveDriverLog(pendingLog_)) return false;
-    return RemoveJournal();
+    if (!RemoveDriverLog(pendingLog_)) return Outcome::Failed;
+    return RemoveJournal() ? Outcome::Done : Outcome::Failed;
   }
 
   FileSystem& fs_;

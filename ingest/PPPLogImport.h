@@ -15,9 +15,11 @@ struct ImportResult {
 
 // Moves every recognised line of the driver's log into the session log, then
 // deletes the driver's log. True when there was nothing to import, when another
-// process holds the driver's log or is importing, or when all was imported and
-// deleted; false otherwise. Killed at any moment, the next call finishes or undoes
-// the interrupted one, so every line ends up stored exactly once.
+// process is importing, when the driver's log (or the one an interrupted import
+// left, which the new one then waits behind) is held by another process or cannot
+// be read, or when all was imported and deleted; false otherwise, with nothing of
+// that import kept. Killed at any moment, the next call finishes or undoes the
+// interrupted one, so every line ends up stored exactly once.
 ImportResult ImportPPPLog(FileSystem& fs, SystemInfo& system);
 
 // The lock every writer of the session log holds; nothing when another process

@@ -13,6 +13,7 @@ enum class FileError {
   AccessDenied,  // permissions
   Busy,          // another process holds the file or lock
   NoSpace,       // disk full or file size limit
+  Exists,        // the target is already there
   Other,
 };
 
@@ -53,6 +54,8 @@ class FileSystem {
   virtual std::optional<std::pair<std::uint64_t, std::uint64_t>> Identity(const std::string& path) = 0;
   virtual FileError Remove(const std::string& path) = 0;
   virtual FileError Rename(const std::string& from, const std::string& to) = 0;
+  // The same, but an existing target is never replaced (Exists instead).
+  virtual FileError RenameNoReplace(const std::string& from, const std::string& to) = 0;
   // Makes the file a normal writable file (the old read-only attribute).
   virtual FileError ClearAttributes(const std::string& path) = 0;
   virtual FileError CreateDirectories(const std::string& path) = 0;

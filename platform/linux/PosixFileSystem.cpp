@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -22,6 +23,7 @@ FileError FromErrno(int e) {
     case ENOSPC:
     case EFBIG:
     case EDQUOT: return FileError::NoSpace;
+    case EEXIST: return FileError::Exists;
     default: return FileError::Other;
   }
 }
@@ -180,6 +182,15 @@ FileError PosixFileSystem::Remove(const std::string& path) {
 
 FileError PosixFileSystem::Rename(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? FileError::None : FromErrno(errno);
+}
+
+FileError PosixFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return FileError::None;
+  if (errno != EINVAL && errno != ENOSYS) return FromErrno(errno);
+  // A file system that cannot refuse by itself: look first. Callers hold a lock that
+  // keeps every other writer of the target away meanwhile.
+  if (Exists(to)) return FileError::Exists;
+  return Rename(from, to);
 }
 
 FileError PosixFileSystem::ClearAttributes(const std::string& path) {

@@ -42,6 +42,7 @@ struct LimitCase {
   const char* name;
   std::size_t tornBytes;     // a torn record at the end of the session log beforehand
   std::uint64_t roomEvents;  // whole records that fit below the limit
+  std::uint64_t shortOfAll;  // or else: room for every new record but these
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
@@ -53,13 +54,15 @@ TEST_P(FileSizeLimit, EndsTheImportAndTheNextOneStoresEveryLineOnce) {
   const std::string first = SimulatedDriverLog(3000, 1), second = SimulatedDriverLog(20000, 2);
   const Reference before = ImportUndisturbed({first}), after = ImportUndisturbed({first, second});
   const std::uint64_t secondEvents = (after.sessionLog.size() - before.sessionLog.size()) / kLogEventSize;
-  ASSERT_GT(secondEvents, c.roomEvents + 6);
+  ASSERT_GT(secondEvents, c.roomEvents + c.shortOfAll + 6);
+  const std::uint64_t room = c.shortOfAll > 0 ? secondEvents - c.shortOfAll : c.roomEvents;
 
   TempDir dir;
   const ReportData data(dir / "data");
   WriteFile(data.SessionLog(), before.sessionLog + std::string(c.tornBytes, '\x7f'));
   WriteFile(data.DriverLog(), second);
-  const ReportLimits limit{before.sessionLog.size() + c.roomEvents * kLogEventSize + 5};
+  ReportLimits limit;
+  limit.fileSize = before.sessionLog.size() + room * kLogEventSize + 5;
   // A limit that stays keeps failing the same way, and the program goes on answering.
   for (int attempt = 0; attempt < 2; ++attempt) {
     SCOPED_TRACE("attempt " + std::to_string(attempt));
@@ -69,10 +72,15 @@ TEST_P(FileSizeLimit, EndsTheImportAndTheNextOneStoresEveryLineOnce) {
   ExpectEverythingStored(data, after, secondEvents);
 }
 
+// A limit only a few lines short ends the import too: passing over the lines that
+// do not fit would lose them with the driver's log.
 INSTANTIATE_TEST_SUITE_P(Cases, FileSizeLimit,
-                         ::testing::Values(LimitCase{"NoRoomAtAll", 0, 0}, LimitCase{"RoomForSome", 0, 700},
-                                           LimitCase{"TornRecordBefore", 9, 0},
-                                           LimitCase{"TornRecordAndRoom", 5, 1500}),
+                         ::testing::Values(LimitCase{"NoRoomAtAll", 0, 0, 0}, LimitCase{"RoomForSome", 0, 700, 0},
+                                           LimitCase{"TornRecordBefore", 9, 0, 0},
+                                           LimitCase{"TornRecordAndRoom", 5, 1500, 0},
+                                           LimitCase{"RoomForAllButOne", 0, 0, 1},
+                                           LimitCase{"RoomForAllButFive", 0, 0, 5},
+                                           LimitCase{"TornRecordAndRoomForAllButThree", 11, 0, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Writes until the file system is full; the bytes written.

@@ -4,71 +4,15 @@
 // editor) holds on SesLog.log therefore changes nothing, and a lock on SesLog.lck
 // means another copy is importing: this one leaves the driver's log for a later
 // import and still shows everything stored.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "fault/LockHolder.h"
 #include "fault/ReportRun.h"
 #include "ingest/ImportJournal.h"
 #include "store/LogEvent.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// A child process that holds locks on a file until it is released.
-class LockHolder {
- public:
-  LockHolder(const std::string& path, bool flock, bool recordLock) {
-    int ready[2], go[2];
-    if (::pipe(ready) != 0 || ::pipe(go) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      ::close(go[1]);
-      const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
-      struct flock whole {};
-      whole.l_type = F_WRLCK;
-      whole.l_whence = SEEK_SET;
-      const bool held = fd >= 0 && (!flock || ::flock(fd, LOCK_EX | LOCK_NB) == 0) &&
-                        (!recordLock || ::fcntl(fd, F_SETLK, &whole) == 0);
-      const char answer = held ? 'y' : 'n';
-      char byte;
-      // The read returns when the parent closes its end.
-      ::_exit(::write(ready[1], &answer, 1) == 1 && ::read(go[0], &byte, 1) >= 0 ? 0 : 1);
-    }
-    ::close(ready[1]);
-    ::close(go[0]);
-    go_ = go[1];
-    char answer = 'n';
-    holding_ = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-    ::close(ready[0]);
-  }
-  ~LockHolder() { Release(); }
-
-  bool Holding() const { return holding_; }
-  // True when the holder was still there, holding, until now.
-  bool Release() {
-    if (pid_ <= 0) return false;
-    const bool alive = ::waitpid(pid_, nullptr, WNOHANG) == 0;
-    ::close(go_);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-    return alive && holding_;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int go_ = -1;
-  bool holding_ = false;
-};
-
-struct Logs {
-  std::string first = SimulatedDriverLog(3000, 11), second = SimulatedDriverLog(5000, 12);
-  Reference before = ImportUndisturbed({first}), after = ImportUndisturbed({first, second});
-  std::uint64_t SecondEvents() const { return (after.sessionLog.size() - before.sessionLog.size()) / kLogEventSize; }
-};
 
 struct LockCase {
   const char* name;
@@ -80,7 +24,7 @@ void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 class LockOnTheSessionLog : public ::testing::TestWithParam<LockCase> {};
 
 TEST_P(LockOnTheSessionLog, StopsNeitherTheImportNorTheReading) {
-  const Logs logs;
+  const TwoDriverLogs logs(11, 12);
   TempDir dir;
   const ReportData data(dir / "data");
   WriteFile(data.SessionLog(), logs.before.sessionLog);
@@ -103,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Locks, LockOnTheSessionLog,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImportLockHeldByAnotherProcess, LeavesTheDriverLogForLaterAndStillShowsTheLog) {
-  const Logs logs;
+  const TwoDriverLogs logs(11, 12);
   TempDir dir;
   const ReportData data(dir / "data");
   WriteFile(data.SessionLog(), logs.before.sessionLog);

@@ -48,14 +48,8 @@ class ReadOnlyFolder {
   std::unique_ptr<ScratchMount> mount_;
 };
 
-struct Logs {
-  std::string first = SimulatedDriverLog(3000, 21), second = SimulatedDriverLog(5000, 22);
-  Reference before = ImportUndisturbed({first}), after = ImportUndisturbed({first, second});
-  std::uint64_t SecondEvents() const { return (after.sessionLog.size() - before.sessionLog.size()) / kLogEventSize; }
-};
-
 // An import that could not write: false, nothing stored or moved, not a word said.
-void ExpectRefused(const ReportData& data, const Logs& logs) {
+void ExpectRefused(const ReportData& data, const TwoDriverLogs& logs) {
   const ReportRun run = data.Import();
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, ImportedText(0));
@@ -67,7 +61,7 @@ void ExpectRefused(const ReportData& data, const Logs& logs) {
   EXPECT_TRUE(ShowsSessions(data, logs.before.sessions)) << "the stored log is still shown";
 }
 
-void ExpectStored(const ReportData& data, const Logs& logs) {
+void ExpectStored(const ReportData& data, const TwoDriverLogs& logs) {
   const ReportRun run = data.Import();
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, ImportedText(logs.SecondEvents()));
@@ -82,7 +76,7 @@ TEST_P(ReadOnlyDataDirectory, ImportsNothingShowsTheLogAndImportsOnceWritable) {
   TempDir dir;
   ReadOnlyFolder folder(dir / "data");
   if (const std::string why = folder.Unusable(); !why.empty()) GTEST_SKIP() << why;
-  const Logs logs;
+  const TwoDriverLogs logs(21, 22);
   const ReportData data(dir / "data");
   WriteFile(data.SessionLog(), logs.before.sessionLog);
   if (GetParam()) WriteFile(data.Folder() + "/" + kImportLockName, "");
@@ -94,11 +88,30 @@ TEST_P(ReadOnlyDataDirectory, ImportsNothingShowsTheLogAndImportsOnceWritable) {
   ExpectStored(data, logs);
 }
 
+TEST_P(ReadOnlyDataDirectory, WithoutADriverLogHasNothingToImport) {
+  TempDir dir;
+  ReadOnlyFolder folder(dir / "data");
+  if (const std::string why = folder.Unusable(); !why.empty()) GTEST_SKIP() << why;
+  const TwoDriverLogs logs(21, 22);
+  const ReportData data(dir / "data");
+  WriteFile(data.SessionLog(), logs.before.sessionLog);
+  if (GetParam()) WriteFile(data.Folder() + "/" + kImportLockName, "");
+
+  ASSERT_TRUE(folder.Set(true));
+  const ReportRun run = data.Import();
+  EXPECT_EQ(run.status, 0) << "nothing to import is no failure";
+  EXPECT_EQ(run.out, ImportedText(0));
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(ReadFile(data.SessionLog()) == logs.before.sessionLog);
+  EXPECT_TRUE(ShowsSessions(data, logs.before.sessions));
+  ASSERT_TRUE(folder.Set(false));
+}
+
 INSTANTIATE_TEST_SUITE_P(LockFile, ReadOnlyDataDirectory, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "AlreadyThere" : "NotYetCreated"; });
 
 TEST(ReadOnlyDriverLog, IsImportedAndDeleted) {
-  const Logs logs;
+  const TwoDriverLogs logs(21, 22);
   TempDir dir;
   const ReportData data(dir / "data");
   WriteFile(data.SessionLog(), logs.before.sessionLog);
@@ -111,7 +124,7 @@ TEST(ReadOnlyDriverFolder, TheDriverLogThatCannotBeDeletedIsNotImported) {
   TempDir dir;
   ReadOnlyFolder windows(dir / "windows");
   if (const std::string why = windows.Unusable(); !why.empty()) GTEST_SKIP() << why;
-  const Logs logs;
+  const TwoDriverLogs logs(21, 22);
   ReportData data(dir / "data");
   data.SetWindowsFolder(dir / "windows");
   WriteFile(data.SessionLog(), logs.before.sessionLog);

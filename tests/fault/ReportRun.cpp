@@ -1,6 +1,7 @@
 #include "fault/ReportRun.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "ingest/ImportJournal.h"
+#include "store/LogEvent.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -35,6 +37,9 @@ ReportRun Run(const std::vector<std::string>& args, const ReportLimits& limits) 
       const rlimit limit{*limits.fileSize, *limits.fileSize};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (limits.user &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(limits.user->second) != 0 || ::setuid(limits.user->first) != 0))
+      ::_exit(126);
     ::execv(raw[0], raw.data());
     ::_exit(127);
   }
@@ -110,6 +115,16 @@ Reference ImportUndisturbed(const std::vector<std::string>& driverLogs) {
   EXPECT_EQ(sessions.status, 0);
   EXPECT_GT(std::count(sessions.out.begin(), sessions.out.end(), '\n'), 20) << "too few connections to test with";
   return {ReadFile(data.SessionLog()), sessions.out};
+}
+
+TwoDriverLogs::TwoDriverLogs(int firstSeed, int secondSeed)
+    : first(SimulatedDriverLog(3000, firstSeed)),
+      second(SimulatedDriverLog(5000, secondSeed)),
+      before(ImportUndisturbed({first})),
+      after(ImportUndisturbed({first, second})) {}
+
+std::uint64_t TwoDriverLogs::SecondEvents() const {
+  return (after.sessionLog.size() - before.sessionLog.size()) / kLogEventSize;
 }
 
 std::string ImportedText(std::uint64_t events) { return "imported " + std::to_string(events) + " events\n"; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ReportRun {
@@ -17,6 +18,8 @@ struct ReportRun {
 
 struct ReportLimits {
   std::optional<rlim_t> fileSize;  // RLIMIT_FSIZE in bytes; SIGXFSZ is left at its default
+  // Run as this user and group, for whom file modes count (root may switch to them).
+  std::optional<std::pair<uid_t, gid_t>> user;
 };
 
 // A data directory with its Windows folder and a settings file beside it.
@@ -48,6 +51,15 @@ struct Reference {
   std::string sessions;
 };
 Reference ImportUndisturbed(const std::vector<std::string>& driverLogs);
+
+// Two simulated driver logs, the second written after the first was imported, with
+// what undisturbed imports leave after the first and after both.
+struct TwoDriverLogs {
+  TwoDriverLogs(int firstSeed, int secondSeed);
+  std::string first, second;
+  Reference before, after;
+  std::uint64_t SecondEvents() const;
+};
 
 // What the import command prints when it stored so many events.
 std::string ImportedText(std::uint64_t events);

@@ -167,37 +167,32 @@ TEST(PPPLogImport, DamagedLinesAreSkipped) {
   EXPECT_EQ(events[0].lEventValue, 4);
 }
 
-TEST(PPPLogImport, FiveFailedWritesAreToleratedEachCostingOneLine) {
-  ImportFixture f;
-  WriteFile(f.DriverLog(), kTwoConnections);
-  // The first failure is the block write; the next five are single records.
-  FaultyFileSystem failing(f.fs);
-  failing.writeFailures = 6;
-  const ImportResult result = ImportPPPLog(failing, f.system);
-  EXPECT_TRUE(result.ok);
-  EXPECT_EQ(result.events, 4u);
-  const auto events = f.Events();
-  ASSERT_EQ(events.size(), 4u);
-  EXPECT_EQ(events[0], Event(3, 1, 10, 30, 1, 358, 750));  // the five before it were lost
-  EXPECT_EQ(ReadFile(f.SessionLog()).size(), 4 * kLogEventSize);
-  EXPECT_FALSE(FileExists(f.DriverLog()));
-}
+namespace {
+// Failed writes: the first is the block write, the rest are records retried one by one.
+class FailedWrites : public ::testing::TestWithParam<int> {};
+}  // namespace
 
-TEST(PPPLogImport, SixthFailedWriteEndsTheImportAndKeepsEveryLineForTheNext) {
+TEST_P(FailedWrites, EndTheImportAndKeepEveryLineForTheNext) {
   ImportFixture f;
   WriteFile(f.SessionLog(), std::string(28, '\0'));
   WriteFile(f.DriverLog(), kTwoConnections);
   FaultyFileSystem failing(f.fs);
-  failing.writeFailures = 7;
-  EXPECT_FALSE(ImportPPPLog(failing, f.system).ok);
+  failing.writeFailures = GetParam();
+  const ImportResult result = ImportPPPLog(failing, f.system);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.events, 0u);
   // Nothing half-imported stays behind to be stored twice by the next import.
   EXPECT_EQ(ReadFile(f.SessionLog()).size(), 28u);
   const ImportResult retry = f.Import();
   EXPECT_TRUE(retry.ok);
   EXPECT_EQ(retry.events, 9u);
   EXPECT_EQ(ReadFile(f.SessionLog()).size(), 28u + 9 * kLogEventSize);
+  EXPECT_FALSE(FileExists(f.DriverLog()));
   EXPECT_FALSE(FileExists(f.DriverLog() + kPendingDriverLogSuffix));
 }
+
+// One record, five (which once were passed over, losing their lines) and six.
+INSTANTIATE_TEST_SUITE_P(PPPLogImport, FailedWrites, ::testing::Values(2, 6, 7));
 
 TEST(PPPLogImport, InterruptedImportIsUndoneAndRedone) {
   ImportFixture f;
@@ -226,6 +221,57 @@ TEST(PPPLogImport, CommittedImportIsNotStoredAgain) {
   EXPECT_EQ(ReadFile(f.SessionLog()).size(), 28u);
   EXPECT_FALSE(FileExists(f.DriverLog() + kPendingDriverLogSuffix));
 }
+
+namespace {
+
+// What keeps the driver log of a killed import from being read.
+enum class PendingBlock { HeldByAnotherProcess, Unreadable };
+
+std::string Name(PendingBlock b) {
+  return b == PendingBlock::HeldByAnotherProcess ? "HeldByAnotherProcess" : "Unreadable";
+}
+void PrintTo(PendingBlock b, std::ostream* os) { *os << Name(b); }
+
+class PendingDriverLogBlocked : public ::testing::TestWithParam<PendingBlock> {};
+
+}  // namespace
+
+TEST_P(PendingDriverLogBlocked, HoldsBackTheNewDriverLogUntilBothCanBeStoredInOrder) {
+  const std::string nine = "03-01-1998 09:00:00.00 - Microsoft Dial Up Agapter log opened.\r\n";
+  const std::string ten = "03-01-1998 10:00:00.00 - Microsoft Dial Up Agapter log opened.\r\n";
+  ImportFixture f;
+  const std::string pending = f.DriverLog() + kPendingDriverLogSuffix;
+  WriteFile(pending, nine);
+  WriteFile(f.DriverLog(), ten);
+  // Root ignores file modes, so the refusal to read is played by the file system.
+  FaultyFileSystem files(f.fs);
+  int holder = -1;
+  if (GetParam() == PendingBlock::HeldByAnotherProcess) {
+    holder = ::open(pending.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  } else {
+    files.unreadable = {pending};
+  }
+  const ImportResult blocked = ImportPPPLog(files, f.system);
+  EXPECT_TRUE(blocked.ok);
+  EXPECT_EQ(blocked.events, 0u);
+  EXPECT_EQ(ReadFile(pending), nine) << "the lines of the killed import were replaced";
+  EXPECT_EQ(ReadFile(f.DriverLog()), ten);
+  EXPECT_FALSE(FileExists(f.SessionLog()));
+
+  if (holder >= 0) ::close(holder);
+  files.unreadable.clear();
+  const ImportResult later = ImportPPPLog(files, f.system);
+  EXPECT_TRUE(later.ok);
+  EXPECT_EQ(later.events, 2u);
+  EXPECT_EQ(f.Events(), (std::vector<LogEvent>{Event(3, 1, 9, 0, 0, 257), Event(3, 1, 10, 0, 0, 257)}));
+  EXPECT_FALSE(FileExists(pending));
+  EXPECT_FALSE(FileExists(f.DriverLog()));
+}
+
+INSTANTIATE_TEST_SUITE_P(PPPLogImport, PendingDriverLogBlocked,
+                         ::testing::Values(PendingBlock::HeldByAnotherProcess, PendingBlock::Unreadable),
+                         [](const auto& info) { return Name(info.param); });
 
 TEST(PPPLogImport, ImportLockHeldElsewhereImportsNothing) {
   ImportFixture f;

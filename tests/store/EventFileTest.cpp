@@ -45,6 +45,7 @@ class OneFileSystem final : public FileSystem {
   std::optional<std::pair<std::uint64_t, std::uint64_t>> Identity(const std::string&) override { return std::nullopt; }
   FileError Remove(const std::string&) override { return FileError::Other; }
   FileError Rename(const std::string&, const std::string&) override { return FileError::Other; }
+  FileError RenameNoReplace(const std::string&, const std::string&) override { return FileError::Other; }
   FileError ClearAttributes(const std::string&) override { return FileError::Other; }
   FileError CreateDirectories(const std::string&) override { return FileError::Other; }
   FileError SyncDirectory(const std::string&) override { return FileError::Other; }

@@ -26,6 +26,10 @@ class FaultyFile final : public File {
 }  // namespace
 
 std::unique_ptr<File> FaultyFileSystem::OpenRead(const std::string& p, bool x, FileError& e) {
+  if (unreadable.count(p)) {
+    e = FileError::AccessDenied;
+    return nullptr;
+  }
   return inner_.OpenRead(p, x, e);
 }
 
@@ -49,12 +53,20 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> FaultyFileSystem::Identit
 FileError FaultyFileSystem::Remove(const std::string& p) {
   return readOnly.count(p) ? FileError::AccessDenied : inner_.Remove(p);
 }
-FileError FaultyFileSystem::Rename(const std::string& a, const std::string& b) {
-  if (readOnly.count(a)) {  // the attribute moves with the file
-    readOnly.erase(a);
-    readOnly.insert(b);
+void FaultyFileSystem::MoveAttributes(const std::string& from, const std::string& to) {
+  for (std::set<std::string>* attribute : {&readOnly, &unreadable}) {
+    if (attribute->erase(from)) attribute->insert(to);
   }
-  return inner_.Rename(a, b);
+}
+FileError FaultyFileSystem::Rename(const std::string& a, const std::string& b) {
+  const FileError e = inner_.Rename(a, b);
+  if (e == FileError::None) MoveAttributes(a, b);
+  return e;
+}
+FileError FaultyFileSystem::RenameNoReplace(const std::string& a, const std::string& b) {
+  const FileError e = inner_.RenameNoReplace(a, b);
+  if (e == FileError::None) MoveAttributes(a, b);
+  return e;
 }
 FileError FaultyFileSystem::ClearAttributes(const std::string& p) {
   readOnly.erase(p);
@@ -63,6 +75,10 @@ FileError FaultyFileSystem::ClearAttributes(const std::string& p) {
 FileError FaultyFileSystem::CreateDirectories(const std::string& p) { return inner_.CreateDirectories(p); }
 FileError FaultyFileSystem::SyncDirectory(const std::string& p) { return inner_.SyncDirectory(p); }
 std::optional<std::string> FaultyFileSystem::ReadWholeFile(const std::string& p, FileError& e) {
+  if (unreadable.count(p)) {
+    e = FileError::AccessDenied;
+    return std::nullopt;
+  }
   return inner_.ReadWholeFile(p, e);
 }
 FileError FaultyFileSystem::WriteFileAtomically(const std::string& p, std::string_view c) {

@@ -4,14 +4,16 @@
 
 #include "platform/FileSystem.h"
 
-// Real files with chosen failures: the next writes fail as on a full disk, and
-// read-only paths refuse writing and removal until their attributes are cleared.
+// Real files with chosen failures: the next writes fail as on a full disk, read-only
+// paths refuse writing and removal until their attributes are cleared, and unreadable
+// paths refuse reading, as a file at mode 0200 does for anyone but root.
 class FaultyFileSystem final : public FileSystem {
  public:
   explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
 
   int writeFailures = 0;
   std::set<std::string> readOnly;
+  std::set<std::string> unreadable;
 
   std::unique_ptr<File> OpenRead(const std::string& p, bool x, FileError& e) override;
   std::unique_ptr<File> OpenWrite(const std::string& p, FileError& e) override;
@@ -21,6 +23,7 @@ class FaultyFileSystem final : public FileSystem {
   std::optional<std::pair<std::uint64_t, std::uint64_t>> Identity(const std::string& p) override;
   FileError Remove(const std::string& p) override;
   FileError Rename(const std::string& a, const std::string& b) override;
+  FileError RenameNoReplace(const std::string& a, const std::string& b) override;
   FileError ClearAttributes(const std::string& p) override;
   FileError CreateDirectories(const std::string& p) override;
   FileError SyncDirectory(const std::string& p) override;
@@ -28,5 +31,7 @@ class FaultyFileSystem final : public FileSystem {
   FileError WriteFileAtomically(const std::string& p, std::string_view c) override;
 
  private:
+  void MoveAttributes(const std::string& from, const std::string& to);
+
   FileSystem& inner_;
 };

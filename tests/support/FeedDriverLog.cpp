@@ -105,18 +105,6 @@ std::string CheckCompleted(MemoryFileSystem& fs, const DriverLogInput& in, const
   return {};
 }
 
-// Records of `part`, in order, each found in `whole` after the one before.
-bool IsSubsequence(std::string_view part, std::string_view whole) {
-  std::size_t at = 0;
-  for (std::size_t p = 0; p < part.size(); p += kLogEventSize) {
-    while (at < whole.size() && whole.compare(at, kLogEventSize, part.substr(p, kLogEventSize)) != 0)
-      at += kLogEventSize;
-    if (at >= whole.size()) return false;
-    at += kLogEventSize;
-  }
-  return true;
-}
-
 std::string CheckFullDisk(const DriverLogInput& in, FixedSystem& system, const std::string& complete,
                           std::uint64_t completeEvents) {
   MemoryFileSystem fs;
@@ -135,15 +123,10 @@ std::string CheckFullDisk(const DriverLogInput& in, FixedSystem& system, const s
       return "the import after a full disk did not store every line exactly once";
     return {};
   }
-  // Up to five failed writes are tolerated, each costing its own line only.
+  // Only an import that had room for everything may succeed.
   if (fs.Exists(kDriverLog) || fs.Exists(kPendingLog) || fs.Exists(kJournal))
     return "an import that succeeded on a full disk left the driver's log or its journal behind";
-  if (stored.size() % kLogEventSize != 0) return "a full disk left a torn record";
-  if (stored.compare(0, kept, complete, 0, kept) != 0 ||
-      !IsSubsequence(std::string_view(stored).substr(kept), std::string_view(complete).substr(kept)))
-    return "a full disk stored events that an import with room does not";
-  if (complete.size() - stored.size() > 5 * kLogEventSize) return "a full disk lost more than five lines";
-  if (result.events != (stored.size() - kept) / kLogEventSize) return "the import counts events it did not keep";
+  if (stored != complete || result.events != completeEvents) return "a full disk lost lines";
   return {};
 }
 
