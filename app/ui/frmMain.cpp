@@ -71,6 +71,7 @@ frmMain::frmMain(AppServices& services, MessageBoxes& messages, QWidget* parent)
   ConnectLaterSteps();
 
   model_.Load(*picStatBar_, *picEnable_);
+  logPage_->FitGridFont(services.formats);
   for (int n = 0; n < kTabCount; ++n) DrawTabImage(*picTab_[static_cast<std::size_t>(n)], n);
   ShowPage(0);
 
