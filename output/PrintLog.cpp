@@ -1,21 +1,26 @@
 #include "output/PrintLog.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
 
 #include "views/LogGrid.h"
 #include "views/Statistics.h"
 
 namespace {
-// Left edges of the seven columns, as fractions of the paper width.
+// Left edges of the seven columns, as fractions of the paper width, where the
+// texts leave room.
 constexpr std::array<double, 7> kColumns = {0.05, 0.25, 0.45, 0.55, 0.65, 0.77, 0.87};
 constexpr double kPageFull = 0.9;  // of the paper height
 constexpr double kRuleGap = 25;    // twips
 
+using Cells = std::array<std::string, 7>;
+const Cells kHeadings1 = {"", "", "", "Transmitted", "Received", "Communic.", "Service"};
+const Cells kHeadings2 = {"Connection Up ", "Connection Down", "Length", "Bytes", "Bytes", "Costs", "Costs"};
+
 // Writes the texts at their columns; the last one ends the line.
-void PrintColumns(PagePrinter& printer, const std::array<std::string, 7>& cells, std::size_t from) {
+void PrintColumns(PagePrinter& printer, const ColumnEdges& edges, const Cells& cells, std::size_t from) {
   for (std::size_t c = from; c < cells.size(); ++c) {
-    printer.SetCurrentX(kColumns[c] * printer.ScaleWidth());
+    printer.SetCurrentX(edges[c]);
     printer.Print(cells[c], c + 1 == cells.size());
   }
 }
@@ -27,9 +32,46 @@ void Rule(PagePrinter& printer) {
 // The place of the sign, as a number is printed.
 std::string ByteCount(std::int32_t n) { return " " + std::to_string(n); }
 
+Cells SessionCells(const SessionRecord& r, const RegionalFormats& formats) {
+  return {DateAndTime(r.vStartTime, formats), DateAndTime(r.vEndTime, formats), r.vLength.value_or(""),
+          ByteCount(r.lTransmitted), ByteCount(r.lReceived), CurrencyText(r.vCommCost, formats),
+          CurrencyText(r.vServCost, formats)};
+}
+
+Cells SumCells(const SessionSums& sums) {
+  return {"", "", sums.sDuration, sums.sTransmitted, sums.sReceived, sums.sCommCosts, sums.sServCosts};
+}
+
 void SetSessionFont(PagePrinter& printer) {
   printer.SetFontName("Arial");
   printer.SetFontSize(10);
+}
+
+// Between a column's widest text and the next column.
+double ColumnGap(PagePrinter& printer) { return printer.TextWidth("0"); }
+
+// Each column at its fraction of the paper, or further right where the widest
+// text of the column before it needs the room. Measured in the current font.
+ColumnEdges PlaceColumns(PagePrinter& printer, const SessionTable& table, std::int64_t first, std::int64_t last,
+                         const std::optional<SessionSums>& sums, const RegionalFormats& formats) {
+  std::array<double, 7> widest{};
+  const auto measure = [&](const Cells& cells, std::size_t from) {
+    for (std::size_t c = from; c < cells.size(); ++c) widest[c] = std::max(widest[c], printer.TextWidth(cells[c]));
+  };
+  measure(kHeadings1, 3);
+  measure(kHeadings2, 0);
+  const std::int64_t lastIndex = static_cast<std::int64_t>(table.size()) - 1;
+  for (std::int64_t i = std::max<std::int64_t>(first, 0); i <= last && i <= lastIndex; ++i)
+    measure(SessionCells(table[static_cast<std::size_t>(i)], formats), 0);
+  if (sums) measure(SumCells(*sums), 2);  // the period of the sum line gets a line of its own when too long
+
+  const double gap = ColumnGap(printer);
+  ColumnEdges edges{};
+  for (std::size_t c = 0; c < edges.size(); ++c) {
+    edges[c] = kColumns[c] * printer.ScaleWidth();
+    if (c > 0) edges[c] = std::max(edges[c], edges[c - 1] + widest[c - 1] + gap);
+  }
+  return edges;
 }
 }  // namespace
 
@@ -39,10 +81,10 @@ void PrintPageNumber(PagePrinter& printer) {
   printer.Print(number, true);
 }
 
-void PrintHeadings(PagePrinter& printer) {
+void PrintHeadings(PagePrinter& printer, const ColumnEdges& edges) {
   printer.SetCurrentY(printer.CurrentY() + kRuleGap);
-  PrintColumns(printer, {"", "", "", "Transmitted", "Received", "Communic.", "Service"}, 3);
-  PrintColumns(printer, {"Connection Up ", "Connection Down", "Length", "Bytes", "Bytes", "Costs", "Costs"}, 0);
+  PrintColumns(printer, edges, kHeadings1, 3);
+  PrintColumns(printer, edges, kHeadings2, 0);
   printer.SetCurrentY(printer.CurrentY() + kRuleGap);
   printer.SetDrawWidth(1);
   Rule(printer);
@@ -69,20 +111,17 @@ void PrintLog(PagePrinter& printer, const SessionTable& table, std::int64_t firs
   printer.Print("", true);
   printer.SetDrawWidth(2);
   Rule(printer);
-  PrintHeadings(printer);
+  // No sum line for a range that holds no session of the table.
+  const std::optional<SessionSums> sums = SumSessions(table, first, last, formats);
+  const ColumnEdges edges = PlaceColumns(printer, table, first, last, sums, formats);  // in the session font
+  PrintHeadings(printer, edges);
 
   const std::int64_t lastIndex = static_cast<std::int64_t>(table.size()) - 1;
   for (std::int64_t i = first; i <= last; ++i) {
     statusBar.SetValue(static_cast<std::int32_t>(i));
     SetSessionFont(printer);
-    if (i >= 0 && i <= lastIndex) {
-      const SessionRecord& r = table[static_cast<std::size_t>(i)];
-      PrintColumns(printer,
-                   {DateAndTime(r.vStartTime, formats), DateAndTime(r.vEndTime, formats), r.vLength.value_or(""),
-                    ByteCount(r.lTransmitted), ByteCount(r.lReceived), CurrencyText(r.vCommCost, formats),
-                    CurrencyText(r.vServCost, formats)},
-                   0);
-    }
+    if (i >= 0 && i <= lastIndex)
+      PrintColumns(printer, edges, SessionCells(table[static_cast<std::size_t>(i)], formats), 0);
     if (printer.CurrentY() > kPageFull * printer.ScaleHeight()) {
       // Later pages carry the page number only: no title, no headings.
       printer.NewPage();
@@ -94,15 +133,12 @@ void PrintLog(PagePrinter& printer, const SessionTable& table, std::int64_t firs
 
   Rule(printer);  // still one pixel wide from the headings
   printer.Print("", true);
-  // No sum line for a range that holds no session of the table.
-  if (const std::optional<SessionSums> sums = SumSessions(table, first, last, formats)) {
-    printer.SetCurrentX(kColumns[0] * printer.ScaleWidth());
+  if (sums) {
+    printer.SetCurrentX(edges[0]);
     printer.Print("Sum: " + sums->sSpan, false);
     // A long period would run into the totals: they go on the next line then.
-    if (printer.CurrentX() > kColumns[2] * printer.ScaleWidth()) printer.Print("", true);
-    PrintColumns(printer, {"", "", sums->sDuration, sums->sTransmitted, sums->sReceived, sums->sCommCosts,
-                           sums->sServCosts},
-                 2);
+    if (printer.CurrentX() + ColumnGap(printer) > edges[2]) printer.Print("", true);
+    PrintColumns(printer, edges, SumCells(*sums), 2);
   }
   printer.EndDoc();
   statusBar.SetValue(0);

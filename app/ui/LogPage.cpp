@@ -1,9 +1,34 @@
 #include "app/ui/LogPage.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QStyle>
+#include <algorithm>
 
+#include "app/ui/FittedFont.h"
 #include "app/ui/Twips.h"
-#include "app/ui/ValueLabel.h"
+#include "views/Statistics.h"
+
+namespace {
+
+// What the item delegate leaves of a cell for its text: the column less its grid
+// line and the style's text margin on either side.
+int CellTextRoom(const QTableView& view, int column) {
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  return view.columnWidth(column) - (view.showGrid() ? 1 : 0) - 2 * margin;
+}
+
+// The widest starting times: in each month, a two-digit day and a two-digit hour
+// of the morning and of the afternoon.
+QStringList WidestDateTimes(const RegionalFormats& formats) {
+  QStringList texts;
+  for (int month = 1; month <= 12; ++month)
+    for (int hour : {10, 22})
+      texts << QString::fromStdString(DateAndTime(MakeDateTime(1998, month, 28, hour, 58, 58), formats));
+  return texts;
+}
+
+}  // namespace
 
 LogPage::LogPage(Grid& grid, QWidget* parent) : QWidget(parent), grdTime_(new GridView(grid, this, GridView::Selects::Rows)) {
   grdTime_->setObjectName(QStringLiteral("grdTime"));
@@ -22,17 +47,27 @@ LogPage::LogPage(Grid& grid, QWidget* parent) : QWidget(parent), grdTime_(new Gr
   };
   MakeCaption(this, QStringLiteral("Selection Sum:"), QRect(x0 + 4, top, Px(2000) - 8, height), true)
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblSumDur1_ = MakeValueLabel(this, "lblSumDur1", under(2000, 1000), true, true);
-  lblSumTrns_ = MakeValueLabel(this, "lblSumTrns", under(3000, 1200), true, true);
-  lblSumRec_ = MakeValueLabel(this, "lblSumRec", under(4200, 1200), true, true);
-  lblSumComCosts_ = MakeValueLabel(this, "lblSumComCosts", under(5400, 1000), true, true);
-  lblSumServCosts_ = MakeValueLabel(this, "lblSumServCosts", under(6400, 1000), true, true);
+  lblSumDur1_ = new ValueLabel(this, "lblSumDur1", under(2000, 1000), true, true);
+  lblSumTrns_ = new ValueLabel(this, "lblSumTrns", under(3000, 1200), true, true);
+  lblSumRec_ = new ValueLabel(this, "lblSumRec", under(4200, 1200), true, true);
+  lblSumComCosts_ = new ValueLabel(this, "lblSumComCosts", under(5400, 1000), true, true);
+  lblSumServCosts_ = new ValueLabel(this, "lblSumServCosts", under(6400, 1000), true, true);
 }
 
 void LogPage::Show(const SumLabels& sums) {
-  lblSumDur1_->setText(QString::fromStdString(sums.lblSumDur1));
-  lblSumTrns_->setText(QString::fromStdString(sums.lblSumTrns));
-  lblSumRec_->setText(QString::fromStdString(sums.lblSumRec));
-  lblSumComCosts_->setText(QString::fromStdString(sums.lblSumComCosts));
-  lblSumServCosts_->setText(QString::fromStdString(sums.lblSumServCosts));
+  lblSumDur1_->Show(QString::fromStdString(sums.lblSumDur1));
+  lblSumTrns_->Show(QString::fromStdString(sums.lblSumTrns));
+  lblSumRec_->Show(QString::fromStdString(sums.lblSumRec));
+  lblSumComCosts_->Show(QString::fromStdString(sums.lblSumComCosts));
+  lblSumServCosts_->Show(QString::fromStdString(sums.lblSumServCosts));
+}
+
+void LogPage::FitGridFont(const RegionalFormats& formats) {
+  const QStringList widest = WidestDateTimes(formats);
+  const int room = CellTextRoom(*grdTime_, 0);
+  grdTime_->setFont(FittedFont(grdTime_->font(), [&](const QFont& font) {
+    const QFontMetricsF metrics(font);  // the item view elides at a fraction of a pixel too wide
+    return std::all_of(widest.begin(), widest.end(),
+                       [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; });
+  }));
 }

@@ -4,6 +4,8 @@
 
 #include "app/core/MainView.h"
 #include "app/ui/GridView.h"
+#include "app/ui/ValueLabel.h"
+#include "platform/RegionalFormats.h"
 
 // Page 0: the log grid grdTime and the selection sums under it.
 class LogPage : public QWidget {
@@ -11,8 +13,11 @@ class LogPage : public QWidget {
   LogPage(Grid& grid, QWidget* parent);
   GridView* grdTime() const { return grdTime_; }
   void Show(const SumLabels& sums);
+  // Narrows the grid's font where the widest starting time of the regional
+  // formats would not fit its column. Run once the grid is laid out.
+  void FitGridFont(const RegionalFormats& formats);
 
  private:
   GridView* grdTime_;
-  QLabel *lblSumDur1_, *lblSumTrns_, *lblSumRec_, *lblSumComCosts_, *lblSumServCosts_;
+  ValueLabel *lblSumDur1_, *lblSumTrns_, *lblSumRec_, *lblSumComCosts_, *lblSumServCosts_;
 };

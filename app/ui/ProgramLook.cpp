@@ -8,7 +8,10 @@
 
 void SetUpProgramLook(QApplication& app) {
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
-  QFont font = app.font();
+  // Desktops differ in their font; the window is laid out, and its texts are
+  // fitted, for Debian's own.
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8);
   app.setFont(font);
   QPalette palette = app.style()->standardPalette();

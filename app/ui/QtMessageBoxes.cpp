@@ -1,8 +1,34 @@
 #include "app/ui/QtMessageBoxes.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <map>
+
+namespace {
+
+// A message box is as wide as its text and buttons; a short text would leave the
+// window manager too little of the title bar for the title. The title is written
+// in the bold title font between the window's icon and up to three buttons, each
+// about as wide as the bar is high.
+void MakeRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int needed = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 4 * bar;
+  const QMargins margins = grid->contentsMargins();
+  grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                                QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 QString QtMessageBoxes::DisplayText(const std::string& text) {
   QString s = QString::fromStdString(text);
@@ -44,6 +70,7 @@ MessageAnswer QtMessageBoxes::Show(const std::string& text, MessageIcon icon, Me
     if (answer == defaultButton) box.setDefaultButton(static_cast<QPushButton*>(button));
     if (answer == escape) box.setEscapeButton(button);
   }
+  MakeRoomForTitle(box);
   box.exec();
   const auto chosen = answers.find(box.clickedButton());
   return chosen == answers.end() ? escape : chosen->second;

@@ -30,7 +30,7 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
     return MakeCaption(frame, QString::fromUtf8(text), QRect(x, y, w, kRowHeight), isBold);
   };
   const auto value = [&](const char* name, int x, int y, int w, bool isBold = false) {
-    return MakeValueLabel(frame, name, QRect(x, y, w, kRowHeight), isBold, false);
+    return new ValueLabel(frame, name, QRect(x, y, w, kRowHeight), isBold, false);
   };
 
   int y = 22;
@@ -41,8 +41,8 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
   Divider(frame, 48);
 
   caption("Communication Statistics:", 12, y = 56, 250, true);
-  const auto connection = [&](const char* text, int row, QLabel*& up, const char* upName, QLabel*& down,
-                              const char* downName, QLabel*& minutes, const char* minutesName) {
+  const auto connection = [&](const char* text, int row, ValueLabel*& up, const char* upName, ValueLabel*& down,
+                              const char* downName, ValueLabel*& minutes, const char* minutesName) {
     caption(text, 12, row, 150);
     up = value(upName, 163, row, 127);
     caption("-", 293, row, 8);
@@ -76,7 +76,7 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
 }
 
 void StatisticsPage::Show(const StatisticsTexts& t) {
-  const auto set = [](QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); };
+  const auto set = [](ValueLabel* label, const std::string& text) { label->Show(QString::fromStdString(text)); };
   set(lblStart_, t.lblStart);
   set(lblEnd_, t.lblEnd);
   set(lblLongUp_, t.lblLongUp);

@@ -1,7 +1,7 @@
 #pragma once
-#include <QLabel>
 #include <QWidget>
 
+#include "app/ui/ValueLabel.h"
 #include "views/Statistics.h"
 
 // Page 1: the frame "Connection Log Analyzis" with the analysis of the shown range.
@@ -11,7 +11,7 @@ class StatisticsPage : public QWidget {
   void Show(const StatisticsTexts& texts);
 
  private:
-  QLabel *lblStart_, *lblEnd_, *lblLongUp_, *lblLongDwn_, *lblLongDur_, *lblShortUp_, *lblShortDwn_,
+  ValueLabel *lblStart_, *lblEnd_, *lblLongUp_, *lblLongDwn_, *lblLongDur_, *lblShortUp_, *lblShortDwn_,
       *lblShortDur_, *lblAverage_, *lblNumSes_, *lblErrCRC_, *lblErrTimeOut_, *lblErrAlign_, *lblOverrnErr_,
       *lblFramErr_, *lblErrBufOverrn_, *lblErrIncomplPack_;
 };

@@ -1,21 +1,30 @@
 #include "app/ui/ValueLabel.h"
 
-QLabel* MakeValueLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold, bool white) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(geometry);
-  label->setFrameShape(QFrame::Box);
-  label->setAlignment(Qt::AlignCenter);
-  QFont f = label->font();
-  f.setBold(bold);
-  label->setFont(f);
+#include "app/ui/FittedFont.h"
+
+ValueLabel::ValueLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold, bool white)
+    : QLabel(parent) {
+  setObjectName(QString::fromLatin1(name));
+  setGeometry(geometry);
+  setFrameShape(QFrame::Box);
+  setAlignment(Qt::AlignCenter);
+  font_ = font();
+  font_.setBold(bold);
+  setFont(font_);
   if (white) {
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
+    setAutoFillBackground(true);
+    QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
-    label->setPalette(p);
+    setPalette(p);
   }
-  return label;
+}
+
+void ValueLabel::Show(const QString& text) {
+  setText(text);
+  setFont(FittedFont(font_, [this](const QFont& f) {
+    setFont(f);
+    return sizeHint().width() <= width();
+  }));
 }
 
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, bool bold) {

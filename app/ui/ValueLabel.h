@@ -1,7 +1,16 @@
 #pragma once
 #include <QLabel>
 
-// A boxed, centred label of the kind that shows a computed value.
-QLabel* MakeValueLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold, bool white);
+// A boxed, centred label of the kind that shows a computed value. A value too
+// wide for the box is shown in a narrower font (FittedFont) rather than cut.
+class ValueLabel : public QLabel {
+ public:
+  ValueLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold, bool white);
+  void Show(const QString& text);
+
+ private:
+  QFont font_;  // before any fitting
+};
+
 // A plain caption at a place.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, bool bold = false);

@@ -71,6 +71,7 @@ frmMain::frmMain(AppServices& services, MessageBoxes& messages, QWidget* parent)
   ConnectLaterSteps();
 
   model_.Load(*picStatBar_, *picEnable_);
+  logPage_->FitGridFont(services.formats);
   for (int n = 0; n < kTabCount; ++n) DrawTabImage(*picTab_[static_cast<std::size_t>(n)], n);
   ShowPage(0);
 
@@ -207,15 +208,17 @@ void frmMain::CreateControls(QWidget* client) {
   picEnable_->move(Px(8040), Px(120));
   picEnable_->installEventFilter(this);
 
-  cmdLogging_ = Button(client, "cmdLogging", QStringLiteral("&Logging Off"), TwipsRect(8040, 1080, 1335, 435));
+  // Every Alt key has one owner, so one press runs its command: Alt+L and Alt+E
+  // open the Logging and Edit menus, Alt+C clears the log and Alt+X exits.
+  cmdLogging_ = Button(client, "cmdLogging", QStringLiteral("Logging &Off"), TwipsRect(8040, 1080, 1335, 435));
   connect(cmdLogging_, &QPushButton::clicked, this, [this] { model_.LoggingCommand(); });
   connect(Button(client, "cmdUpdate", QStringLiteral("&Update Log"), TwipsRect(8040, 1980, 1335, 435)),
           &QPushButton::clicked, this, [this] { model_.UpdateLog(); });
-  connect(Button(client, "cmdClear", QStringLiteral("C&lear Log"), TwipsRect(8040, 2520, 1335, 435)),
+  connect(Button(client, "cmdClear", QStringLiteral("&Clear Log"), TwipsRect(8040, 2520, 1335, 435)),
           &QPushButton::clicked, this, [this] { model_.ClearLog(); });
   connect(Button(client, "cmdPrint", QStringLiteral("&Print Log"), TwipsRect(8040, 3060, 1335, 435)),
           &QPushButton::clicked, this, [this] { Print(); });
-  connect(Button(client, "cmdExit", QStringLiteral("&Exit"), TwipsRect(8040, 5580, 1335, 495)),
+  connect(Button(client, "cmdExit", QStringLiteral("E&xit"), TwipsRect(8040, 5580, 1335, 495)),
           &QPushButton::clicked, this, [this] { model_.Exit(); });
 
   picStatBar_ = new QtSurface(client, Px(9435), Px(315), 9435, 315);

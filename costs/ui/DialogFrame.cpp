@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionComboBox>
+
+#include "app/ui/FittedFont.h"
 
 void SetUpFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips) {
   dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -31,9 +36,24 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int lef
 
 namespace {
 
+// The closed list shows its entry in the edit field, a pixel in from either side.
+bool EntriesFit(const QComboBox& list) {
+  QStyleOptionComboBox option;
+  option.initFrom(&list);
+  option.editable = list.isEditable();
+  option.frame = list.hasFrame();
+  const int room =
+      list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width() - 2;
+  const QFontMetrics metrics(list.font());
+  for (int i = 0; i < list.count(); ++i)
+    if (metrics.horizontalAdvance(list.itemText(i)) > room) return false;
+  return true;
+}
+
 bool CaptionFits(const QWidget& w) {
   if (const auto* label = qobject_cast<const QLabel*>(&w); label && label->wordWrap())
     return label->heightForWidth(label->width()) <= label->height();
+  if (const auto* list = qobject_cast<const QComboBox*>(&w)) return EntriesFit(*list);
   return w.sizeHint().width() <= w.width();
 }
 
@@ -41,12 +61,13 @@ bool CaptionFits(const QWidget& w) {
 
 void FitCaptions(QWidget& window) {
   for (QWidget* w : window.findChildren<QWidget*>()) {
-    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) continue;
-    QFont f = w->font();
-    for (int stretch = 95; stretch >= 70 && !CaptionFits(*w); stretch -= 5) {
-      f.setStretch(stretch);
+    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w) &&
+        !qobject_cast<QComboBox*>(w))
+      continue;
+    w->setFont(FittedFont(w->font(), [w](const QFont& f) {
       w->setFont(f);
-    }
+      return CaptionFits(*w);
+    }));
   }
 }
 

@@ -19,8 +19,9 @@ W* PlaceTwips(W* widget, const char* name, int left, int top, int width, int hei
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height);
 
 // Captions wider than their place (the places were made for a narrower font)
-// are condensed until they fit, down to 70 per cent; wrapping labels until their
-// lines fit the height. Run once the captions are set.
+// are condensed until they fit (FittedFont); wrapping labels until their lines
+// fit the height, drop-down lists until their longest entry fits. Run once the
+// captions and entries are set.
 void FitCaptions(QWidget& window);
 
 // Text boxes and lists of a switched-off group take the button-face colour.

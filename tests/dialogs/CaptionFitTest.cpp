@@ -1,6 +1,10 @@
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -14,6 +18,20 @@
 
 using DialogMaker = std::function<std::unique_ptr<QWidget>(DialogFixture&)>;
 Q_DECLARE_METATYPE(DialogMaker)
+
+namespace {
+
+// The width a closed drop-down list gives the chosen entry: its edit field, less
+// the pixel the label keeps from either side.
+int EntryRoom(const QComboBox& list) {
+  QStyleOptionComboBox option;
+  option.initFrom(&list);
+  option.editable = list.isEditable();
+  option.frame = list.hasFrame();
+  return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width() - 2;
+}
+
+}  // namespace
 
 // The places were made for a narrower font than the desktop's; no caption may be cut.
 class CaptionFitTest : public QObject {
@@ -45,6 +63,11 @@ class CaptionFitTest : public QObject {
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(w->objectName()));
       } else if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
         QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
+      } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+        QVERIFY(list->count() > 0);
+        for (int i = 0; i < list->count(); ++i)
+          QVERIFY2(QFontMetrics(list->font()).horizontalAdvance(list->itemText(i)) <= EntryRoom(*list),
+                   qPrintable(list->objectName() + QLatin1Char(' ') + list->itemText(i)));
       }
     }
   }

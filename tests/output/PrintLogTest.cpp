@@ -4,6 +4,7 @@
 
 #include "output/PrintRange.h"
 #include "support/RecordingPage.h"
+#include "support/TextGaps.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/Statistics.h"
 
@@ -76,11 +77,13 @@ TEST(PrintLog, OneSessionPage) {
       {"0.21", 9424.8, 1530},
       {"0.12", 10648.8, 1530},
       {"Sum: 1998-01-01 10:00:00  -  1998-01-01 11:02:05", 612, 1930},
-      {"62 min", 5508, 1930},
-      {"1.2 Kb", 6732, 1930},
-      {"56.8 Kb", 7956, 1930},
-      {"0.21", 9424.8, 1930},
-      {"0.12", 10648.8, 1930},
+      // The period ends 96 twips before the length column, closer than the gap
+      // of a digit: the totals take the next line.
+      {"62 min", 5508, 2130},
+      {"1.2 Kb", 6732, 2130},
+      {"56.8 Kb", 7956, 2130},
+      {"0.21", 9424.8, 2130},
+      {"0.12", 10648.8, 2130},
   };
   const std::vector<PageOp> texts = p.page.Only(PageOp::Text);
   ASSERT_EQ(texts.size(), expected.size());
@@ -223,8 +226,9 @@ TEST(PrintLog, TotalsMoveBelowAPeriodTooLongForItsColumn) {
     double down;  // of the totals below the period
   };
   // On 10000 twips the period ends at 500 + 4800, past the length column at 4500;
-  // on letter paper at 612 + 4800, before it at 5508.
-  for (const Case c : {Case{10000, 200}, Case{W, 0}}) {
+  // on letter paper at 612 + 4800, less than a digit (100) before it at 5508; on
+  // 10 inches at 720 + 4800, well before it at 6480.
+  for (const Case c : {Case{10000, 200}, Case{W, 200}, Case{14400, 0}}) {
     SCOPED_TRACE(c.width);
     Printout p;
     p.page = RecordingPage(c.width, H);
@@ -238,3 +242,39 @@ TEST(PrintLog, TotalsMoveBelowAPeriodTooLongForItsColumn) {
     EXPECT_DOUBLE_EQ(duration.y1, span.y1 + c.down);
   }
 }
+
+// Every column holds its widest text with a blank to spare, on any paper:
+// 10-digit counts, dates of two-digit days and hours, totals of millions of Mb.
+class PrintLogPaper : public ::testing::TestWithParam<double> {};
+
+TEST_P(PrintLogPaper, NoTextRunsIntoTheNextColumn) {
+  const double width = GetParam();
+  Printout p;
+  p.page = RecordingPage(width, H);
+  SessionTable t;
+  for (int i = 0; i < 2000; ++i) {
+    t.push_back(Session(1998, 12, 28, 22, 47, 38, 35999, Money{99'999'999}, Money{99'999'999}));
+    t.back().lTransmitted = t.back().lReceived = 2147483647;
+  }
+  p.Print(t, 0, 1999);
+  std::vector<PlacedText> placed;
+  for (const PageOp& op : p.page.Only(PageOp::Text))
+    placed.push_back({op.page, op.x1, op.y1, static_cast<double>(op.text.size()) * op.font.points * 10,
+                      op.font.points * 10, op.text});
+  const std::vector<std::string> crowded = CrowdedTexts(placed);
+  EXPECT_TRUE(crowded.empty()) << crowded.size() << " like " << (crowded.empty() ? "" : crowded.front());
+
+  // Headings, cells and totals of one column start at one place.
+  const std::vector<PageOp> texts = p.page.Only(PageOp::Text);
+  const auto x = [&](const std::string& text, int nth) {
+    for (const PageOp& op : texts)
+      if (op.text == text && nth-- == 0) return op.x1;
+    return -1.0;
+  };
+  EXPECT_EQ(x("Received", 0), x(" 2147483647", 1));
+  EXPECT_EQ(x("Received", 0), x("4294967.3 Mb", 1));
+  EXPECT_EQ(x("Service", 0), x("Costs", 1));
+  EXPECT_GE(x("Received", 0), 0.65 * width);
+}
+
+INSTANTIATE_TEST_SUITE_P(LetterA4A5, PrintLogPaper, ::testing::Values(12240.0, 11906.0, 8391.0));

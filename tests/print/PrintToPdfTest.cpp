@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "output/PrintLog.h"
 #include "output/ui/PrintCommand.h"
 #include "output/ui/PrintLogOn.h"
+#include "output/ui/QtPrinterPage.h"
 #include "support/TempDir.h"
+#include "support/TextGaps.h"
 #include "tests/views/ViewsFixture.h"
 
 namespace {
@@ -30,7 +34,67 @@ SessionTable Sessions(int n) {
   }
   return t;
 }
+// The printer's pages, noting where each text went and how wide it is in the
+// font it was printed in.
+class MeasuringPage final : public PageSurface {
+ public:
+  explicit MeasuringPage(PageSurface& page) : page_(page) {}
+  double PaperWidth() const override { return page_.PaperWidth(); }
+  double PaperHeight() const override { return page_.PaperHeight(); }
+  void SetFont(const FontSpec& font) override { page_.SetFont(font); }
+  double TextWidth(std::string_view text) override { return page_.TextWidth(text); }
+  double LineHeight() override { return page_.LineHeight(); }
+  void Text(double x, double y, std::string_view text) override {
+    placed.push_back({pageNumber_, x, y, page_.TextWidth(text), page_.TextWidth(" "), std::string(text)});
+    page_.Text(x, y, text);
+  }
+  void Line(double x1, double y1, double x2, double y2, int widthPixels) override {
+    page_.Line(x1, y1, x2, y2, widthPixels);
+  }
+  void NewPage() override {
+    ++pageNumber_;
+    page_.NewPage();
+  }
+  bool EndDoc() override { return page_.EndDoc(); }
+
+  std::vector<PlacedText> placed;
+
+ private:
+  PageSurface& page_;
+  int pageNumber_ = 1;
+};
+
 }  // namespace
+
+// In the fonts the printer really uses, each column holds its widest text with a
+// blank to spare: 10-digit counts, two-digit days and hours, millions of Mb.
+TEST(PrintToPdf, NoTextRunsIntoTheNextColumn) {
+  for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
+    SCOPED_TRACE(QPageSize::name(paper).toStdString());
+    TempDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir / "log.pdf"));
+    printer.setPageSize(QPageSize(paper));
+    QtPrinterPage pdf(printer);
+    MeasuringPage page(pdf);
+    PagePrinter pagePrinter(page);
+    SessionTable t;
+    for (int i = 0; i < 1800; ++i) {
+      t.push_back(Session(1998, 12, 28, 22, 47, 38, 35999, Money{99'999'999}, Money{99'999'999}));
+      t.back().lTransmitted = t.back().lReceived = 2147483647;
+    }
+    const FixedRegionalFormats formats(".");
+    clsStatBar statusBar;
+    PrintLog(pagePrinter, t, 0, 1799, statusBar, formats);
+    ASSERT_TRUE(pdf.Ok());
+    const std::vector<std::string> crowded = CrowdedTexts(page.placed);
+    EXPECT_TRUE(crowded.empty()) << crowded.size() << " like " << (crowded.empty() ? "" : crowded.front());
+    EXPECT_NE(std::find_if(page.placed.begin(), page.placed.end(),
+                           [](const PlacedText& p) { return p.text == "3865470.6 Mb"; }),
+              page.placed.end());
+  }
+}
 
 TEST(PrintToPdf, TitleHeadingsSessionsAndSumLine) {
   TempDir dir;

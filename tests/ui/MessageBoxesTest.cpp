@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
+#include "app/core/Messages.h"
 #include "app/ui/QtMessageBoxes.h"
 #include "tests/ui/UiTestRegistry.h"
 
@@ -61,6 +65,33 @@ class MessageBoxesTest : public QObject {
     QtMessageBoxes boxes;
     AnswerNextBox(QString());
     QCOMPARE(int(boxes.Show("?", MessageIcon::Information, MessageButtons(buttons), MessageAnswer::Ok)), answer);
+  }
+
+  // The window manager writes the title in its own bold font, between the
+  // window's icon and up to three buttons as wide as the bar is high.
+  void shortMessagesKeepTheirTitleWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Log Cleared.") << QString::fromLatin1(kLogCleared);
+    QTest::newRow("one letter") << QStringLiteral("?");
+  }
+  void shortMessagesKeepTheirTitleWhole() {
+    QFETCH(QString, text);
+    QtMessageBoxes boxes;
+    int width = 0;
+    QString title;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      width = box->width();
+      title = box->windowTitle();
+      box->defaultButton()->click();
+    });
+    boxes.Show(text.toStdString(), MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int needed = QFontMetrics(font).horizontalAdvance(title) + 4 * bar;
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
   }
 
   void pressedButtonIsTheAnswer() {

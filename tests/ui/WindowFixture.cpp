@@ -11,9 +11,9 @@ WindowFixture::~WindowFixture() {
   services_.reset();
 }
 
-bool WindowFixture::Start() {
+bool WindowFixture::Start(const QLocale& locale) {
   window_.reset();
-  services_ = std::make_unique<AppServices>(DataDir(), SettingsFile(), QLocale(QLocale::English, QLocale::UnitedKingdom));
+  services_ = std::make_unique<AppServices>(DataDir(), SettingsFile(), locale);
   window_ = std::make_unique<frmMain>(*services_, boxes);
   if (beforeShow) beforeShow(*window_);
   window_->show();

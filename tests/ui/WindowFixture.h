@@ -23,7 +23,7 @@ class WindowFixture {
 
   // Builds and shows a window as a start of the program; false when its first
   // activation did not run.
-  bool Start();
+  bool Start(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedKingdom));
   // Closes it by the close box.
   void CloseByCloseBox();
 
@@ -37,6 +37,7 @@ class WindowFixture {
 
   frmMain& window() { return *window_; }
   MainWindowModel& model() { return window_->model(); }
+  const RegionalFormats& formats() const { return services_->formats; }
   template <class T>
   T* child(const char* name) {
     return window_->findChild<T*>(QString::fromLatin1(name));
