@@ -12,7 +12,7 @@
 #include "app/ui/ProgramLook.h"
 #include "app/ui/frmMain.h"
 #include "bench/PeakMemory.h"
-#include "ingest/EventCodes.h"
+#include "store/EventCodes.h"
 #include "store/EventFile.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "ingest/EventCodes.h"
 #include "store/DateTime.h"
+#include "store/EventCodes.h"
 
 // The text after the first "-" at position 24 or later (the whole line when there
 // is none), without leading and trailing spaces.

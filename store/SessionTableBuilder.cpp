@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ingest/EventCodes.h"
+#include "store/EventCodes.h"
 #include "store/EventFile.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ingest/EventCodes.h"
+#include "store/EventCodes.h"
 #include "store/EventFile.h"
 
 MainWindowModel& ModelFixture::Start() {

@@ -6,8 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "ingest/EventCodes.h"
 #include "ingest/ImportJournal.h"
+#include "store/EventCodes.h"
 #include "store/EventFile.h"
 #include "support/FaultyFileSystem.h"
 #include "support/ImportFixture.h"

@@ -2,10 +2,10 @@
 #include <array>
 
 #include "adapter/DialUpAdapter.h"
-#include "ingest/EventCodes.h"
 #include "ingest/ImportJournal.h"
 #include "ingest/LineClassifier.h"
 #include "ingest/PPPLogImport.h"
+#include "store/EventCodes.h"
 #include "store/EventFile.h"
 #include "support/FuzzFeeds.h"
 #include "support/MemoryFileSystem.h"

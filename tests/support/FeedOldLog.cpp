@@ -1,8 +1,8 @@
 #include <string>
 
-#include "ingest/EventCodes.h"
 #include "ingest/LineClassifier.h"
 #include "ingest/OldLogImport.h"
+#include "store/EventCodes.h"
 #include "store/EventFile.h"
 #include "support/FuzzFeeds.h"
 #include "support/MemoryFileSystem.h"

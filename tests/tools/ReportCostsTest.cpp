@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ingest/EventCodes.h"
+#include "store/EventCodes.h"
 #include "store/LogEvent.h"
 #include "support/ReportRunner.h"
 #include "support/TempDir.h"

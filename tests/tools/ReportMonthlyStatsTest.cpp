@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "ingest/EventCodes.h"
+#include "store/EventCodes.h"
 #include "store/Money.h"
 #include "support/ReportRunner.h"
 #include "support/TempDir.h"
