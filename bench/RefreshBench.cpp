@@ -12,8 +12,8 @@
 #include "app/ui/ProgramLook.h"
 #include "app/ui/frmMain.h"
 #include "bench/PeakMemory.h"
-#include "store/EventCodes.h"
 #include "store/EventFile.h"
+#include "types/EventCodes.h"
 
 namespace {
 

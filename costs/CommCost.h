@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "costs/CostSettings.h"
-#include "store/DateTime.h"
+#include "types/DateTime.h"
 
 // The telephone cost of one connection: its whole minutes walked hour by hour
 // through the week's rate zones (with the delayed rate of zone 3), then its

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "store/Money.h"
+#include "types/Money.h"
 
 // The rate zone (1, 2 or 3) of every hour of the week; day 1 is Sunday, 7 Saturday.
 struct RateZoneTable {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/Money.h"
+#include "types/Money.h"
 
 // Nothing when the text is no such number or the amount lies beyond the range of
 // money. Decimals past the fourth round the amount, halves to even.

@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "store/Money.h"
+#include "types/Money.h"
 
 // Floor division made to round to nearest, halves to even; exact in T.
 template <class T>

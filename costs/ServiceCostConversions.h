@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "costs/CostSettings.h"
-#include "store/Money.h"
+#include "types/Money.h"
 
 // List positions of cbServPeriod and cbServFlat.
 enum class ServPeriod { Second = 0, Minute = 1, Hour = 2 };

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "store/DateTime.h"
-#include "store/EventCodes.h"
+#include "types/DateTime.h"
+#include "types/EventCodes.h"
 
 // The text after the first "-" at position 24 or later (the whole line when there
 // is none), without leading and trailing spaces.

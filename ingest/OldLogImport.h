@@ -8,7 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SystemInfo.h"
-#include "store/DateTime.h"
+#include "types/DateTime.h"
 
 inline constexpr const char* kOldLogName = "Tallex.log";
 inline constexpr const char* kTempLogName = "TempLog.log";

@@ -2,7 +2,7 @@
 // The plain text that Copy puts on the clipboard.
 #include <string>
 
-#include "app/core/Grid.h"
+#include "views/Grid.h"
 #include "views/Statistics.h"
 
 // The selected cells, row by row: each cell's text followed by TAB (the last

@@ -1,7 +1,7 @@
 #pragma once
 // The Copy command: the selection of the page in front onto the clipboard.
-#include "app/core/Grid.h"
 #include "platform/Clipboard.h"
+#include "views/Grid.h"
 #include "views/Statistics.h"
 
 inline constexpr int kTabLog = 0;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "store/DateTime.h"
-#include "store/Money.h"
+#include "types/DateTime.h"
+#include "types/Money.h"
 
 class RegionalFormats {
  public:

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "store/Money.h"
+#include "types/Money.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "store/LogEvent.h"
+#include "types/LogEvent.h"
 
 inline constexpr const char* kSessionLogName = "SesLog.log";
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "store/DateTime.h"
-#include "store/Money.h"
+#include "types/DateTime.h"
+#include "types/Money.h"
 
 // One connection, rebuilt from the events on every full refresh.
 struct SessionRecord {

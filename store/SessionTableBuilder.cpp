@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "store/EventCodes.h"
 #include "store/EventFile.h"
+#include "types/EventCodes.h"
 
 namespace {
 

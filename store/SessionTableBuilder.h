@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "store/LogEvent.h"
 #include "store/SessionRecord.h"
+#include "types/LogEvent.h"
 
 // Walks the events in log order and builds the connections they describe.
 class SessionTableBuilder {

@@ -1,6 +1,6 @@
 #include "views/GraphScales.h"
 
-#include "store/Money.h"
+#include "types/Money.h"
 #include "views/NumberFormats.h"
 
 std::int64_t ScaleMinutes(std::int64_t m) {

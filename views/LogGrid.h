@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/core/Grid.h"
 #include "platform/RegionalFormats.h"
 #include "store/SessionRecord.h"
+#include "views/Grid.h"
 
 // The six cells of one session, joined with TAB.
 std::string LogGridRow(const SessionRecord& r, const RegionalFormats& formats);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "store/Money.h"
 #include "store/SessionRecord.h"
+#include "types/Money.h"
 
 struct MonthTotals {
   std::int16_t month = -1;  // 1 = January ... 12 = December

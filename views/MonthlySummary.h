@@ -1,9 +1,9 @@
 #pragma once
 // The third page: the table of months with their averages, and the graph under it.
-#include "app/core/Grid.h"
 #include "costs/CostSettings.h"
 #include "platform/RegionalFormats.h"
 #include "store/SessionRecord.h"
+#include "views/Grid.h"
 #include "views/clsGraph.h"
 
 // Rebuilds every cell of grdSum (laid out by SetUpSumGrid) and the whole graph from the table. The grid's

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "store/Money.h"
+#include "types/Money.h"
 
 namespace {
 

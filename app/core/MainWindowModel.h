@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "app/core/Grid.h"
 #include "app/core/MainView.h"
 #include "app/core/clsStatBar.h"
 #include "costs/CostSettings.h"
@@ -19,6 +18,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/Timer.h"
 #include "store/SessionRecord.h"
+#include "views/Grid.h"
 #include "views/SelectionRange.h"
 #include "views/Statistics.h"
 

@@ -2,7 +2,7 @@
 #include <QAbstractTableModel>
 #include <functional>
 
-#include "app/core/Grid.h"
+#include "views/Grid.h"
 
 // A grid of the core as a table model: grid row 0 is the horizontal header, grid
 // row r the model's row r - 1.

@@ -2,7 +2,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "app/core/Grid.h"
+#include "views/Grid.h"
 
 class GridModel;
 

@@ -5,9 +5,9 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/ui/FittedFont.h"
-#include "app/ui/Twips.h"
 #include "views/Statistics.h"
+#include "widgets/FittedFont.h"
+#include "widgets/Twips.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-#include "app/ui/Twips.h"
+#include "widgets/Twips.h"
 
 namespace {
 QLineEdit* DateBox(QWidget* parent, const char* name, const QRect& geometry) {

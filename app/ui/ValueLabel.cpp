@@ -1,6 +1,6 @@
 #include "app/ui/ValueLabel.h"
 
-#include "app/ui/FittedFont.h"
+#include "widgets/FittedFont.h"
 
 ValueLabel::ValueLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold, bool white)
     : QLabel(parent) {

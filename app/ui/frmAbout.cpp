@@ -3,8 +3,8 @@
 #include <QGroupBox>
 #include <QPainter>
 
-#include "app/ui/Twips.h"
 #include "costs/ui/DialogFrame.h"
+#include "widgets/Twips.h"
 
 namespace {
 

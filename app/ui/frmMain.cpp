@@ -14,9 +14,7 @@
 #include "app/ui/LogPage.h"
 #include "app/ui/PageBorder.h"
 #include "app/ui/PeriodFrame.h"
-#include "app/ui/QtSurface.h"
 #include "app/ui/StatisticsPage.h"
-#include "app/ui/Twips.h"
 #include "app/ui/frmAbout.h"
 #include "costs/ui/frmCCosts.h"
 #include "costs/ui/frmOptions.h"
@@ -25,6 +23,8 @@
 #include "output/CopyCommand.h"
 #include "output/ui/PrintCommand.h"
 #include "views/MonthlySummary.h"
+#include "widgets/QtSurface.h"
+#include "widgets/Twips.h"
 
 #include <QDate>
 

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QStyleOptionComboBox>
 
-#include "app/ui/FittedFont.h"
+#include "widgets/FittedFont.h"
 
 void SetUpFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips) {
   dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |

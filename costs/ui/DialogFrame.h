@@ -30,7 +30,7 @@ void ShowSwitchedOn(QWidget& box, bool on);
 // The message of an invalid value, then the focus to its box when the box can take it.
 void ReportInvalid(MessageBoxes& boxes, const char* text, QWidget* box);
 
-#include "app/ui/Twips.h"
+#include "widgets/Twips.h"
 
 template <class W>
 W* PlaceTwips(W* widget, const char* name, int left, int top, int width, int height) {

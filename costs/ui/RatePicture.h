@@ -2,7 +2,7 @@
 #include <QMouseEvent>
 #include <functional>
 
-#include "app/ui/QtSurface.h"
+#include "widgets/QtSurface.h"
 
 // The picture of the rate table, in pixels, telling its owner of every press and
 // every move with the buttons then held.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "store/EventCodes.h"
 #include "store/EventFile.h"
+#include "types/EventCodes.h"
 
 MainWindowModel& ModelFixture::Start() {
   model = std::make_unique<MainWindowModel>(

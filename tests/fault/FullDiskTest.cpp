@@ -7,8 +7,8 @@
 
 #include "fault/ReportRun.h"
 #include "fault/ScratchMount.h"
-#include "store/LogEvent.h"
 #include "support/TempDir.h"
+#include "types/LogEvent.h"
 
 namespace {
 

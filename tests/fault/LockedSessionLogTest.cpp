@@ -9,8 +9,8 @@
 #include "fault/LockHolder.h"
 #include "fault/ReportRun.h"
 #include "ingest/ImportJournal.h"
-#include "store/LogEvent.h"
 #include "support/TempDir.h"
+#include "types/LogEvent.h"
 
 namespace {
 

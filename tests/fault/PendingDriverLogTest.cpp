@@ -12,8 +12,8 @@
 
 #include "fault/LockHolder.h"
 #include "fault/ReportRun.h"
-#include "store/LogEvent.h"
 #include "support/TempDir.h"
+#include "types/LogEvent.h"
 
 namespace {
 

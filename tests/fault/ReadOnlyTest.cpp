@@ -8,8 +8,8 @@
 #include "fault/ReportRun.h"
 #include "fault/ScratchMount.h"
 #include "ingest/ImportJournal.h"
-#include "store/LogEvent.h"
 #include "support/TempDir.h"
+#include "types/LogEvent.h"
 
 namespace {
 

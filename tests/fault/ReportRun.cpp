@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "ingest/ImportJournal.h"
-#include "store/LogEvent.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
+#include "types/LogEvent.h"
 
 namespace {
 

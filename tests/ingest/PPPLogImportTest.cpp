@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include "ingest/ImportJournal.h"
-#include "store/EventCodes.h"
 #include "store/EventFile.h"
 #include "support/FaultyFileSystem.h"
 #include "support/ImportFixture.h"
+#include "types/EventCodes.h"
 
 namespace {
 

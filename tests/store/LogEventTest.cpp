@@ -1,4 +1,4 @@
-#include "store/LogEvent.h"
+#include "types/LogEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "ingest/ImportJournal.h"
 #include "ingest/LineClassifier.h"
 #include "ingest/PPPLogImport.h"
-#include "store/EventCodes.h"
 #include "store/EventFile.h"
 #include "support/FuzzFeeds.h"
 #include "support/MemoryFileSystem.h"
+#include "types/EventCodes.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "ingest/LineClassifier.h"
 #include "ingest/OldLogImport.h"
-#include "store/EventCodes.h"
 #include "store/EventFile.h"
 #include "support/FuzzFeeds.h"
 #include "support/MemoryFileSystem.h"
+#include "types/EventCodes.h"
 
 std::string FeedOldLog(std::string_view bytes) {
   MemoryFileSystem fs;

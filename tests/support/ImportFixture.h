@@ -7,8 +7,8 @@
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/RegFileRegistry.h"
-#include "store/LogEvent.h"
 #include "support/TempDir.h"
+#include "types/LogEvent.h"
 
 // A data directory with its registry file and Windows folder, as the program sees it.
 struct ImportFixture {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/LogEvent.h"
+#include "types/LogEvent.h"
 
 struct ReportOutput {
   int status = -1;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "store/EventCodes.h"
-#include "store/LogEvent.h"
 #include "support/ReportRunner.h"
 #include "support/TempDir.h"
+#include "types/EventCodes.h"
+#include "types/LogEvent.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <map>
 
-#include "store/EventCodes.h"
-#include "store/Money.h"
 #include "support/ReportRunner.h"
 #include "support/TempDir.h"
+#include "types/EventCodes.h"
+#include "types/Money.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "app/core/LoggingIndicator.h"
 #include "app/core/clsStatBar.h"
-#include "app/ui/QtSurface.h"
 #include "costs/clsRates.h"
 #include "tests/ui/UiTestRegistry.h"
+#include "widgets/QtSurface.h"
 
 class QtSurfaceTest : public QObject {
   Q_OBJECT

@@ -11,10 +11,10 @@
 #include "app/ui/AppServices.h"
 #include "app/ui/GridView.h"
 #include "app/ui/PeriodFrame.h"
-#include "app/ui/QtSurface.h"
 #include "app/ui/frmMain.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempDir.h"
+#include "widgets/QtSurface.h"
 
 class WindowFixture {
  public:

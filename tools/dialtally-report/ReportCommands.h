@@ -7,7 +7,7 @@
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemInfo.h"
-#include "store/DateTime.h"
+#include "types/DateTime.h"
 
 struct ReportContext {
   FileSystem& fs;

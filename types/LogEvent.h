@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "store/DateTime.h"
+#include "types/DateTime.h"
 
 // One recognised driver-log line. On disk: 14 bytes, little-endian, packed:
 // double date-time, int16 code, int32 value.

@@ -1,4 +1,4 @@
-#include "app/core/Grid.h"
+#include "views/Grid.h"
 
 #include <algorithm>
 

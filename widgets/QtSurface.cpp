@@ -1,4 +1,4 @@
-#include "app/ui/QtSurface.h"
+#include "widgets/QtSurface.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "store/Money.h"
+#include "types/Money.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "store/DateTime.h"
+#include "types/DateTime.h"
 
 #include <cmath>
 #include <cstdio>

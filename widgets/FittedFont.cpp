@@ -1,4 +1,4 @@
-#include "app/ui/FittedFont.h"
+#include "widgets/FittedFont.h"
 
 namespace {
 constexpr int kNarrowest = 70;         // per cent
