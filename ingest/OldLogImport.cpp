@@ -30,7 +30,7 @@ std::optional<DateTime> ParseOldLogDate(std::string_view item) {
   return MakeDateTime(y, mo, d, h, mi, s);
 }
 
-bool ReadOldLog(FileSystem& fs, const std::string& path, std::vector<OldLogRecord>& records, clsStatBar& status) {
+bool ReadOldLog(FileSystem& fs, const std::string& path, std::vector<OldLogRecord>& records, Progress& status) {
   records.clear();
   FileError error = FileError::None;
   const auto size = fs.FileSize(path);
@@ -59,7 +59,7 @@ bool ReadOldLog(FileSystem& fs, const std::string& path, std::vector<OldLogRecor
 }
 
 bool ConvertOldLog(FileSystem& fs, const std::string& oldPath, const std::string& tempPath,
-                   const std::string& readingText, const std::string& writingText, clsStatBar& status) {
+                   const std::string& readingText, const std::string& writingText, Progress& status) {
   status.SetText(readingText);
   std::vector<OldLogRecord> records;
   const bool read = ReadOldLog(fs, oldPath, records, status);
@@ -120,7 +120,7 @@ bool FinishInterruptedOldLogImport(FileSystem& fs, const std::string& programDir
 namespace {
 
 // Yes: convert, put the current events behind the converted ones, swap the files.
-void Convert(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, clsStatBar& status) {
+void Convert(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, Progress& status) {
   const std::string dir = system.ProgramDirectory();
   const std::string temp = JoinPath(dir, kTempLogName);
   const std::string session = JoinPath(dir, kSessionLogName);
@@ -161,7 +161,7 @@ void Convert(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, clsStatBar
 
 }  // namespace
 
-void ImportOldLog(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, clsStatBar& status) {
+void ImportOldLog(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, Progress& status) {
   const std::string dir = system.ProgramDirectory();
   if (!FinishInterruptedOldLogImport(fs, dir)) {
     boxes.Show(kOtherError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);

@@ -92,7 +92,7 @@ void PrintHeadings(PagePrinter& printer, const ColumnEdges& edges) {
 }
 
 void PrintLog(PagePrinter& printer, const SessionTable& table, std::int64_t first, std::int64_t last,
-              clsStatBar& statusBar, const RegionalFormats& formats) {
+              Progress& statusBar, const RegionalFormats& formats) {
   statusBar.SetText("Printing log...");
   statusBar.SetMin(static_cast<std::int32_t>(first));
   statusBar.SetMax(static_cast<std::int32_t>(last));

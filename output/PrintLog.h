@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/core/clsStatBar.h"
 #include "output/PagePrinter.h"
+#include "platform/Progress.h"
 #include "platform/RegionalFormats.h"
 #include "store/SessionRecord.h"
 
@@ -15,7 +15,7 @@
 // that cannot be done (an index outside the table, an empty range for the sum
 // line, a failed printer) is left out and printing goes on; nothing is reported.
 void PrintLog(PagePrinter& printer, const SessionTable& table, std::int64_t first, std::int64_t last,
-              clsStatBar& statusBar, const RegionalFormats& formats);
+              Progress& statusBar, const RegionalFormats& formats);
 
 // The page number, ending one space left of the middle of the paper.
 void PrintPageNumber(PagePrinter& printer);

@@ -3,22 +3,23 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Progress.h"
 #include "platform/Surface.h"
 
-class clsStatBar {
+class clsStatBar final : public Progress {
  public:
   void ReDraw();
   // Attaches the picture, lays out the panels and draws them.
   void OutputObject(Surface* picture);
 
   std::int32_t Min() const { return lMin; }
-  std::int32_t Max() const { return lMax; }
+  std::int32_t Max() const override { return lMax; }
   std::int32_t Value() const { return lValue; }
   // Min and Max only store; Value clamps into the range and redraws the bar.
-  void SetMin(std::int32_t v) { lMin = v; }
-  void SetMax(std::int32_t v) { lMax = v; }
-  void SetValue(std::int32_t v);
-  void SetText(std::string text);
+  void SetMin(std::int32_t v) override { lMin = v; }
+  void SetMax(std::int32_t v) override { lMax = v; }
+  void SetValue(std::int32_t v) override;
+  void SetText(std::string text) override;
   const std::string& Text() const { return sText; }
 
   std::int16_t BarLeft() const { return iBarLeft; }

@@ -10,7 +10,7 @@ void SetUpPrintDialog(QPrintDialog& dialog) {
                     QAbstractPrintDialog::PrintCollateCopies);
 }
 
-void PrintCommand(QWidget* parent, const SessionTable& table, const SelectionRange& range, clsStatBar& statusBar,
+void PrintCommand(QWidget* parent, const SessionTable& table, const SelectionRange& range, Progress& statusBar,
                   const RegionalFormats& formats, const std::function<void(const std::string&)>& showStatusText) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parent);

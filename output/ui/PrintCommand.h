@@ -7,7 +7,7 @@
 #include <QPrintDialog>
 #include <QWidget>
 
-#include "app/core/clsStatBar.h"
+#include "platform/Progress.h"
 #include "platform/RegionalFormats.h"
 #include "store/SessionRecord.h"
 #include "views/SelectionRange.h"
@@ -17,5 +17,5 @@
 void SetUpPrintDialog(QPrintDialog& dialog);
 
 // A cancelled dialog or a failed printout ends the command silently.
-void PrintCommand(QWidget* parent, const SessionTable& table, const SelectionRange& range, clsStatBar& statusBar,
+void PrintCommand(QWidget* parent, const SessionTable& table, const SelectionRange& range, Progress& statusBar,
                   const RegionalFormats& formats, const std::function<void(const std::string&)>& showStatusText);

@@ -4,7 +4,7 @@
 #include "output/ui/QtPrinterPage.h"
 
 bool PrintLogOn(QPrinter& printer, const SessionTable& table, std::int64_t first, std::int64_t last,
-                clsStatBar& statusBar, const RegionalFormats& formats) {
+                Progress& statusBar, const RegionalFormats& formats) {
   QtPrinterPage page(printer);
   PagePrinter pagePrinter(page);
   PrintLog(pagePrinter, table, first, last, statusBar, formats);
@@ -12,7 +12,7 @@ bool PrintLogOn(QPrinter& printer, const SessionTable& table, std::int64_t first
 }
 
 bool PrintLogToPdf(const std::string& path, const SessionTable& table, std::int64_t first, std::int64_t last,
-                   clsStatBar& statusBar, const RegionalFormats& formats) {
+                   Progress& statusBar, const RegionalFormats& formats) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(path));

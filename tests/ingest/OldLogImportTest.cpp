@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/core/clsStatBar.h"
 #include "ingest/ImportJournal.h"
 #include "store/EventFile.h"
 #include "support/ImportFixture.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/clsStatBar.h"
 #include "output/PrintRange.h"
 #include "support/RecordingPage.h"
 #include "support/TextGaps.h"

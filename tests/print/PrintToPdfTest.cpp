@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/core/clsStatBar.h"
 #include "output/PrintLog.h"
 #include "output/ui/PrintCommand.h"
 #include "output/ui/PrintLogOn.h"

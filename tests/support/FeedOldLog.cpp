@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/core/clsStatBar.h"
 #include "ingest/LineClassifier.h"
 #include "ingest/OldLogImport.h"
 #include "store/EventFile.h"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/core/clsStatBar.h"
 #include "costs/CostSettingsStorage.h"
 #include "costs/SessionCosts.h"
 #include "ingest/OldLogImport.h"
