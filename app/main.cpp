@@ -5,7 +5,7 @@
 #include "app/ui/AppServices.h"
 #include "app/ui/ProgramLook.h"
 #include "app/ui/QtMessageBoxes.h"
-#include "app/ui/frmMain.h"
+#include "app/ui/MainWindow.h"
 
 int main(int argc, char** argv) {
   // Past a file size limit a write must fail as on a full disk, which the import
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   SetUpProgramLook(app);
   AppServices services(DefaultDataDirectory(), QtSettingsStore::DefaultPath());
   QtMessageBoxes messages;
-  frmMain window(services, messages);
+  MainWindow window(services, messages);
   messages.SetParent(&window);
   window.show();
   return app.exec();

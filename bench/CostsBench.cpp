@@ -11,20 +11,20 @@ constexpr std::size_t kSessions = 100000;
 
 CostSettings Tariff() {
   CostSettings s;
-  s.bCommCosts = true;
-  s.bServCosts = true;
-  s.vCommConnect = Money{1200};
-  s.vCommRate = {Money{0}, Money{1000}, Money{2500}, Money{500}};
-  s.vCommRateDelayMinutes = 5;
-  s.vCommRatesDay.codes.fill(1);
+  s.commCostsOn = true;
+  s.servCostsOn = true;
+  s.commConnectCharge = Money{1200};
+  s.commRates = {Money{0}, Money{1000}, Money{2500}, Money{500}};
+  s.commRateDelayMinutes = 5;
+  s.commRateZones.codes.fill(1);
   for (int day = 2; day <= 6; ++day) {
-    for (int hour = 8; hour < 18; ++hour) s.vCommRatesDay.At(day, hour) = 2;
-    for (int hour = 20; hour < 24; ++hour) s.vCommRatesDay.At(day, hour) = 3;
+    for (int hour = 8; hour < 18; ++hour) s.commRateZones.At(day, hour) = 2;
+    for (int hour = 20; hour < 24; ++hour) s.commRateZones.At(day, hour) = 3;
   }
-  s.vServConnect = Money{500};
-  s.vServMinute = {Money{167}, "0.0167"};
-  s.bServRounding = true;
-  s.vServDataMb = Money{2000};
+  s.servConnectCharge = Money{500};
+  s.servMinuteCharge = {Money{167}, "0.0167"};
+  s.servRoundsUpToMinutes = true;
+  s.servMegabyteCharge = Money{2000};
   return s;
 }
 
@@ -34,10 +34,10 @@ SessionTable Sessions() {
   std::uniform_int_distribution<std::int32_t> length(0, 24 * 3600), bytes(0, 50000000);
   SessionTable table(kSessions);
   for (SessionRecord& r : table) {
-    r.vStartTime = DateTime{day(random) * kSecondsPerDay + second(random)};
-    r.lLengthSeconds = length(random);
-    r.lTransmitted = bytes(random);
-    r.lReceived = bytes(random);
+    r.startTime = DateTime{day(random) * kSecondsPerDay + second(random)};
+    r.lengthSeconds = length(random);
+    r.transmitted = bytes(random);
+    r.received = bytes(random);
   }
   return table;
 }

@@ -10,7 +10,7 @@
 #include "app/ui/GridModel.h"
 #include "app/ui/GridView.h"
 #include "app/ui/ProgramLook.h"
-#include "app/ui/frmMain.h"
+#include "app/ui/MainWindow.h"
 #include "bench/PeakMemory.h"
 #include "store/EventFile.h"
 #include "types/EventCodes.h"
@@ -114,12 +114,12 @@ void BM_RefreshReread(benchmark::State& state) {
   MainWindowModel model(MainWindowServices{services.fs, services.system, services.registry, services.settings,
                                            services.formats, boxes, timer},
                         view);
-  GridModel grid(model.grdTime, nullptr);
+  GridModel grid(model.logGrid, nullptr);
   model.Load(bar, enable);
-  model.Costs().bCommCosts = model.Costs().bServCosts = true;  // two currency cells a row
-  model.Costs().vCommRate[1] = Money{500};
+  model.Costs().commCostsOn = model.Costs().servCostsOn = true;  // two currency cells a row
+  model.Costs().commRates[1] = Money{500};
   for (auto _ : state) model.RefreshLog(REFRESH_REREAD);
-  ReportMemory(state, model.grdTime.Rows());
+  ReportMemory(state, model.logGrid.Rows());
 }
 BENCHMARK(BM_RefreshReread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -130,11 +130,11 @@ void BM_StartUp(benchmark::State& state) {
   std::size_t rows = 0;
   for (auto _ : state) {
     NoBoxes boxes;
-    frmMain window(services, boxes);
+    MainWindow window(services, boxes);
     window.show();
     while (!window.model().Activated()) QApplication::processEvents();
     QApplication::processEvents();  // the grid's first paint
-    rows = static_cast<std::size_t>(window.grdTime()->model()->rowCount());
+    rows = static_cast<std::size_t>(window.logGrid()->model()->rowCount());
   }
   ReportMemory(state, rows);
 }

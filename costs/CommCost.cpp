@@ -22,10 +22,10 @@ class CommWalk {
   explicit CommWalk(const CostSettings& settings) : s_(settings) {}
 
   int ZoneAt(int hourOfWeek) const {
-    const std::int16_t code = s_.vCommRatesDay.codes[static_cast<std::size_t>(hourOfWeek)];
+    const std::int16_t code = s_.commRateZones.codes[static_cast<std::size_t>(hourOfWeek)];
     return code == 2 || code == 3 ? code : 1;
   }
-  std::int64_t Rate(int zone) const { return s_.vCommRate[static_cast<std::size_t>(zone)].units; }
+  std::int64_t Rate(int zone) const { return s_.commRates[static_cast<std::size_t>(zone)].units; }
 
   // Charges n minutes of one hour.
   void Charge(int hourOfWeek, std::int64_t n) {
@@ -39,7 +39,7 @@ class CommWalk {
       cost_ += Int128{Rate(3)} * n;
       return;
     }
-    const std::int64_t left = s_.vCommRateDelayMinutes - delay_.spent;
+    const std::int64_t left = s_.commRateDelayMinutes - delay_.spent;
     if (n <= left) {
       cost_ += Int128{Rate(1)} * n;
       delay_.spent += n;
@@ -107,6 +107,6 @@ std::optional<Money> CalcCommCost(const CostSettings& settings, std::optional<Da
   }
   // Exact in sixtieths of a ten-thousandth, rounded once.
   const Int128 sixtieths =
-      (walk.Cost() + settings.vCommConnect.units) * 60 + Int128{walk.SecondsRate(hour)} * leftoverSeconds;
+      (walk.Cost() + settings.commConnectCharge.units) * 60 + Int128{walk.SecondsRate(hour)} * leftoverSeconds;
   return RoundToMoney(sixtieths, 60);
 }

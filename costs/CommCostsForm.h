@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "costs/CostSettings.h"
-#include "costs/clsRates.h"
+#include "costs/RateTable.h"
 
 struct CommCostsForm {
-  bool chEnabled = false;
-  std::string txtComCon;
-  std::array<std::string, 3> txtRate;  // zones 1 to 3
-  std::string txtDelay;
+  bool enabledBox = false;
+  std::string connectChargeBox;
+  std::array<std::string, 3> rateBoxes;  // zones 1 to 3
+  std::string delayBox;
   friend bool operator==(const CommCostsForm&, const CommCostsForm&) = default;
 };
 
@@ -23,10 +23,10 @@ enum class CommField { ComCon, Delay, Rate1, Rate2, Rate3 };
 CommCostsForm CommCostsFormOf(const CostSettings& settings, std::string_view separator);
 
 // Every hour of the week into the table, while it does not draw yet.
-void LoadRateTable(clsRates& rates, const RateZoneTable& table);
+void LoadRateTable(RateTable& rates, const RateZoneTable& table);
 
 // Takes, in this order, the flag, the charge per connection, the delay, the three
 // rates and the zone table. The first text that is no number of its kind stops
 // the take and is given back; what was taken before it stays taken.
-std::optional<CommField> TakeCommCosts(const CommCostsForm& form, const clsRates& rates, CostSettings& settings,
+std::optional<CommField> TakeCommCosts(const CommCostsForm& form, const RateTable& rates, CostSettings& settings,
                                        std::string_view separator);

@@ -28,18 +28,18 @@ struct FormattedMoney {
 
 // Everything is zero, false or empty until the settings are loaded.
 struct CostSettings {
-  bool bCommCosts = false;
-  Money vCommConnect;
-  std::array<Money, 4> vCommRate{};  // zones 1 to 3 per minute; element 0 is not used
-  std::int16_t vCommRateDelayMinutes = 0;
-  RateZoneTable vCommRatesDay;
-  bool bServCosts = false;
-  Money vServConnect;
-  FormattedMoney vServMinute;
-  FormattedMoney vServFlatMonth;
-  bool bServRounding = false;
-  Money vServDataMb;
-  std::int16_t vAditionalConnectSeconds = 0;
+  bool commCostsOn = false;
+  Money commConnectCharge;
+  std::array<Money, 4> commRates{};  // zones 1 to 3 per minute; element 0 is not used
+  std::int16_t commRateDelayMinutes = 0;
+  RateZoneTable commRateZones;
+  bool servCostsOn = false;
+  Money servConnectCharge;
+  FormattedMoney servMinuteCharge;
+  FormattedMoney servFlatMonthCharge;
+  bool servRoundsUpToMinutes = false;
+  Money servMegabyteCharge;
+  std::int16_t additionalConnectSeconds = 0;
 
   friend bool operator==(const CostSettings&, const CostSettings&) = default;
 };

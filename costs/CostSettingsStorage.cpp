@@ -83,18 +83,18 @@ class SectionWriter {
 
 void LoadSettings(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
   SectionReader read(store, formats);
-  read.Integer(settings.vAditionalConnectSeconds, "vAditionalConnectSeconds");
-  read.Flag(settings.bCommCosts, "bCommCosts", false);
-  read.Amount(settings.vCommConnect, "vCommConnect");
-  read.Integer(settings.vCommRateDelayMinutes, "vCommRateDelayMinutes");
-  for (int zone = 1; zone <= 3; ++zone) read.Amount(settings.vCommRate[static_cast<std::size_t>(zone)], RateKey(zone));
-  for (int day = 1; day <= 7; ++day) TakeDayRow(settings.vCommRatesDay, day, read.Text(DayKey(day), ""));
-  read.Flag(settings.bServCosts, "bServCosts", false);
-  read.Amount(settings.vServConnect, "vServConnect");
-  read.Amount(settings.vServMinute, "vServMinute");
-  read.Amount(settings.vServFlatMonth, "vServFlatMonth");
-  read.Flag(settings.bServRounding, "bServRounding", true);
-  read.Amount(settings.vServDataMb, "vServDataMb");
+  read.Integer(settings.additionalConnectSeconds, "vAditionalConnectSeconds");
+  read.Flag(settings.commCostsOn, "bCommCosts", false);
+  read.Amount(settings.commConnectCharge, "vCommConnect");
+  read.Integer(settings.commRateDelayMinutes, "vCommRateDelayMinutes");
+  for (int zone = 1; zone <= 3; ++zone) read.Amount(settings.commRates[static_cast<std::size_t>(zone)], RateKey(zone));
+  for (int day = 1; day <= 7; ++day) TakeDayRow(settings.commRateZones, day, read.Text(DayKey(day), ""));
+  read.Flag(settings.servCostsOn, "bServCosts", false);
+  read.Amount(settings.servConnectCharge, "vServConnect");
+  read.Amount(settings.servMinuteCharge, "vServMinute");
+  read.Amount(settings.servFlatMonthCharge, "vServFlatMonth");
+  read.Flag(settings.servRoundsUpToMinutes, "bServRounding", true);
+  read.Amount(settings.servMegabyteCharge, "vServDataMb");
   if (read.Text("sVersion", "0") == kSettingsVersion) return;
 
   // First start of this version: keys it does not know go, missing ones get
@@ -111,27 +111,27 @@ void LoadSettings(CostSettings& settings, SettingsStore& store, const RegionalFo
 
 bool SaveCommSettings(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
   SectionWriter write(store, formats.DecimalSeparator());
-  write.Flag("bCommCosts", settings.bCommCosts);
-  write.Amount("vCommConnect", settings.vCommConnect);
-  write.Integer("vCommRateDelayMinutes", settings.vCommRateDelayMinutes);
-  for (int zone = 1; zone <= 3; ++zone) write.Amount(RateKey(zone), settings.vCommRate[static_cast<std::size_t>(zone)]);
-  for (int day = 1; day <= 7; ++day) write.Text(DayKey(day), DayRowText(settings.vCommRatesDay, day));
+  write.Flag("bCommCosts", settings.commCostsOn);
+  write.Amount("vCommConnect", settings.commConnectCharge);
+  write.Integer("vCommRateDelayMinutes", settings.commRateDelayMinutes);
+  for (int zone = 1; zone <= 3; ++zone) write.Amount(RateKey(zone), settings.commRates[static_cast<std::size_t>(zone)]);
+  for (int day = 1; day <= 7; ++day) write.Text(DayKey(day), DayRowText(settings.commRateZones, day));
   return write.Finish();
 }
 
 bool SaveServSettings(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
   SectionWriter write(store, formats.DecimalSeparator());
-  write.Flag("bServCosts", settings.bServCosts);
-  write.Amount("vServConnect", settings.vServConnect);
-  write.Amount("vServMinute", settings.vServMinute);
-  write.Amount("vServFlatMonth", settings.vServFlatMonth);
-  write.Flag("bServRounding", settings.bServRounding);
-  write.Amount("vServDataMb", settings.vServDataMb);
+  write.Flag("bServCosts", settings.servCostsOn);
+  write.Amount("vServConnect", settings.servConnectCharge);
+  write.Amount("vServMinute", settings.servMinuteCharge);
+  write.Amount("vServFlatMonth", settings.servFlatMonthCharge);
+  write.Flag("bServRounding", settings.servRoundsUpToMinutes);
+  write.Amount("vServDataMb", settings.servMegabyteCharge);
   return write.Finish();
 }
 
 bool SaveConnectTimeSetting(const CostSettings& settings, SettingsStore& store) {
   SectionWriter write(store, "");  // integers need no separator
-  write.Integer("vAditionalConnectSeconds", settings.vAditionalConnectSeconds);
+  write.Integer("vAditionalConnectSeconds", settings.additionalConnectSeconds);
   return write.Finish();
 }

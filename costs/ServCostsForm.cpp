@@ -27,37 +27,37 @@ std::optional<FormattedMoney> Converted(const std::string& text, Money amount, P
 
 ServCostsForm ServCostsFormOf(const CostSettings& settings, std::string_view separator) {
   ServCostsForm form;
-  form.chServ = settings.bServCosts;
-  form.txtServCon = FormatRegionalMoney(settings.vServConnect, separator);
-  form.txtServPeriod = ShownText(settings.vServMinute, separator);
-  form.txtServFlat = ShownText(settings.vServFlatMonth, separator);
-  form.txtServData = FormatRegionalMoney(settings.vServDataMb, separator);
-  form.optWholeMinute = settings.bServRounding;
+  form.servEnabledBox = settings.servCostsOn;
+  form.servConnectBox = FormatRegionalMoney(settings.servConnectCharge, separator);
+  form.servPeriodBox = ShownText(settings.servMinuteCharge, separator);
+  form.servFlatBox = ShownText(settings.servFlatMonthCharge, separator);
+  form.servDataBox = FormatRegionalMoney(settings.servMegabyteCharge, separator);
+  form.wholeMinuteOption = settings.servRoundsUpToMinutes;
   return form;
 }
 
 std::optional<ServField> TakeServCosts(ServCostsForm& form, CostSettings& settings, std::string_view separator) {
-  const auto connect = CheckedAmount(form.txtServCon, separator);
+  const auto connect = CheckedAmount(form.servConnectBox, separator);
   if (!connect) return ServField::Connect;
-  const auto period = CheckedAmount(form.txtServPeriod, separator);
+  const auto period = CheckedAmount(form.servPeriodBox, separator);
   if (!period) return ServField::Period;
-  const auto flat = CheckedAmount(form.txtServFlat, separator);
+  const auto flat = CheckedAmount(form.servFlatBox, separator);
   if (!flat) return ServField::Flat;
-  const auto data = CheckedAmount(form.txtServData, separator);
+  const auto data = CheckedAmount(form.servDataBox, separator);
   if (!data) return ServField::Data;
 
-  const auto perMinute = Converted(form.txtServPeriod, *period, form.cbServPeriod, ServPeriod::Minute,
-                                   settings.vServMinute, separator, PerMinuteAmount);
+  const auto perMinute = Converted(form.servPeriodBox, *period, form.servPeriodList, ServPeriod::Minute,
+                                   settings.servMinuteCharge, separator, PerMinuteAmount);
   if (!perMinute) return ServField::Period;
-  const auto perMonth = Converted(form.txtServFlat, *flat, form.cbServFlat, FlatPeriod::Month,
-                                  settings.vServFlatMonth, separator, PerMonthAmount);
+  const auto perMonth = Converted(form.servFlatBox, *flat, form.servFlatList, FlatPeriod::Month,
+                                  settings.servFlatMonthCharge, separator, PerMonthAmount);
   if (!perMonth) return ServField::Flat;
 
-  settings.bServCosts = form.chServ;
-  settings.vServConnect = *connect;
-  settings.vServMinute = *perMinute;
-  settings.vServFlatMonth = *perMonth;
-  settings.vServDataMb = *data;
-  settings.bServRounding = form.optWholeMinute;
+  settings.servCostsOn = form.servEnabledBox;
+  settings.servConnectCharge = *connect;
+  settings.servMinuteCharge = *perMinute;
+  settings.servFlatMonthCharge = *perMonth;
+  settings.servMegabyteCharge = *data;
+  settings.servRoundsUpToMinutes = form.wholeMinuteOption;
   return std::nullopt;
 }

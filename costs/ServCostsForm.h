@@ -9,14 +9,14 @@
 #include "costs/ServiceCostConversions.h"
 
 struct ServCostsForm {
-  bool chServ = false;
-  std::string txtServCon;
-  std::string txtServPeriod;
-  ServPeriod cbServPeriod = ServPeriod::Minute;
-  std::string txtServFlat;
-  FlatPeriod cbServFlat = FlatPeriod::Month;
-  std::string txtServData;
-  bool optWholeMinute = true;  // optExactly otherwise
+  bool servEnabledBox = false;
+  std::string servConnectBox;
+  std::string servPeriodBox;
+  ServPeriod servPeriodList = ServPeriod::Minute;
+  std::string servFlatBox;
+  FlatPeriod servFlatList = FlatPeriod::Month;
+  std::string servDataBox;
+  bool wholeMinuteOption = true;  // exactOption otherwise
   friend bool operator==(const ServCostsForm&, const ServCostsForm&) = default;
 };
 

@@ -9,7 +9,7 @@
 #include "costs/CostSettings.h"
 #include "types/Money.h"
 
-// List positions of cbServPeriod and cbServFlat.
+// List positions of servPeriodList and servFlatList.
 enum class ServPeriod { Second = 0, Minute = 1, Hour = 2 };
 enum class FlatPeriod { Week = 0, Month = 1, Year = 2 };
 

@@ -5,19 +5,19 @@
 
 bool CalcSessionCosts(SessionTable& table, const CostSettings& settings) {
   for (SessionRecord& session : table) {
-    if (settings.bCommCosts) {
-      const auto cost = CalcCommCost(settings, session.vStartTime, session.lLengthSeconds);
+    if (settings.commCostsOn) {
+      const auto cost = CalcCommCost(settings, session.startTime, session.lengthSeconds);
       if (!cost) return false;
-      session.vCommCost = cost;
+      session.commCost = cost;
     } else {
-      session.vCommCost.reset();
+      session.commCost.reset();
     }
-    if (settings.bServCosts) {
-      const auto cost = CalcServCost(settings, session.lLengthSeconds, session.lTransmitted, session.lReceived);
+    if (settings.servCostsOn) {
+      const auto cost = CalcServCost(settings, session.lengthSeconds, session.transmitted, session.received);
       if (!cost) return false;
-      session.vServCost = cost;
+      session.servCost = cost;
     } else {
-      session.vServCost.reset();
+      session.servCost.reset();
     }
   }
   return true;

@@ -1,8 +1,8 @@
 #include "costs/SettingsDialogOk.h"
 
-bool SettingsDialogOk(bool fChanged, MessageBoxes& boxes, bool& gfUpdateUI,
+bool SettingsDialogOk(bool changed, MessageBoxes& boxes, bool& settingsSaved,
                       const std::function<TakeOutcome()>& takeAndSave) {
-  if (!fChanged) return true;
+  if (!changed) return true;
   if (boxes.Show(kSaveSettingsQuestion, MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Ok) !=
       MessageAnswer::Ok)
     return false;
@@ -10,6 +10,6 @@ bool SettingsDialogOk(bool fChanged, MessageBoxes& boxes, bool& gfUpdateUI,
   if (outcome == TakeOutcome::Invalid) return false;
   if (outcome == TakeOutcome::NotSaved)
     boxes.Show(kSettingsNotSaved, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
-  gfUpdateUI = true;
+  settingsSaved = true;
   return true;
 }

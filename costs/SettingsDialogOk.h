@@ -17,7 +17,7 @@ enum class TakeOutcome {
   NotSaved,  // taken, but the settings store could not keep them
 };
 
-// Gives true when the dialog is to close. gfUpdateUI is set once new settings
+// Gives true when the dialog is to close. settingsSaved is set once new settings
 // were taken, also when storing them failed (the user is told so).
-bool SettingsDialogOk(bool fChanged, MessageBoxes& boxes, bool& gfUpdateUI,
+bool SettingsDialogOk(bool changed, MessageBoxes& boxes, bool& settingsSaved,
                       const std::function<TakeOutcome()>& takeAndSave);

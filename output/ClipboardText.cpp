@@ -33,18 +33,18 @@ std::string GridSelectionText(Grid& grid) {
 
 std::string StatisticsPageText(const StatisticsTexts& t) {
   std::string text;
-  AddLine(text, "Time period:", {t.lblStart, t.lblEnd});
-  AddLine(text, "Longest Connection:", {t.lblLongUp, t.lblLongDwn, WithMinutes(t.lblLongDur)});
-  AddLine(text, "Shortest Connection:", {t.lblShortUp, t.lblShortDwn, WithMinutes(t.lblShortDur)});
-  AddLine(text, "Average Connection Time:", {WithMinutes(t.lblAverage)});
-  AddLine(text, "Number of Sessions:", {t.lblNumSes});
+  AddLine(text, "Time period:", {t.periodStart, t.periodEnd});
+  AddLine(text, "Longest Connection:", {t.longestStart, t.longestEnd, WithMinutes(t.longestMinutes)});
+  AddLine(text, "Shortest Connection:", {t.shortestStart, t.shortestEnd, WithMinutes(t.shortestMinutes)});
+  AddLine(text, "Average Connection Time:", {WithMinutes(t.averageMinutes)});
+  AddLine(text, "Number of Sessions:", {t.sessions});
   // The two columns of error counters, read line by line.
-  AddLine(text, "CRC Errors", {t.lblErrCRC});
-  AddLine(text, "Overrun Errors", {t.lblOverrnErr});
-  AddLine(text, "Timeout Errors", {t.lblErrTimeOut});
-  AddLine(text, "Framing Errors", {t.lblFramErr});
-  AddLine(text, "Alignment Errors", {t.lblErrAlign});
-  AddLine(text, "Buffer Overrun Errors", {t.lblErrBufOverrn});
-  AddLine(text, "Incomplete Packets", {t.lblErrIncomplPack});
+  AddLine(text, "CRC Errors", {t.crcErrors});
+  AddLine(text, "Overrun Errors", {t.overrunErrors});
+  AddLine(text, "Timeout Errors", {t.timeoutErrors});
+  AddLine(text, "Framing Errors", {t.framingErrors});
+  AddLine(text, "Alignment Errors", {t.alignmentErrors});
+  AddLine(text, "Buffer Overrun Errors", {t.bufferOverrunErrors});
+  AddLine(text, "Incomplete Packets", {t.incompletePackets});
   return text;
 }

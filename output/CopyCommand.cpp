@@ -2,18 +2,18 @@
 
 #include "output/ClipboardText.h"
 
-void CopyFromPage(int iActiveTab, Grid& grdTime, Grid& grdSum, const StatisticsTexts& statistics,
+void CopyFromPage(int activeTab, Grid& logGrid, Grid& summaryGrid, const StatisticsTexts& statistics,
                   Clipboard& clipboard) {
   clipboard.Clear();
-  switch (iActiveTab) {
+  switch (activeTab) {
     case kTabLog:
-      clipboard.SetText(GridSelectionText(grdTime));
+      clipboard.SetText(GridSelectionText(logGrid));
       break;
     case kTabStatistics:
       clipboard.SetText(StatisticsPageText(statistics));
       break;
     case kTabSummary:
-      clipboard.SetText(GridSelectionText(grdSum));
+      clipboard.SetText(GridSelectionText(summaryGrid));
       break;
     default:
       break;

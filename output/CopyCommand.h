@@ -8,8 +8,8 @@ inline constexpr int kTabLog = 0;
 inline constexpr int kTabStatistics = 1;
 inline constexpr int kTabSummary = 2;
 
-// Empties the clipboard, then puts the text of the page iActiveTab on it: the
-// selection of grdTime (0) or grdSum (2), or the whole statistics page (1).
+// Empties the clipboard, then puts the text of the page activeTab on it: the
+// selection of logGrid (0) or summaryGrid (2), or the whole statistics page (1).
 // Any other page leaves the clipboard empty.
-void CopyFromPage(int iActiveTab, Grid& grdTime, Grid& grdSum, const StatisticsTexts& statistics,
+void CopyFromPage(int activeTab, Grid& logGrid, Grid& summaryGrid, const StatisticsTexts& statistics,
                   Clipboard& clipboard);

@@ -33,13 +33,13 @@ void Rule(PagePrinter& printer) {
 std::string ByteCount(std::int32_t n) { return " " + std::to_string(n); }
 
 Cells SessionCells(const SessionRecord& r, const RegionalFormats& formats) {
-  return {DateAndTime(r.vStartTime, formats), DateAndTime(r.vEndTime, formats), r.vLength.value_or(""),
-          ByteCount(r.lTransmitted), ByteCount(r.lReceived), CurrencyText(r.vCommCost, formats),
-          CurrencyText(r.vServCost, formats)};
+  return {DateAndTime(r.startTime, formats), DateAndTime(r.endTime, formats), r.lengthText.value_or(""),
+          ByteCount(r.transmitted), ByteCount(r.received), CurrencyText(r.commCost, formats),
+          CurrencyText(r.servCost, formats)};
 }
 
 Cells SumCells(const SessionSums& sums) {
-  return {"", "", sums.sDuration, sums.sTransmitted, sums.sReceived, sums.sCommCosts, sums.sServCosts};
+  return {"", "", sums.duration, sums.transmitted, sums.received, sums.commCosts, sums.servCosts};
 }
 
 void SetSessionFont(PagePrinter& printer) {
@@ -135,7 +135,7 @@ void PrintLog(PagePrinter& printer, const SessionTable& table, std::int64_t firs
   printer.Print("", true);
   if (sums) {
     printer.SetCurrentX(edges[0]);
-    printer.Print("Sum: " + sums->sSpan, false);
+    printer.Print("Sum: " + sums->span, false);
     // A long period would run into the totals: they go on the next line then.
     if (printer.CurrentX() + ColumnGap(printer) > edges[2]) printer.Print("", true);
     PrintColumns(printer, edges, SumCells(*sums), 2);

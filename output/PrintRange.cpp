@@ -1,6 +1,6 @@
 #include "output/PrintRange.h"
 
 PrintRange ChoosePrintRange(const SelectionRange& range, const SessionTable& table) {
-  if (range.fPeriodShown) return {range.iFirst, range.iLast};
+  if (range.periodShown) return {range.first, range.last};
   return {0, static_cast<std::int64_t>(table.size()) - 1};
 }

@@ -16,17 +16,17 @@ std::string FormatLength(std::int64_t seconds) {
 
 void ComputeDurations(SessionTable& table, std::int16_t additionalConnectSeconds) {
   for (SessionRecord& r : table) {
-    if (!r.vStartTime) continue;
-    r.vStartTime->seconds -= additionalConnectSeconds;
-    if (!r.vEndTime) continue;
-    std::int64_t s = r.vEndTime->seconds - r.vStartTime->seconds;
+    if (!r.startTime) continue;
+    r.startTime->seconds -= additionalConnectSeconds;
+    if (!r.endTime) continue;
+    std::int64_t s = r.endTime->seconds - r.startTime->seconds;
     if (s < 0) s = 0;
     if (s > std::numeric_limits<std::int32_t>::max()) {
-      r.vLength = "0:00:00";
-      r.lLengthSeconds = 0;
+      r.lengthText = "0:00:00";
+      r.lengthSeconds = 0;
       continue;
     }
-    r.vLength = FormatLength(s);
-    r.lLengthSeconds = static_cast<std::int32_t>(s);
+    r.lengthText = FormatLength(s);
+    r.lengthSeconds = static_cast<std::int32_t>(s);
   }
 }

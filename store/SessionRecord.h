@@ -9,21 +9,21 @@
 
 // One connection, rebuilt from the events on every full refresh.
 struct SessionRecord {
-  std::optional<DateTime> vStartTime;
-  std::optional<DateTime> vEndTime;
-  std::optional<std::string> vLength;  // "h:mm:ss", hours not padded
-  std::int32_t lLengthSeconds = 0;
-  std::int32_t lTransmitted = 0;
-  std::int32_t lReceived = 0;
-  std::optional<Money> vCommCost;
-  std::optional<Money> vServCost;
-  std::int16_t iErrCRC = 0;
-  std::int16_t iErrTimeOut = 0;
-  std::int16_t iErrAlign = 0;
-  std::int16_t iErrOverrun = 0;
-  std::int16_t iErrFraming = 0;
-  std::int16_t iErrBufOverrun = 0;
-  std::int16_t iErrIncomplPack = 0;
+  std::optional<DateTime> startTime;
+  std::optional<DateTime> endTime;
+  std::optional<std::string> lengthText;  // "h:mm:ss", hours not padded
+  std::int32_t lengthSeconds = 0;
+  std::int32_t transmitted = 0;
+  std::int32_t received = 0;
+  std::optional<Money> commCost;
+  std::optional<Money> servCost;
+  std::int16_t crcErrors = 0;
+  std::int16_t timeoutErrors = 0;
+  std::int16_t alignmentErrors = 0;
+  std::int16_t overrunErrors = 0;
+  std::int16_t framingErrors = 0;
+  std::int16_t bufferOverrunErrors = 0;
+  std::int16_t incompletePackets = 0;
 
   friend bool operator==(const SessionRecord&, const SessionRecord&) = default;
 };

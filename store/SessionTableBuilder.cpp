@@ -34,20 +34,20 @@ constexpr RoleTable kRoles;
 
 std::int16_t& ErrorCounter(SessionRecord& r, int code) {
   switch ((code & 255) - EV_CRC_ERRORS) {
-    case 0: return r.iErrCRC;
-    case 1: return r.iErrTimeOut;
-    case 2: return r.iErrAlign;
-    case 3: return r.iErrOverrun;
-    case 4: return r.iErrFraming;
-    case 5: return r.iErrBufOverrun;
-    default: return r.iErrIncomplPack;
+    case 0: return r.crcErrors;
+    case 1: return r.timeoutErrors;
+    case 2: return r.alignmentErrors;
+    case 3: return r.overrunErrors;
+    case 4: return r.framingErrors;
+    case 5: return r.bufferOverrunErrors;
+    default: return r.incompletePackets;
   }
 }
 
 }  // namespace
 
 bool IsEmptyTable(const SessionTable& table) {
-  return table.size() <= 1 && (table.empty() || table.front().lLengthSeconds <= 0);
+  return table.size() <= 1 && (table.empty() || table.front().lengthSeconds <= 0);
 }
 
 SessionTableBuilder::SessionTableBuilder(SessionTable& table, std::size_t eventCount) : table_(table) {
@@ -59,37 +59,37 @@ SessionTableBuilder::SessionTableBuilder(SessionTable& table, std::size_t eventC
 }
 
 void SessionTableBuilder::Add(const LogEvent& event) {
-  const Role role = kRoles.Of(event.iEventCode);
+  const Role role = kRoles.Of(event.code);
   if (role == Role::None) return;
   SessionRecord* current = &table_.back();
   if (open_ && role == Role::StartRestart) {
     // A new start cuts off the open connection with length 0.
-    current->vEndTime = current->vStartTime;
+    current->endTime = current->startTime;
     open_ = false;
   }
   if (!open_ && (role == Role::Start || role == Role::StartRestart)) {
-    if (current->vEndTime) current = &table_.emplace_back();
-    current->vStartTime = event.dtEventTime;
+    if (current->endTime) current = &table_.emplace_back();
+    current->startTime = event.dtEventTime;
     open_ = true;
     return;
   }
   switch (role) {
     case Role::End:
-      current->vEndTime = event.dtEventTime;
+      current->endTime = event.dtEventTime;
       open_ = false;
       break;
     case Role::Received:
-      current->lReceived = event.lEventValue;
+      current->received = event.value;
       break;
     case Role::Transmitted:
-      current->lTransmitted = event.lEventValue;
+      current->transmitted = event.value;
       break;
     case Role::ErrorCounter:
-      if (event.lEventValue < std::numeric_limits<std::int16_t>::min() ||
-          event.lEventValue > std::numeric_limits<std::int16_t>::max())
+      if (event.value < std::numeric_limits<std::int16_t>::min() ||
+          event.value > std::numeric_limits<std::int16_t>::max())
         ok_ = false;
       else
-        ErrorCounter(*current, event.iEventCode) = static_cast<std::int16_t>(event.lEventValue);
+        ErrorCounter(*current, event.code) = static_cast<std::int16_t>(event.value);
       break;
     default:  // a start while a connection is open that is no restart
       break;

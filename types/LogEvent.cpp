@@ -26,8 +26,8 @@ U GetLE(const unsigned char* in) {
 
 void EncodeLogEvent(const LogEvent& event, unsigned char* out) {
   PutLE(out, static_cast<std::int64_t>(std::bit_cast<std::int64_t>(DateTimeToDouble(event.dtEventTime))));
-  PutLE(out + 8, event.iEventCode);
-  PutLE(out + 10, event.lEventValue);
+  PutLE(out + 8, event.code);
+  PutLE(out + 10, event.value);
 }
 
 std::optional<LogEvent> DecodeLogEvent(const unsigned char* in) {
@@ -35,7 +35,7 @@ std::optional<LogEvent> DecodeLogEvent(const unsigned char* in) {
   if (!time) return std::nullopt;
   LogEvent event;
   event.dtEventTime = *time;
-  event.iEventCode = std::bit_cast<std::int16_t>(GetLE<std::uint16_t>(in + 8));
-  event.lEventValue = std::bit_cast<std::int32_t>(GetLE<std::uint32_t>(in + 10));
+  event.code = std::bit_cast<std::int16_t>(GetLE<std::uint16_t>(in + 8));
+  event.value = std::bit_cast<std::int32_t>(GetLE<std::uint32_t>(in + 10));
   return event;
 }

@@ -9,8 +9,8 @@
 // double date-time, int16 code, int32 value.
 struct LogEvent {
   DateTime dtEventTime;
-  std::int16_t iEventCode = 0;
-  std::int32_t lEventValue = 0;
+  std::int16_t code = 0;
+  std::int32_t value = 0;
   friend bool operator==(const LogEvent&, const LogEvent&) = default;
 };
 

@@ -8,17 +8,17 @@ std::string CurrencyText(const std::optional<Money>& m, const RegionalFormats& f
 }
 
 std::string LogGridRow(const SessionRecord& r, const RegionalFormats& formats) {
-  std::string row = DateAndTime(r.vStartTime, formats);
+  std::string row = DateAndTime(r.startTime, formats);
   row += '\t';
-  row += r.vLength.value_or("");
+  row += r.lengthText.value_or("");
   row += '\t';
-  row += std::to_string(r.lTransmitted);
+  row += std::to_string(r.transmitted);
   row += '\t';
-  row += std::to_string(r.lReceived);
+  row += std::to_string(r.received);
   row += '\t';
-  row += CurrencyText(r.vCommCost, formats);
+  row += CurrencyText(r.commCost, formats);
   row += '\t';
-  row += CurrencyText(r.vServCost, formats);
+  row += CurrencyText(r.servCost, formats);
   return row;
 }
 
@@ -30,7 +30,7 @@ void SetUpLogGrid(Grid& grid) {
   grid.SetRowHeight(0, 2 * 255);  // the title row is twice the default height
 }
 
-void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t iFrom, std::int64_t iTo,
+void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t from, std::int64_t to,
                  const RegionalFormats& formats) {
   grid.SetEnabled(false);
   grid.SetRows(2);
@@ -38,34 +38,34 @@ void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t iFrom, std:
   grid.SetCol(0);
   std::size_t k = 1;
   const std::int64_t last = static_cast<std::int64_t>(table.size()) - 1;
-  for (std::int64_t i = std::max<std::int64_t>(iFrom, 0); i <= iTo && i <= last; ++i, ++k)
+  for (std::int64_t i = std::max<std::int64_t>(from, 0); i <= to && i <= last; ++i, ++k)
     grid.AddItem(LogGridRow(table[static_cast<std::size_t>(i)], formats), k);
   grid.SetRows(k);
   grid.Refresh();
   grid.SetEnabled(true);
 }
 
-std::optional<SessionSums> SumSessions(const SessionTable& table, std::int64_t iFrom, std::int64_t iTo,
+std::optional<SessionSums> SumSessions(const SessionTable& table, std::int64_t from, std::int64_t to,
                                        const RegionalFormats& formats) {
   const std::int64_t last = static_cast<std::int64_t>(table.size()) - 1;
-  if (iFrom < 0 || iTo > last || iFrom > iTo) return std::nullopt;
+  if (from < 0 || to > last || from > to) return std::nullopt;
   std::int64_t transmitted = 0, received = 0, seconds = 0;
   std::optional<Money> comm, serv;
-  for (std::int64_t i = iFrom; i <= iTo; ++i) {
+  for (std::int64_t i = from; i <= to; ++i) {
     const SessionRecord& r = table[static_cast<std::size_t>(i)];
-    transmitted += r.lTransmitted;
-    received += r.lReceived;
-    seconds += r.lLengthSeconds;
-    comm = AddOptional(comm, r.vCommCost);
-    serv = AddOptional(serv, r.vServCost);
+    transmitted += r.transmitted;
+    received += r.received;
+    seconds += r.lengthSeconds;
+    comm = AddOptional(comm, r.commCost);
+    serv = AddOptional(serv, r.servCost);
   }
   SessionSums sums;
-  sums.sTransmitted = FormatByteCount(transmitted, formats);
-  sums.sReceived = FormatByteCount(received, formats);
-  sums.sDuration = std::to_string(seconds / 60) + " min";
-  sums.sCommCosts = CurrencyText(comm, formats);
-  sums.sServCosts = CurrencyText(serv, formats);
-  sums.sSpan = DateAndTime(table[static_cast<std::size_t>(iFrom)].vStartTime, formats) + "  -  " +
-               DateAndTime(table[static_cast<std::size_t>(iTo)].vEndTime, formats);
+  sums.transmitted = FormatByteCount(transmitted, formats);
+  sums.received = FormatByteCount(received, formats);
+  sums.duration = std::to_string(seconds / 60) + " min";
+  sums.commCosts = CurrencyText(comm, formats);
+  sums.servCosts = CurrencyText(serv, formats);
+  sums.span = DateAndTime(table[static_cast<std::size_t>(from)].startTime, formats) + "  -  " +
+               DateAndTime(table[static_cast<std::size_t>(to)].endTime, formats);
   return sums;
 }

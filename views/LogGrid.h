@@ -10,20 +10,20 @@
 // The six cells of one session, joined with TAB.
 std::string LogGridRow(const SessionRecord& r, const RegionalFormats& formats);
 
-// Shows entries iFrom..iTo, one row each under the header; an empty range leaves the header only.
-void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t iFrom, std::int64_t iTo,
+// Shows entries from..to, one row each under the header; an empty range leaves the header only.
+void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t from, std::int64_t to,
                  const RegionalFormats& formats);
 
 // The header row and column layout of the log grid.
 void SetUpLogGrid(Grid& grid);
 
 struct SessionSums {
-  std::string sTransmitted, sReceived, sDuration, sSpan, sCommCosts, sServCosts;
+  std::string transmitted, received, duration, span, commCosts, servCosts;
   friend bool operator==(const SessionSums&, const SessionSums&) = default;
 };
 
-// Totals of entries iFrom..iTo; nothing when the range does not lie in the table.
-std::optional<SessionSums> SumSessions(const SessionTable& table, std::int64_t iFrom, std::int64_t iTo,
+// Totals of entries from..to; nothing when the range does not lie in the table.
+std::optional<SessionSums> SumSessions(const SessionTable& table, std::int64_t from, std::int64_t to,
                                        const RegionalFormats& formats);
 
 // A cost in the currency format; empty for an empty cost.

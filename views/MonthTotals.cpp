@@ -22,22 +22,22 @@ std::optional<Int128> MonthTotals::CostSum() const {
   return commCost.value_or(0) + servCost.value_or(0);
 }
 
-std::vector<MonthTotals> GroupMonths(const SessionTable& table, Money vServFlatMonth) {
+std::vector<MonthTotals> GroupMonths(const SessionTable& table, Money servFlatMonthCharge) {
   std::vector<MonthTotals> months;
   for (const SessionRecord& r : table) {
-    if (!r.vStartTime || !r.vEndTime) continue;
-    const int m = ToCivil(*r.vStartTime).month;
+    if (!r.startTime || !r.endTime) continue;
+    const int m = ToCivil(*r.startTime).month;
     if (months.empty() || months.back().month != m) months.emplace_back();
     MonthTotals& current = months.back();
     current.month = static_cast<std::int16_t>(m);
-    current.usageSeconds += r.lLengthSeconds;
-    current.commCost = Add(current.commCost, r.vCommCost);
-    current.servCost = Add(current.servCost, r.vServCost);
-    current.transmitted += r.lTransmitted;
-    current.received += r.lReceived;
+    current.usageSeconds += r.lengthSeconds;
+    current.commCost = Add(current.commCost, r.commCost);
+    current.servCost = Add(current.servCost, r.servCost);
+    current.transmitted += r.transmitted;
+    current.received += r.received;
   }
   // Every month carries the flat charge, whether service costs are switched on or not.
-  for (MonthTotals& m : months) m.servCost = m.servCost.value_or(0) + vServFlatMonth.units;
+  for (MonthTotals& m : months) m.servCost = m.servCost.value_or(0) + servFlatMonthCharge.units;
   return months;
 }
 

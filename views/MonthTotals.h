@@ -23,7 +23,7 @@ struct MonthTotals {
 // same month of two years falls into one entry when nothing lies between them.
 // Each entry's service costs include the flat monthly charge. Empty when no
 // session was counted.
-std::vector<MonthTotals> GroupMonths(const SessionTable& table, Money vServFlatMonth);
+std::vector<MonthTotals> GroupMonths(const SessionTable& table, Money servFlatMonthCharge);
 
 struct MonthlyAverages {
   std::int64_t usageSeconds = 0;  // whole seconds

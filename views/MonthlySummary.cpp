@@ -41,31 +41,31 @@ void ShowAverages(Grid& grid, const std::vector<MonthTotals>& months, const Regi
 }
 }  // namespace
 
-void CalcMonthlyStatistics(const SessionTable& table, const CostSettings& settings, DateTime today, Grid& grdSum,
-                           clsGraph& graph, const RegionalFormats& formats) {
+void CalcMonthlyStatistics(const SessionTable& table, const CostSettings& settings, DateTime today, Grid& summaryGrid,
+                           UsageGraph& graph, const RegionalFormats& formats) {
   graph.Clear();
-  const std::vector<MonthTotals> months = GroupMonths(table, settings.vServFlatMonth.amount);
+  const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount);
 
-  const std::size_t row = grdSum.Row(), col = grdSum.Col();
-  grdSum.SetEnabled(false);
+  const std::size_t row = summaryGrid.Row(), col = summaryGrid.Col();
+  summaryGrid.SetEnabled(false);
   const std::size_t needed = std::max<std::size_t>(months.size(), 1) + 3;
-  if (grdSum.Rows() < needed) grdSum.SetRows(needed);
-  for (std::size_t r = 1; r < grdSum.Rows(); ++r)
-    for (std::size_t c = 0; c < grdSum.Cols(); ++c) SetCell(grdSum, r, c, "");
+  if (summaryGrid.Rows() < needed) summaryGrid.SetRows(needed);
+  for (std::size_t r = 1; r < summaryGrid.Rows(); ++r)
+    for (std::size_t c = 0; c < summaryGrid.Cols(); ++c) SetCell(summaryGrid, r, c, "");
 
   if (months.empty()) {
-    SetCell(grdSum, 1, 0, formats.MonthName(ToCivil(today).month, false));
-    for (std::size_t c = 1; c < kSumCols; ++c) SetCell(grdSum, 1, c, "0");
+    SetCell(summaryGrid, 1, 0, formats.MonthName(ToCivil(today).month, false));
+    for (std::size_t c = 1; c < kSumCols; ++c) SetCell(summaryGrid, 1, c, "0");
   }
   for (std::size_t i = 0; i < months.size(); ++i) {
-    ShowMonth(grdSum, i + 1, months[i], formats);
+    ShowMonth(summaryGrid, i + 1, months[i], formats);
     graph.AddMonth(months[i].month, 1900, months[i].usageSeconds / 60, months[i].transmitted, months[i].received);
   }
   graph.ReDraw();
-  ShowAverages(grdSum, months, formats);
+  ShowAverages(summaryGrid, months, formats);
 
-  grdSum.SetRow(row);
-  grdSum.SetCol(col);
-  grdSum.Refresh();
-  grdSum.SetEnabled(true);
+  summaryGrid.SetRow(row);
+  summaryGrid.SetCol(col);
+  summaryGrid.Refresh();
+  summaryGrid.SetEnabled(true);
 }

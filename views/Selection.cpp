@@ -6,28 +6,28 @@ bool IsSameDay(DateTime a, DateTime b) {
 }
 
 void SelectWholeLog(const SessionTable& table, SelectionRange& range, StatisticsRecord& stats) {
-  range.iFirst = 0;
-  range.iLast = static_cast<std::int64_t>(table.size()) - 1;
+  range.first = 0;
+  range.last = static_cast<std::int64_t>(table.size()) - 1;
   CalcStatistics(table, range, stats);
 }
 
-void SelectPeriod(const SessionTable& table, DateTime vFrom, std::optional<DateTime> vTo, bool fToEnd,
+void SelectPeriod(const SessionTable& table, DateTime from, std::optional<DateTime> to, bool toEnd,
                   SelectionRange& range, StatisticsRecord& stats) {
   const std::int64_t last = static_cast<std::int64_t>(table.size()) - 1;
-  range.iFirst = 0;
-  range.iLast = last;
+  range.first = 0;
+  range.last = last;
   for (std::int64_t i = 0; i <= last; ++i) {
-    const auto& start = table[static_cast<std::size_t>(i)].vStartTime;
-    if (start && (*start >= vFrom || IsSameDay(*start, vFrom))) {
-      range.iFirst = i;
+    const auto& start = table[static_cast<std::size_t>(i)].startTime;
+    if (start && (*start >= from || IsSameDay(*start, from))) {
+      range.first = i;
       break;
     }
   }
-  if (!fToEnd && vTo) {
+  if (!toEnd && to) {
     for (std::int64_t i = last; i >= 0; --i) {
-      const auto& start = table[static_cast<std::size_t>(i)].vStartTime;
-      if (start && (*start < *vTo || IsSameDay(*start, *vTo))) {
-        range.iLast = i;
+      const auto& start = table[static_cast<std::size_t>(i)].startTime;
+      if (start && (*start < *to || IsSameDay(*start, *to))) {
+        range.last = i;
         break;
       }
     }

@@ -11,7 +11,7 @@ bool IsSameDay(DateTime a, DateTime b);
 // The whole table becomes the shown range, and its statistics are computed.
 void SelectWholeLog(const SessionTable& table, SelectionRange& range, StatisticsRecord& stats);
 
-// The sessions that start from the day of vFrom to the day of vTo (or to the end
+// The sessions that start from the day of from to the day of to (or to the end
 // of the log), found by scanning the table in log order; then its statistics.
-void SelectPeriod(const SessionTable& table, DateTime vFrom, std::optional<DateTime> vTo, bool fToEnd,
+void SelectPeriod(const SessionTable& table, DateTime from, std::optional<DateTime> to, bool toEnd,
                   SelectionRange& range, StatisticsRecord& stats);

@@ -15,14 +15,14 @@ void MainWindowModel::Activate() {
   ShowStatusText("Reading Log...");
   RefreshLog(REFRESH_REREAD);
   view_.SetBusyCursor(false);
-  StatusBar.SetValue(0);
-  fUserSelecting = true;
-  GridTimeSelChange();
+  statusBar.SetValue(0);
+  userSelecting_ = true;
+  LogGridSelectionChanged();
   ShowStartLoggingState();
 }
 
 void MainWindowModel::ShowLoggingState(bool on) {
-  if (picEnable_) DrawLoggingState(*picEnable_, on);
+  if (loggingIndicator_) DrawLoggingState(*loggingIndicator_, on);
   view_.ShowLoggingCommand(on);
   loggingOn_ = on;
 }

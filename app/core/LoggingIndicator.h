@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Surface.h"
 
-// picEnable: green with "Logging On" or red with "Logging Off", the text a little
+// loggingIndicator: green with "Logging On" or red with "Logging Off", the text a little
 // above and left of the centre.
 void DrawLoggingState(Surface& picture, bool on);

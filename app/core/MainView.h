@@ -7,18 +7,18 @@
 
 // The period controls in the frame at the top of the window.
 struct PeriodControls {
-  bool optPartial = false;  // "View log from:"; "View whole log" is selected otherwise
-  bool optPartialEnabled = false;
-  std::string txtFrom, txtTo;
-  bool chkEnd = false;
-  bool locked = false;         // txtFrom and txtTo are read-only
-  bool txtToInactive = false;  // txtTo in button-face colours, its text invisible
+  bool periodOption = false;  // "View log from:"; "View whole log" is selected otherwise
+  bool periodOptionEnabled = false;
+  std::string fromBox, toBox;
+  bool endOfLogBox = false;
+  bool locked = false;         // fromBox and toBox are read-only
+  bool toBoxInactive = false;  // toBox in button-face colours, its text invisible
   friend bool operator==(const PeriodControls&, const PeriodControls&) = default;
 };
 
 // The five boxes under the log grid.
 struct SumLabels {
-  std::string lblSumDur1, lblSumTrns, lblSumRec, lblSumComCosts, lblSumServCosts;
+  std::string duration, transmitted, received, commCosts, servCosts;
   friend bool operator==(const SumLabels&, const SumLabels&) = default;
 };
 
@@ -32,7 +32,7 @@ class MainView {
   virtual void ShowPeriodControls(const PeriodControls& controls) = 0;
   virtual void ShowStatistics(const StatisticsTexts& texts) = 0;
   virtual void ShowSums(const SumLabels& labels) = 0;
-  // The caption of cmdLogging and the check mark of mnuLog; picEnable is drawn by the model.
+  // The caption of loggingButton and the check mark of loggingAction; loggingIndicator is drawn by the model.
   virtual void ShowLoggingCommand(bool on) = 0;
   // Brings page 0, 1 or 2 to the front with its tab image.
   virtual void ShowPage(int page) = 0;

@@ -17,12 +17,12 @@ MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& v
       statusTimer_(services.statusTimer),
       view_(view) {}
 
-void MainWindowModel::Load(Surface& picStatBar, Surface& picEnable) {
-  StatusBar.OutputObject(&picStatBar);
-  picEnable_ = &picEnable;
+void MainWindowModel::Load(Surface& statusBarPicture, Surface& loggingIndicator) {
+  statusBar.OutputObject(&statusBarPicture);
+  loggingIndicator_ = &loggingIndicator;
   LoadSettings(costs_, settings_, formats_);
-  SetUpLogGrid(grdTime);
-  SetUpSumGrid(grdSum);
+  SetUpLogGrid(logGrid);
+  SetUpSumGrid(summaryGrid);
   statusTimer_.Stop();
   statusTimer_.SetInterval(kStatusTextMilliseconds);
   ShowControls();
@@ -31,12 +31,12 @@ void MainWindowModel::Load(Surface& picStatBar, Surface& picEnable) {
 void MainWindowModel::ShowStatusText(const std::string& text) {
   statusTimer_.Stop();
   statusTimer_.SetInterval(kStatusTextMilliseconds);
-  StatusBar.SetText(text);
+  statusBar.SetText(text);
   statusTimer_.Start();
 }
 
 void MainWindowModel::StatusTimerFired() {
-  StatusBar.SetText("");
+  statusBar.SetText("");
   statusTimer_.Stop();
 }
 
@@ -49,12 +49,12 @@ void MainWindowModel::UpdateLog() {
 }
 
 void MainWindowModel::Exit() {
-  SaveSelection(settings_, SelectionSettings{controls_.optPartial, controls_.txtFrom, controls_.txtTo, controls_.chkEnd});
+  SaveSelection(settings_, SelectionSettings{controls_.periodOption, controls_.fromBox, controls_.toBox, controls_.endOfLogBox});
   view_.Quit();
 }
 
 void MainWindowModel::SettingsDialogClosed(SettingsDialog dialog) {
-  if (gfUpdateUI) {
+  if (settingsSaved) {
     view_.ProcessPendingEvents();
     if (dialog == SettingsDialog::Options) {
       UpdateLog();
@@ -64,21 +64,21 @@ void MainWindowModel::SettingsDialogClosed(SettingsDialog dialog) {
       view_.SetBusyCursor(false);
     }
   }
-  gfUpdateUI = false;
+  settingsSaved = false;
 }
 
-void MainWindowModel::GridSumMouseDown(int button) {
+void MainWindowModel::SummaryGridMouseDown(int button) {
   if (button == kRightButton) view_.PopUp(PopupMenu::Edit);
 }
 
-void MainWindowModel::EnableMouseDown(int button) {
+void MainWindowModel::LoggingIndicatorMouseDown(int button) {
   if (button == kRightButton) view_.PopUp(PopupMenu::Logging);
 }
 
 void MainWindowModel::TabMouseUp(double xPixels, double yPixels) {
   view_.ProcessPendingEvents();
-  const auto page = TabChoice(iActiveTab, xPixels, yPixels);
+  const auto page = TabChoice(activeTab_, xPixels, yPixels);
   if (!page) return;
-  iActiveTab = *page;
+  activeTab_ = *page;
   view_.ShowPage(*page);
 }

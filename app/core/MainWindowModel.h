@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/core/MainView.h"
-#include "app/core/clsStatBar.h"
+#include "app/core/StatusBar.h"
 #include "costs/CostSettings.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
@@ -39,7 +39,7 @@ struct MainWindowServices {
   SettingsStore& settings;
   const RegionalFormats& formats;
   MessageBoxes& messages;
-  Timer& statusTimer;  // timStatBar; StatusTimerFired is called when it fires
+  Timer& statusTimer;  // statusTimer; StatusTimerFired is called when it fires
 };
 
 class MainWindowModel {
@@ -47,7 +47,7 @@ class MainWindowModel {
   MainWindowModel(const MainWindowServices& services, MainView& view);
 
   // Loading the window: the status bar on its picture, the cost settings, both grids.
-  void Load(Surface& picStatBar, Surface& picEnable);
+  void Load(Surface& statusBarPicture, Surface& loggingIndicator);
   // The first activation restores the period, runs the first full refresh and shows
   // the logging state; every later activation does nothing.
   void Activate();
@@ -68,22 +68,22 @@ class MainWindowModel {
 
   // Clicks and text changes of the period controls; the option and check box
   // handlers are told the state the click left the control in.
-  void OptWholeClick();
-  void OptPartialClick();
-  void ChkEndClick(bool checked);
-  void TxtFromChange(const std::string& text);
-  void TxtToChange(const std::string& text);
+  void WholeLogClicked();
+  void PeriodClicked();
+  void EndOfLogClicked(bool checked);
+  void FromTextChanged(const std::string& text);
+  void ToTextChanged(const std::string& text);
 
-  void GridTimeKey();
-  void GridTimeMouseDown(int button);
-  // The selection of grdTime has changed (already reported to grdTime); it counts
+  void LogGridKey();
+  void LogGridMouseDown(int button);
+  // The selection of logGrid has changed (already reported to logGrid); it counts
   // as the user's only after a key or mouse event of the user.
-  void GridTimeSelChange();
-  // The user has selected in grdTime, by a key or the mouse, however many events
+  void LogGridSelectionChanged();
+  // The user has selected in logGrid, by a key or the mouse, however many events
   // that took (a drag): the selection handler runs as the user's.
-  void GridTimeUserSelection();
-  void GridSumMouseDown(int button);
-  void EnableMouseDown(int button);
+  void LogGridUserSelection();
+  void SummaryGridMouseDown(int button);
+  void LoggingIndicatorMouseDown(int button);
   // A mouse button released on the visible tab image, in its pixels.
   void TabMouseUp(double xPixels, double yPixels);
 
@@ -93,12 +93,12 @@ class MainWindowModel {
   std::function<void()> ImportOldLog;
   std::function<void()> CalcMonthlyStatistics;
 
-  Grid grdTime;
-  Grid grdSum;
-  clsStatBar StatusBar;
-  bool gfUpdateUI = false;
+  Grid logGrid;
+  Grid summaryGrid;
+  StatusBar statusBar;
+  bool settingsSaved = false;
 
-  int ActiveTab() const { return iActiveTab; }
+  int ActiveTab() const { return activeTab_; }
   const SessionTable& Table() const { return table_; }
   const SelectionRange& Range() const { return range_; }
   const StatisticsRecord& Statistics() const { return stats_; }
@@ -126,21 +126,21 @@ class MainWindowModel {
   MessageBoxes& messages_;
   Timer& statusTimer_;
   MainView& view_;
-  Surface* picEnable_ = nullptr;
+  Surface* loggingIndicator_ = nullptr;
 
   SessionTable table_{SessionRecord{}};
   SelectionRange range_;
   StatisticsRecord stats_;
   CostSettings costs_;
   PeriodControls controls_;
-  // Grid rows 1..shownRows_ show entries range_.iFirst onwards; the blank rows of an
+  // Grid rows 1..shownRows_ show entries range_.first onwards; the blank rows of an
   // empty log show none.
   std::size_t shownRows_ = 0;
-  int iActiveTab = 0;
+  int activeTab_ = 0;
   bool loggingOn_ = false;
   bool activated_ = false;
-  bool fUserSelecting = false;
-  bool fRestoring = false;
-  bool fRevertingEnd = false;
+  bool userSelecting_ = false;
+  bool restoring_ = false;
+  bool revertingEnd_ = false;
   int refreshing_ = 0;  // RefreshLog is running
 };

@@ -7,38 +7,38 @@
 void MainWindowModel::ShowControls() { view_.ShowPeriodControls(controls_); }
 
 void MainWindowModel::UpdatePartialEnabled() {
-  controls_.optPartialEnabled = formats_.ParseDate(controls_.txtFrom) && formats_.ParseDate(controls_.txtTo);
+  controls_.periodOptionEnabled = formats_.ParseDate(controls_.fromBox) && formats_.ParseDate(controls_.toBox);
 }
 
-void MainWindowModel::TxtFromChange(const std::string& text) {
-  controls_.txtFrom = text;
+void MainWindowModel::FromTextChanged(const std::string& text) {
+  controls_.fromBox = text;
   UpdatePartialEnabled();
   ShowControls();
 }
 
-void MainWindowModel::TxtToChange(const std::string& text) {
-  controls_.txtTo = text;
+void MainWindowModel::ToTextChanged(const std::string& text) {
+  controls_.toBox = text;
   UpdatePartialEnabled();
   ShowControls();
 }
 
-void MainWindowModel::OptWholeClick() {
-  controls_.optPartial = false;
+void MainWindowModel::WholeLogClicked() {
+  controls_.periodOption = false;
   controls_.locked = false;
   ShowControls();
   SelectWholeLog(table_, range_, stats_);
   view_.SetBusyCursor(true);
   RefreshLog(REFRESH_VIEWS);
   view_.SetBusyCursor(false);
-  range_.fPeriodShown = false;
+  range_.periodShown = false;
 }
 
-void MainWindowModel::OptPartialClick() {
-  controls_.optPartial = true;
-  if (fRestoring) return;
-  if (!ValidatePeriod(controls_.txtFrom, controls_.txtTo, controls_.chkEnd, formats_)) {
+void MainWindowModel::PeriodClicked() {
+  controls_.periodOption = true;
+  if (restoring_) return;
+  if (!ValidatePeriod(controls_.fromBox, controls_.toBox, controls_.endOfLogBox, formats_)) {
     // Selecting "View whole log" raises its click.
-    OptWholeClick();
+    WholeLogClicked();
     return;
   }
   view_.SetBusyCursor(true);
@@ -46,45 +46,45 @@ void MainWindowModel::OptPartialClick() {
   ShowControls();
   RefreshLog(REFRESH_VIEWS);
   view_.SetBusyCursor(false);
-  range_.fPeriodShown = true;
+  range_.periodShown = true;
 }
 
-void MainWindowModel::ChkEndClick(bool checked) {
-  controls_.chkEnd = checked;
-  if (fRevertingEnd) {
-    fRevertingEnd = false;
+void MainWindowModel::EndOfLogClicked(bool checked) {
+  controls_.endOfLogBox = checked;
+  if (revertingEnd_) {
+    revertingEnd_ = false;
     ShowControls();
     return;
   }
-  if (controls_.optPartial) {
+  if (controls_.periodOption) {
     // While a period is shown the box cannot change: putting it back raises the
     // click once more, which the flag swallows.
-    fRevertingEnd = true;
-    ChkEndClick(!checked);
+    revertingEnd_ = true;
+    EndOfLogClicked(!checked);
     return;
   }
-  controls_.txtToInactive = checked;
+  controls_.toBoxInactive = checked;
   ShowControls();
 }
 
 // The program's own change of the check box raises its click, as the user's does.
 void MainWindowModel::SetEnd(bool checked) {
-  if (controls_.chkEnd != checked) ChkEndClick(checked);
+  if (controls_.endOfLogBox != checked) EndOfLogClicked(checked);
 }
 
 void MainWindowModel::RestorePeriod() {
   const SelectionSettings saved = LoadSelection(settings_, formats_);
-  if (!saved.fSelEnabled || !ValidatePeriod(saved.vSelStartDate, saved.vSelEndDate, saved.fSelToEnd, formats_))
+  if (!saved.periodShownAtExit || !ValidatePeriod(saved.fromText, saved.toText, saved.toEndOfLog, formats_))
     return;
-  fRestoring = true;
-  TxtFromChange(saved.vSelStartDate);
-  TxtToChange(saved.vSelEndDate);
-  SetEnd(saved.fSelToEnd);
-  OptPartialClick();
+  restoring_ = true;
+  FromTextChanged(saved.fromText);
+  ToTextChanged(saved.toText);
+  SetEnd(saved.toEndOfLog);
+  PeriodClicked();
   // The restored period is in force as one chosen by the click: the boxes are
   // locked and printing prints what the grid shows.
   controls_.locked = true;
-  range_.fPeriodShown = true;
-  fRestoring = false;
+  range_.periodShown = true;
+  restoring_ = false;
   ShowControls();
 }

@@ -8,7 +8,7 @@
 #include "views/LogGrid.h"
 #include "views/Selection.h"
 
-void MainWindowModel::Advance(int steps) { StatusBar.SetValue(StatusBar.Value() + steps); }
+void MainWindowModel::Advance(int steps) { statusBar.SetValue(statusBar.Value() + steps); }
 
 void MainWindowModel::RefreshLog(int mode) {
   // The table and the grid are rebuilt here; a selection reported meanwhile would
@@ -18,61 +18,61 @@ void MainWindowModel::RefreshLog(int mode) {
     int& depth;
     ~Done() { --depth; }
   } done{refreshing_};
-  StatusBar.SetMin(0);
-  StatusBar.SetMax(10);
-  StatusBar.SetValue(1);
+  statusBar.SetMin(0);
+  statusBar.SetMax(10);
+  statusBar.SetValue(1);
   if (mode == REFRESH_REREAD) {
-    StatusBar.SetText("Reading log..");
+    statusBar.SetText("Reading log..");
     ReloadLog();
     SelectWholeLog(table_, range_, stats_);
   }
-  StatusBar.SetText("Analysing log..");
+  statusBar.SetText("Analysing log..");
   Advance(1);
   if (!IsEmptyTable(table_)) {
     if (mode != REFRESH_VIEWS) CalcSessionCosts(table_, costs_);
-    StatusBar.SetText("Updating user interface..");
+    statusBar.SetText("Updating user interface..");
     FillShownRange();
     Advance(1);
   } else {
     ShowEmptyLogGrid();
   }
   view_.ShowStatistics(ShowStatistics(stats_, formats_));
-  StatusBar.SetValue(StatusBar.Max());
+  statusBar.SetValue(statusBar.Max());
   if (CalcMonthlyStatistics) CalcMonthlyStatistics();
-  StatusBar.SetText("");
-  StatusBar.SetValue(0);
+  statusBar.SetText("");
+  statusBar.SetValue(0);
 }
 
 void MainWindowModel::FillShownRange() {
   const std::int64_t last = static_cast<std::int64_t>(table_.size()) - 1;
-  const auto from = controls_.optPartial ? formats_.ParseDate(controls_.txtFrom) : std::nullopt;
+  const auto from = controls_.periodOption ? formats_.ParseDate(controls_.fromBox) : std::nullopt;
   if (from) {
-    const auto to = controls_.chkEnd ? std::nullopt : formats_.ParseDate(controls_.txtTo);
-    SelectPeriod(table_, *from, to, controls_.chkEnd, range_, stats_);
-  } else if (controls_.optPartial) {
+    const auto to = controls_.endOfLogBox ? std::nullopt : formats_.ParseDate(controls_.toBox);
+    SelectPeriod(table_, *from, to, controls_.endOfLogBox, range_, stats_);
+  } else if (controls_.periodOption) {
     // A period that is no longer a date cannot be shown; the whole log is.
     SelectWholeLog(table_, range_, stats_);
   }
-  const std::int64_t first = from ? range_.iFirst : 0;
-  const std::int64_t lastShown = from ? range_.iLast : last;
-  FillLogGrid(grdTime, table_, first, lastShown, formats_);
-  shownRows_ = grdTime.Rows() - 1;
+  const std::int64_t first = from ? range_.first : 0;
+  const std::int64_t lastShown = from ? range_.last : last;
+  FillLogGrid(logGrid, table_, first, lastShown, formats_);
+  shownRows_ = logGrid.Rows() - 1;
 }
 
 void MainWindowModel::ShowEmptyLogGrid() {
   // The header and 17 blank rows: nothing of an earlier log may stay in them.
-  grdTime.SetEnabled(false);
-  grdTime.SetRows(1);
-  grdTime.SetRows(18);
-  grdTime.SetEnabled(true);
+  logGrid.SetEnabled(false);
+  logGrid.SetRows(1);
+  logGrid.SetRows(18);
+  logGrid.SetEnabled(true);
   shownRows_ = 0;
 }
 
 bool MainWindowModel::ReloadLog() {
   bool ok = true;
-  StatusBar.SetMin(0);
-  StatusBar.SetMax(10);
-  StatusBar.SetValue(1);
+  statusBar.SetMin(0);
+  statusBar.SetMax(10);
+  statusBar.SetValue(1);
   table_.assign(1, SessionRecord{});
   ok &= ImportPPPLog(fs_, system_).ok;
   Advance(1);
@@ -83,7 +83,7 @@ bool MainWindowModel::ReloadLog() {
   Advance(1);
   Advance(2);
   Advance(1);
-  ComputeDurations(table_, costs_.vAditionalConnectSeconds);
+  ComputeDurations(table_, costs_.additionalConnectSeconds);
   Advance(1);
   return ok;
 }

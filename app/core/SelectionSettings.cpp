@@ -16,19 +16,19 @@ SelectionSettings LoadSelection(SettingsStore& store, const RegionalFormats& for
     return ParseSettingsFlag(store.ReadText(kSelectionSection, key, "False"), separator).value_or(false);
   };
   SelectionSettings s;
-  s.fSelEnabled = flag("fSelEnabled");
-  s.vSelStartDate = store.ReadText(kSelectionSection, "vSelStartDate", "");
-  s.vSelEndDate = store.ReadText(kSelectionSection, "vSelEndDate", "");
-  s.fSelToEnd = flag("fSelToEnd");
+  s.periodShownAtExit = flag("fSelEnabled");
+  s.fromText = store.ReadText(kSelectionSection, "vSelStartDate", "");
+  s.toText = store.ReadText(kSelectionSection, "vSelEndDate", "");
+  s.toEndOfLog = flag("fSelToEnd");
   return s;
 }
 
 bool SaveSelection(SettingsStore& store, const SelectionSettings& settings) {
   store.BeginBatch();
-  bool ok = store.Write(kSelectionSection, "fSelEnabled", FormatSettingsFlag(settings.fSelEnabled));
-  ok &= store.Write(kSelectionSection, "vSelStartDate", settings.vSelStartDate);
-  ok &= store.Write(kSelectionSection, "vSelEndDate", settings.vSelEndDate);
-  ok &= store.Write(kSelectionSection, "fSelToEnd", FormatSettingsFlag(settings.fSelToEnd));
+  bool ok = store.Write(kSelectionSection, "fSelEnabled", FormatSettingsFlag(settings.periodShownAtExit));
+  ok &= store.Write(kSelectionSection, "vSelStartDate", settings.fromText);
+  ok &= store.Write(kSelectionSection, "vSelEndDate", settings.toText);
+  ok &= store.Write(kSelectionSection, "fSelToEnd", FormatSettingsFlag(settings.toEndOfLog));
   return store.EndBatch() && ok;
 }
 

@@ -9,10 +9,10 @@
 inline constexpr const char* kSelectionSection = "Sel";
 
 struct SelectionSettings {
-  bool fSelEnabled = false;
-  std::string vSelStartDate;
-  std::string vSelEndDate;
-  bool fSelToEnd = false;
+  bool periodShownAtExit = false;
+  std::string fromText;
+  std::string toText;
+  bool toEndOfLog = false;
   friend bool operator==(const SelectionSettings&, const SelectionSettings&) = default;
 };
 

@@ -30,9 +30,9 @@ QStringList WidestDateTimes(const RegionalFormats& formats) {
 
 }  // namespace
 
-LogPage::LogPage(Grid& grid, QWidget* parent) : QWidget(parent), grdTime_(new GridView(grid, this, GridView::Selects::Rows)) {
-  grdTime_->setObjectName(QStringLiteral("grdTime"));
-  grdTime_->setGeometry(TwipsRect(60, 60, 7635, 4335));
+LogPage::LogPage(Grid& grid, QWidget* parent) : QWidget(parent), logGrid_(new GridView(grid, this, GridView::Selects::Rows)) {
+  logGrid_->setObjectName(QStringLiteral("grdTime"));
+  logGrid_->setGeometry(TwipsRect(60, 60, 7635, 4335));
 
   auto* line = new QFrame(this);
   line->setGeometry(Px(60), Px(4500), Px(7635), 2);
@@ -47,25 +47,25 @@ LogPage::LogPage(Grid& grid, QWidget* parent) : QWidget(parent), grdTime_(new Gr
   };
   MakeCaption(this, QStringLiteral("Selection Sum:"), QRect(x0 + 4, top, Px(2000) - 8, height), true)
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblSumDur1_ = new ValueLabel(this, "lblSumDur1", under(2000, 1000), true, true);
-  lblSumTrns_ = new ValueLabel(this, "lblSumTrns", under(3000, 1200), true, true);
-  lblSumRec_ = new ValueLabel(this, "lblSumRec", under(4200, 1200), true, true);
-  lblSumComCosts_ = new ValueLabel(this, "lblSumComCosts", under(5400, 1000), true, true);
-  lblSumServCosts_ = new ValueLabel(this, "lblSumServCosts", under(6400, 1000), true, true);
+  durationSum_ = new ValueLabel(this, "lblSumDur1", under(2000, 1000), true, true);
+  transmittedSum_ = new ValueLabel(this, "lblSumTrns", under(3000, 1200), true, true);
+  receivedSum_ = new ValueLabel(this, "lblSumRec", under(4200, 1200), true, true);
+  commCostsSum_ = new ValueLabel(this, "lblSumComCosts", under(5400, 1000), true, true);
+  servCostsSum_ = new ValueLabel(this, "lblSumServCosts", under(6400, 1000), true, true);
 }
 
 void LogPage::Show(const SumLabels& sums) {
-  lblSumDur1_->Show(QString::fromStdString(sums.lblSumDur1));
-  lblSumTrns_->Show(QString::fromStdString(sums.lblSumTrns));
-  lblSumRec_->Show(QString::fromStdString(sums.lblSumRec));
-  lblSumComCosts_->Show(QString::fromStdString(sums.lblSumComCosts));
-  lblSumServCosts_->Show(QString::fromStdString(sums.lblSumServCosts));
+  durationSum_->Show(QString::fromStdString(sums.duration));
+  transmittedSum_->Show(QString::fromStdString(sums.transmitted));
+  receivedSum_->Show(QString::fromStdString(sums.received));
+  commCostsSum_->Show(QString::fromStdString(sums.commCosts));
+  servCostsSum_->Show(QString::fromStdString(sums.servCosts));
 }
 
 void LogPage::FitGridFont(const RegionalFormats& formats) {
   const QStringList widest = WidestDateTimes(formats);
-  const int room = CellTextRoom(*grdTime_, 0);
-  grdTime_->setFont(FittedFont(grdTime_->font(), [&](const QFont& font) {
+  const int room = CellTextRoom(*logGrid_, 0);
+  logGrid_->setFont(FittedFont(logGrid_->font(), [&](const QFont& font) {
     const QFontMetricsF metrics(font);  // the item view elides at a fraction of a pixel too wide
     return std::all_of(widest.begin(), widest.end(),
                        [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; });

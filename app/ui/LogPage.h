@@ -7,17 +7,17 @@
 #include "app/ui/ValueLabel.h"
 #include "platform/RegionalFormats.h"
 
-// Page 0: the log grid grdTime and the selection sums under it.
+// Page 0: the log grid logGrid and the selection sums under it.
 class LogPage : public QWidget {
  public:
   LogPage(Grid& grid, QWidget* parent);
-  GridView* grdTime() const { return grdTime_; }
+  GridView* logGrid() const { return logGrid_; }
   void Show(const SumLabels& sums);
   // Narrows the grid's font where the widest starting time of the regional
   // formats would not fit its column. Run once the grid is laid out.
   void FitGridFont(const RegionalFormats& formats);
 
  private:
-  GridView* grdTime_;
-  ValueLabel *lblSumDur1_, *lblSumTrns_, *lblSumRec_, *lblSumComCosts_, *lblSumServCosts_;
+  GridView* logGrid_;
+  ValueLabel *durationSum_, *transmittedSum_, *receivedSum_, *commCostsSum_, *servCostsSum_;
 };

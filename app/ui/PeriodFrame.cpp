@@ -21,40 +21,40 @@ PeriodFrame::PeriodFrame(QWidget* parent) : QFrame(parent) {
   setGeometry(TwipsRect(60, 30, 7875, 570));
   setFrameShape(QFrame::Box);
   setFrameShadow(QFrame::Sunken);
-  optWhole = new QRadioButton(QStringLiteral("View whole log"), this);
-  optWhole->setObjectName(QStringLiteral("optWhole"));
-  optWhole->setGeometry(10, 9, 110, 20);
-  optWhole->setChecked(true);
-  optPartial = new QRadioButton(QStringLiteral("View log from:"), this);
-  optPartial->setObjectName(QStringLiteral("optPartial"));
-  optPartial->setGeometry(124, 9, 108, 20);
-  txtFrom = DateBox(this, "txtFrom", QRect(232, 8, 90, 22));
-  lblTo = new QLabel(QStringLiteral("to"), this);
-  lblTo->setObjectName(QStringLiteral("lblTo"));
-  lblTo->setGeometry(324, 9, 16, 20);
-  lblTo->setAlignment(Qt::AlignCenter);
-  txtTo = DateBox(this, "txtTo", QRect(342, 8, 90, 22));
-  chkEnd = new QCheckBox(QStringLiteral("End of log"), this);
-  chkEnd->setObjectName(QStringLiteral("chkEnd"));
-  chkEnd->setGeometry(440, 9, 82, 20);
+  wholeLogOption = new QRadioButton(QStringLiteral("View whole log"), this);
+  wholeLogOption->setObjectName(QStringLiteral("optWhole"));
+  wholeLogOption->setGeometry(10, 9, 110, 20);
+  wholeLogOption->setChecked(true);
+  periodOption = new QRadioButton(QStringLiteral("View log from:"), this);
+  periodOption->setObjectName(QStringLiteral("optPartial"));
+  periodOption->setGeometry(124, 9, 108, 20);
+  fromBox = DateBox(this, "txtFrom", QRect(232, 8, 90, 22));
+  toLabel = new QLabel(QStringLiteral("to"), this);
+  toLabel->setObjectName(QStringLiteral("lblTo"));
+  toLabel->setGeometry(324, 9, 16, 20);
+  toLabel->setAlignment(Qt::AlignCenter);
+  toBox = DateBox(this, "txtTo", QRect(342, 8, 90, 22));
+  endOfLogBox = new QCheckBox(QStringLiteral("End of log"), this);
+  endOfLogBox->setObjectName(QStringLiteral("chkEnd"));
+  endOfLogBox->setGeometry(440, 9, 82, 20);
 }
 
 void PeriodFrame::Show(const PeriodControls& c) {
-  const QSignalBlocker b1(optWhole), b2(optPartial), b3(txtFrom), b4(txtTo), b5(chkEnd);
-  (c.optPartial ? optPartial : optWhole)->setChecked(true);
-  optPartial->setEnabled(c.optPartialEnabled);
-  const QString from = QString::fromStdString(c.txtFrom), to = QString::fromStdString(c.txtTo);
-  if (txtFrom->text() != from) txtFrom->setText(from);
-  if (txtTo->text() != to) txtTo->setText(to);
-  txtFrom->setReadOnly(c.locked);
-  txtTo->setReadOnly(c.locked);
-  chkEnd->setChecked(c.chkEnd);
-  // Checked "End of log" makes txtTo look inactive, its text in the colour of its background.
-  QPalette p = txtFrom->palette();
-  if (c.txtToInactive) {
+  const QSignalBlocker b1(wholeLogOption), b2(periodOption), b3(fromBox), b4(toBox), b5(endOfLogBox);
+  (c.periodOption ? periodOption : wholeLogOption)->setChecked(true);
+  periodOption->setEnabled(c.periodOptionEnabled);
+  const QString from = QString::fromStdString(c.fromBox), to = QString::fromStdString(c.toBox);
+  if (fromBox->text() != from) fromBox->setText(from);
+  if (toBox->text() != to) toBox->setText(to);
+  fromBox->setReadOnly(c.locked);
+  toBox->setReadOnly(c.locked);
+  endOfLogBox->setChecked(c.endOfLogBox);
+  // Checked "End of log" makes toBox look inactive, its text in the colour of its background.
+  QPalette p = fromBox->palette();
+  if (c.toBoxInactive) {
     const QColor face = palette().color(QPalette::Button);
     p.setColor(QPalette::Base, face);
     p.setColor(QPalette::Text, face);
   }
-  txtTo->setPalette(p);
+  toBox->setPalette(p);
 }

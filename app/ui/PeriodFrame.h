@@ -14,10 +14,10 @@ class PeriodFrame : public QFrame {
   // Shows the state without raising any of the controls' signals.
   void Show(const PeriodControls& controls);
 
-  QRadioButton* optWhole;
-  QRadioButton* optPartial;
-  QLineEdit* txtFrom;
-  QLabel* lblTo;
-  QLineEdit* txtTo;
-  QCheckBox* chkEnd;
+  QRadioButton* wholeLogOption;
+  QRadioButton* periodOption;
+  QLineEdit* fromBox;
+  QLabel* toLabel;
+  QLineEdit* toBox;
+  QCheckBox* endOfLogBox;
 };

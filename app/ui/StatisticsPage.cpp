@@ -35,9 +35,9 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
 
   int y = 22;
   caption("Time period:", 12, y, 90, true);
-  lblStart_ = value("lblStart", 105, y, 100, true);
+  periodStart_ = value("lblStart", 105, y, 100, true);
   caption("To", 214, y, 20, true);
-  lblEnd_ = value("lblEnd", 238, y, 100, true);
+  periodEnd_ = value("lblEnd", 238, y, 100, true);
   Divider(frame, 48);
 
   caption("Communication Statistics:", 12, y = 56, 250, true);
@@ -50,15 +50,15 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
     minutes = value(minutesName, 434, row, 32);
     caption("min", 470, row, 24);
   };
-  connection("Longest Connection:", y = 80, lblLongUp_, "lblLongUp", lblLongDwn_, "lblLongDwn", lblLongDur_,
+  connection("Longest Connection:", y = 80, longestStart_, "lblLongUp", longestEnd_, "lblLongDwn", longestMinutes_,
              "lblLongDur");
-  connection("Shortest Connection:", y = 104, lblShortUp_, "lblShortUp", lblShortDwn_, "lblShortDwn",
-             lblShortDur_, "lblShortDur");
+  connection("Shortest Connection:", y = 104, shortestStart_, "lblShortUp", shortestEnd_, "lblShortDwn",
+             shortestMinutes_, "lblShortDur");
   caption("Average Connection Time:", 12, y = 128, 150);
-  lblAverage_ = value("lblAverage", 163, y, 60);
+  averageMinutes_ = value("lblAverage", 163, y, 60);
   caption("min", 228, y, 24);
   caption("Number of Sessions:", 12, y = 152, 150);
-  lblNumSes_ = value("lblNumSes", 163, y, 60);
+  sessions_ = value("lblNumSes", 163, y, 60);
   Divider(frame, 180);
 
   caption("Communication Errors During Time Period:", 12, y = 188, 300, true);
@@ -66,32 +66,32 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
     caption(text, x, row, 135);
     return value(name, x + 140, row, 60);
   };
-  lblErrCRC_ = error("CRC Errors", 12, y = 212, "lblErrCRC");
-  lblOverrnErr_ = error("Overrun Errors", 260, y, "lblOverrnErr");
-  lblErrTimeOut_ = error("Timeout Errors", 12, y = 236, "lblErrTimeOut");
-  lblFramErr_ = error("Framing Errors", 260, y, "lblFramErr");
-  lblErrAlign_ = error("Alignment Errors", 12, y = 260, "lblErrAlign");
-  lblErrBufOverrn_ = error("Buffer Overrun Errors", 260, y, "lblErrBufOverrn");
-  lblErrIncomplPack_ = error("Incomplete Packets", 12, y = 284, "lblErrIncomplPack");
+  crcErrors_ = error("CRC Errors", 12, y = 212, "lblErrCRC");
+  overrunErrors_ = error("Overrun Errors", 260, y, "lblOverrnErr");
+  timeoutErrors_ = error("Timeout Errors", 12, y = 236, "lblErrTimeOut");
+  framingErrors_ = error("Framing Errors", 260, y, "lblFramErr");
+  alignmentErrors_ = error("Alignment Errors", 12, y = 260, "lblErrAlign");
+  bufferOverrunErrors_ = error("Buffer Overrun Errors", 260, y, "lblErrBufOverrn");
+  incompletePackets_ = error("Incomplete Packets", 12, y = 284, "lblErrIncomplPack");
 }
 
 void StatisticsPage::Show(const StatisticsTexts& t) {
   const auto set = [](ValueLabel* label, const std::string& text) { label->Show(QString::fromStdString(text)); };
-  set(lblStart_, t.lblStart);
-  set(lblEnd_, t.lblEnd);
-  set(lblLongUp_, t.lblLongUp);
-  set(lblLongDwn_, t.lblLongDwn);
-  set(lblLongDur_, t.lblLongDur);
-  set(lblShortUp_, t.lblShortUp);
-  set(lblShortDwn_, t.lblShortDwn);
-  set(lblShortDur_, t.lblShortDur);
-  set(lblAverage_, t.lblAverage);
-  set(lblNumSes_, t.lblNumSes);
-  set(lblErrCRC_, t.lblErrCRC);
-  set(lblErrTimeOut_, t.lblErrTimeOut);
-  set(lblErrAlign_, t.lblErrAlign);
-  set(lblOverrnErr_, t.lblOverrnErr);
-  set(lblFramErr_, t.lblFramErr);
-  set(lblErrBufOverrn_, t.lblErrBufOverrn);
-  set(lblErrIncomplPack_, t.lblErrIncomplPack);
+  set(periodStart_, t.periodStart);
+  set(periodEnd_, t.periodEnd);
+  set(longestStart_, t.longestStart);
+  set(longestEnd_, t.longestEnd);
+  set(longestMinutes_, t.longestMinutes);
+  set(shortestStart_, t.shortestStart);
+  set(shortestEnd_, t.shortestEnd);
+  set(shortestMinutes_, t.shortestMinutes);
+  set(averageMinutes_, t.averageMinutes);
+  set(sessions_, t.sessions);
+  set(crcErrors_, t.crcErrors);
+  set(timeoutErrors_, t.timeoutErrors);
+  set(alignmentErrors_, t.alignmentErrors);
+  set(overrunErrors_, t.overrunErrors);
+  set(framingErrors_, t.framingErrors);
+  set(bufferOverrunErrors_, t.bufferOverrunErrors);
+  set(incompletePackets_, t.incompletePackets);
 }

@@ -11,7 +11,7 @@ class StatisticsPage : public QWidget {
   void Show(const StatisticsTexts& texts);
 
  private:
-  ValueLabel *lblStart_, *lblEnd_, *lblLongUp_, *lblLongDwn_, *lblLongDur_, *lblShortUp_, *lblShortDwn_,
-      *lblShortDur_, *lblAverage_, *lblNumSes_, *lblErrCRC_, *lblErrTimeOut_, *lblErrAlign_, *lblOverrnErr_,
-      *lblFramErr_, *lblErrBufOverrn_, *lblErrIncomplPack_;
+  ValueLabel *periodStart_, *periodEnd_, *longestStart_, *longestEnd_, *longestMinutes_, *shortestStart_, *shortestEnd_,
+      *shortestMinutes_, *averageMinutes_, *sessions_, *crcErrors_, *timeoutErrors_, *alignmentErrors_, *overrunErrors_,
+      *framingErrors_, *bufferOverrunErrors_, *incompletePackets_;
 };

@@ -17,7 +17,7 @@ TEST_F(Commands, ClearLogAnsweredCancelKeepsTheLog) {
   EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
   EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::OkCancel);
   EXPECT_TRUE(FileExists(files.SessionLog()));
-  EXPECT_EQ(m.grdTime.Rows(), 2u);
+  EXPECT_EQ(m.logGrid.Rows(), 2u);
 }
 
 TEST_F(Commands, ClearLogAnsweredOkEmptiesTheLogAndTheViews) {
@@ -29,9 +29,9 @@ TEST_F(Commands, ClearLogAnsweredOkEmptiesTheLogAndTheViews) {
   EXPECT_EQ(Messages(), (std::vector<std::string>{kClearLogQuestion, kLogCleared}));
   EXPECT_EQ(boxes.shown[1].icon, MessageIcon::Information);
   EXPECT_FALSE(FileExists(files.SessionLog()));
-  EXPECT_EQ(m.grdTime.Rows(), 18u);
-  EXPECT_EQ(m.grdTime.Cell(1, 0), "");
-  EXPECT_EQ(view.statistics.lblNumSes, "0");
+  EXPECT_EQ(m.logGrid.Rows(), 18u);
+  EXPECT_EQ(m.logGrid.Cell(1, 0), "");
+  EXPECT_EQ(view.statistics.sessions, "0");
   EXPECT_EQ(StatusTexts().back(), " ");  // the Update Log that follows
 }
 
@@ -54,8 +54,8 @@ TEST_F(Commands, ClearLogWaitsForNoImportButReleasesItsLockForTheUpdate) {
   boxes.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
   m.ClearLog();
   // The update after clearing takes the import lock itself and imports the new lines.
-  EXPECT_EQ(m.grdTime.Rows(), 2u);
-  EXPECT_EQ(m.grdTime.Cell(1, 0), "1998-03-05 10:00:00");
+  EXPECT_EQ(m.logGrid.Rows(), 2u);
+  EXPECT_EQ(m.logGrid.Cell(1, 0), "1998-03-05 10:00:00");
   EXPECT_FALSE(FileExists(files.DriverLog()));
 }
 
@@ -108,16 +108,16 @@ TEST_F(Commands, SettingsDialogsRefreshOnlyWhenTheySaved) {
   m.SettingsDialogClosed(SettingsDialog::ServiceCosts);
   EXPECT_TRUE(Progress().empty());
 
-  m.Costs().bServCosts = true;
-  m.Costs().vServConnect = Money{15000};
-  m.gfUpdateUI = true;
+  m.Costs().servCostsOn = true;
+  m.Costs().servConnectCharge = Money{15000};
+  m.settingsSaved = true;
   m.SettingsDialogClosed(SettingsDialog::ServiceCosts);
-  EXPECT_FALSE(m.gfUpdateUI);
+  EXPECT_FALSE(m.settingsSaved);
   EXPECT_EQ(Progress(), (std::vector<int>{1, 2, 3, 10, 0}));
-  EXPECT_EQ(m.grdTime.Cell(1, 5), "1.50");
+  EXPECT_EQ(m.logGrid.Cell(1, 5), "1.50");
 
   statBar.ops.clear();
-  m.gfUpdateUI = true;
+  m.settingsSaved = true;
   m.SettingsDialogClosed(SettingsDialog::Options);
   EXPECT_EQ(StatusTexts().front(), "Updating Log...");
   EXPECT_EQ(view.busyCalls, 0);
@@ -140,11 +140,11 @@ TEST_F(Commands, TabChoiceBringsAPageToTheFront) {
 
 TEST_F(Commands, RightButtonsPopUpTheirMenus) {
   MainWindowModel& m = Start();
-  m.EnableMouseDown(1);
-  m.EnableMouseDown(2);
-  m.GridTimeMouseDown(2);
-  m.GridSumMouseDown(1);
-  m.GridSumMouseDown(2);
+  m.LoggingIndicatorMouseDown(1);
+  m.LoggingIndicatorMouseDown(2);
+  m.LogGridMouseDown(2);
+  m.SummaryGridMouseDown(1);
+  m.SummaryGridMouseDown(2);
   EXPECT_EQ(view.popups, (std::vector<PopupMenu>{PopupMenu::Logging, PopupMenu::Edit, PopupMenu::Edit}));
 }
 

@@ -58,12 +58,12 @@ std::vector<std::string> ModelFixture::Messages() const {
 
 std::vector<std::string> ModelFixture::GridRow(std::size_t row) const {
   std::vector<std::string> cells;
-  for (std::size_t c = 0; c < model->grdTime.Cols(); ++c) cells.push_back(model->grdTime.Cell(row, c));
+  for (std::size_t c = 0; c < model->logGrid.Cols(); ++c) cells.push_back(model->logGrid.Cell(row, c));
   return cells;
 }
 
 void ModelFixture::UserSelects(std::size_t top, std::size_t bottom) {
-  model->GridTimeMouseDown(1);
-  model->grdTime.SelectFromView(top, bottom, 1, 1);
-  model->GridTimeSelChange();
+  model->LogGridMouseDown(1);
+  model->logGrid.SelectFromView(top, bottom, 1, 1);
+  model->LogGridSelectionChanged();
 }

@@ -13,13 +13,13 @@ struct PeriodView : ModelFixture {
   }
   // Types the two dates and clicks "View log from:".
   void ShowPeriod(const std::string& from, const std::string& to) {
-    model->TxtFromChange(from);
-    model->TxtToChange(to);
-    model->OptPartialClick();
+    model->FromTextChanged(from);
+    model->ToTextChanged(to);
+    model->PeriodClicked();
   }
   std::vector<std::string> StartColumn() const {
     std::vector<std::string> starts;
-    for (std::size_t r = 1; r < model->grdTime.Rows(); ++r) starts.push_back(model->grdTime.Cell(r, 0));
+    for (std::size_t r = 1; r < model->logGrid.Rows(); ++r) starts.push_back(model->logGrid.Cell(r, 0));
     return starts;
   }
 };
@@ -28,19 +28,19 @@ TEST_F(PeriodView, OneDayHoldsEverySessionStartingThatDay) {
   Start();
   ShowPeriod("1998-03-03", "1998-03-03");
   EXPECT_EQ(StartColumn(), (std::vector<std::string>{"1998-03-03 00:00:05", "1998-03-03 23:59:00"}));
-  EXPECT_TRUE(view.controls.optPartial);
+  EXPECT_TRUE(view.controls.periodOption);
   EXPECT_TRUE(view.controls.locked);
-  EXPECT_TRUE(model->Range().fPeriodShown);
-  EXPECT_EQ(view.statistics.lblNumSes, "2");
-  EXPECT_EQ(view.statistics.lblStart, "1998-03-03");
+  EXPECT_TRUE(model->Range().periodShown);
+  EXPECT_EQ(view.statistics.sessions, "2");
+  EXPECT_EQ(view.statistics.periodStart, "1998-03-03");
   EXPECT_EQ(view.busyCalls, 0);
 
-  model->OptWholeClick();
+  model->WholeLogClicked();
   EXPECT_EQ(StartColumn().size(), 5u);
-  EXPECT_FALSE(view.controls.optPartial);
+  EXPECT_FALSE(view.controls.periodOption);
   EXPECT_FALSE(view.controls.locked);
-  EXPECT_FALSE(model->Range().fPeriodShown);
-  EXPECT_EQ(view.statistics.lblNumSes, "5");
+  EXPECT_FALSE(model->Range().periodShown);
+  EXPECT_EQ(view.statistics.sessions, "5");
 }
 
 TEST_F(PeriodView, FallbacksOfPeriodsOutsideAndBetweenTheSessions) {
@@ -58,26 +58,26 @@ TEST_F(PeriodView, FallbacksOfPeriodsOutsideAndBetweenTheSessions) {
   Start();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from);
-    model->OptWholeClick();
+    model->WholeLogClicked();
     ShowPeriod(c.from, c.to);
-    EXPECT_TRUE(view.controls.optPartial);
-    EXPECT_EQ(model->grdTime.Rows() - 1, c.rows);
-    EXPECT_EQ(view.statistics.lblNumSes, c.sessions);
+    EXPECT_TRUE(view.controls.periodOption);
+    EXPECT_EQ(model->logGrid.Rows() - 1, c.rows);
+    EXPECT_EQ(view.statistics.sessions, c.sessions);
   }
   // The empty range shows blanks, not the values of the range before.
   ShowPeriod("1998-03-10", "1998-03-15");
-  model->OptWholeClick();
+  model->WholeLogClicked();
   ShowPeriod("1998-03-10", "1998-03-15");
-  EXPECT_EQ(view.statistics.lblStart, "");
-  EXPECT_EQ(view.statistics.lblLongUp, "");
-  EXPECT_EQ(view.statistics.lblAverage, "");
+  EXPECT_EQ(view.statistics.periodStart, "");
+  EXPECT_EQ(view.statistics.longestStart, "");
+  EXPECT_EQ(view.statistics.averageMinutes, "");
 }
 
 TEST_F(PeriodView, RefusedPeriodFallsBackToTheWholeLogAtOnce) {
   Start();
   for (const auto& [from, to] : {std::pair{"1998-03-05", "1998-03-04"}, std::pair{"March", "1998-03-04"}}) {
     ShowPeriod(from, to);
-    EXPECT_FALSE(view.controls.optPartial);
+    EXPECT_FALSE(view.controls.periodOption);
     EXPECT_FALSE(view.controls.locked);
     EXPECT_EQ(StartColumn().size(), 5u);
     EXPECT_TRUE(boxes.shown.size() <= 1);  // only the start's adapter message
@@ -86,26 +86,26 @@ TEST_F(PeriodView, RefusedPeriodFallsBackToTheWholeLogAtOnce) {
 
 TEST_F(PeriodView, EndOfLogIgnoresTheToBoxAndIsFrozenWhileAPeriodIsShown) {
   Start();
-  model->TxtToChange("1998-03-05");
-  model->ChkEndClick(true);
-  EXPECT_TRUE(view.controls.txtToInactive);
-  model->TxtFromChange("1998-03-05");
-  model->TxtToChange("no date");
+  model->ToTextChanged("1998-03-05");
+  model->EndOfLogClicked(true);
+  EXPECT_TRUE(view.controls.toBoxInactive);
+  model->FromTextChanged("1998-03-05");
+  model->ToTextChanged("no date");
   // "View log from:" needs both dates, even with "End of log".
-  EXPECT_FALSE(view.controls.optPartialEnabled);
-  model->TxtToChange("1998-01-01");
-  EXPECT_TRUE(view.controls.optPartialEnabled);
-  model->OptPartialClick();
+  EXPECT_FALSE(view.controls.periodOptionEnabled);
+  model->ToTextChanged("1998-01-01");
+  EXPECT_TRUE(view.controls.periodOptionEnabled);
+  model->PeriodClicked();
   EXPECT_EQ(StartColumn(), (std::vector<std::string>{"1998-03-05 08:00:00", "1998-03-20 18:30:00"}));
 
-  model->ChkEndClick(false);  // the user's click, put back at once
-  EXPECT_TRUE(view.controls.chkEnd);
-  EXPECT_TRUE(model->Controls().chkEnd);
-  EXPECT_TRUE(view.controls.txtToInactive);
-  model->OptWholeClick();
-  model->ChkEndClick(false);
-  EXPECT_FALSE(view.controls.chkEnd);
-  EXPECT_FALSE(view.controls.txtToInactive);
+  model->EndOfLogClicked(false);  // the user's click, put back at once
+  EXPECT_TRUE(view.controls.endOfLogBox);
+  EXPECT_TRUE(model->Controls().endOfLogBox);
+  EXPECT_TRUE(view.controls.toBoxInactive);
+  model->WholeLogClicked();
+  model->EndOfLogClicked(false);
+  EXPECT_FALSE(view.controls.endOfLogBox);
+  EXPECT_FALSE(view.controls.toBoxInactive);
 }
 
 TEST_F(PeriodView, ExitSavesThePeriodAndTheNextStartShowsIt) {
@@ -118,19 +118,19 @@ TEST_F(PeriodView, ExitSavesThePeriodAndTheNextStartShowsIt) {
   view = RecordingView{};
   Start();
   EXPECT_EQ(StartColumn().size(), 3u);
-  EXPECT_TRUE(view.controls.optPartial);
-  EXPECT_EQ(view.controls.txtFrom, "1998-03-03");
-  EXPECT_EQ(view.controls.txtTo, "1998-03-05");
+  EXPECT_TRUE(view.controls.periodOption);
+  EXPECT_EQ(view.controls.fromBox, "1998-03-03");
+  EXPECT_EQ(view.controls.toBox, "1998-03-05");
   // Restored as if chosen: locked, and in force for printing.
   EXPECT_TRUE(view.controls.locked);
-  EXPECT_TRUE(model->Range().fPeriodShown);
+  EXPECT_TRUE(model->Range().periodShown);
 }
 
 TEST_F(PeriodView, RestoredEndOfLogMakesTheToBoxInactive) {
   SaveSelection(settings, SelectionSettings{true, "1998-03-05", "", true});
   Start();
-  EXPECT_TRUE(view.controls.chkEnd);
-  EXPECT_TRUE(view.controls.txtToInactive);
+  EXPECT_TRUE(view.controls.endOfLogBox);
+  EXPECT_TRUE(view.controls.toBoxInactive);
   EXPECT_EQ(StartColumn().size(), 2u);
 }
 
@@ -141,7 +141,7 @@ TEST_F(PeriodView, SavedPeriodThatIsNoPeriodIsNotRestored) {
     SaveSelection(settings, saved);
     view = RecordingView{};
     Start();
-    EXPECT_FALSE(view.controls.optPartial);
+    EXPECT_FALSE(view.controls.periodOption);
     EXPECT_EQ(StartColumn().size(), 5u);
   }
 }

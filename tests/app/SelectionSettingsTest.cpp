@@ -34,8 +34,8 @@ TEST(SelectionSettings, FlagsThatAreNoFlagsCountAsFalse) {
     store.sections["Sel"]["fSelEnabled"] = c.text;
     store.sections["Sel"]["fSelToEnd"] = c.text;
     const SelectionSettings s = LoadSelection(store, FixedRegionalFormats{});
-    EXPECT_EQ(s.fSelEnabled, c.flag) << c.text;
-    EXPECT_EQ(s.fSelToEnd, c.flag) << c.text;
+    EXPECT_EQ(s.periodShownAtExit, c.flag) << c.text;
+    EXPECT_EQ(s.toEndOfLog, c.flag) << c.text;
   }
 }
 

@@ -12,11 +12,11 @@ TEST_F(SelectionSums, SelectedRowsFillTheBoxesAndTheSums) {
   AddSession(1998, 3, 5, 12, 0, 0, 600);
   MainWindowModel& m = Start();
   UserSelects(2, 4);
-  EXPECT_EQ(m.grdTime.SelStartCol(), 0u);
-  EXPECT_EQ(m.grdTime.SelEndCol(), 5u);
-  EXPECT_EQ(view.controls.txtFrom, "1998-03-02");
-  EXPECT_EQ(view.controls.txtTo, "1998-03-04");
-  EXPECT_TRUE(view.controls.optPartialEnabled);
+  EXPECT_EQ(m.logGrid.SelStartCol(), 0u);
+  EXPECT_EQ(m.logGrid.SelEndCol(), 5u);
+  EXPECT_EQ(view.controls.fromBox, "1998-03-02");
+  EXPECT_EQ(view.controls.toBox, "1998-03-04");
+  EXPECT_TRUE(view.controls.periodOptionEnabled);
   // 119 seconds are 1 min; costs are off, so their sums are empty.
   EXPECT_EQ(view.sums, (SumLabels{"1 min", "1.5 Kb", "999.0 Kb", "", ""}));
 }
@@ -26,13 +26,13 @@ TEST_F(SelectionSums, TheProgramsOwnSelectionChangesNothing) {
   AddSession(1998, 3, 2, 12, 0, 0, 60);
   MainWindowModel& m = Start();
   const int shown = view.sumsShown;
-  m.grdTime.SetSelection(2, 2, 1, 1);
-  m.GridTimeSelChange();
+  m.logGrid.SetSelection(2, 2, 1, 1);
+  m.LogGridSelectionChanged();
   EXPECT_EQ(view.sumsShown, shown);
-  EXPECT_EQ(m.grdTime.SelEndCol(), 1u);
-  m.GridTimeKey();
-  m.GridTimeSelChange();
-  EXPECT_EQ(view.sums.lblSumDur1, "1 min");
+  EXPECT_EQ(m.logGrid.SelEndCol(), 1u);
+  m.LogGridKey();
+  m.LogGridSelectionChanged();
+  EXPECT_EQ(view.sums.duration, "1 min");
 }
 
 TEST_F(SelectionSums, InThePeriodViewTheBoxesKeepThePeriod) {
@@ -40,22 +40,22 @@ TEST_F(SelectionSums, InThePeriodViewTheBoxesKeepThePeriod) {
   AddSession(1998, 3, 2, 12, 0, 0, 120);
   AddSession(1998, 3, 3, 12, 0, 0, 180);
   MainWindowModel& m = Start();
-  m.TxtFromChange("1998-03-02");
-  m.TxtToChange("1998-03-03");
-  m.OptPartialClick();
+  m.FromTextChanged("1998-03-02");
+  m.ToTextChanged("1998-03-03");
+  m.PeriodClicked();
   UserSelects(2, 2);
-  EXPECT_EQ(view.sums.lblSumDur1, "3 min");  // grid row 2 of the period is the third session
-  EXPECT_EQ(view.controls.txtFrom, "1998-03-02");
+  EXPECT_EQ(view.sums.duration, "3 min");  // grid row 2 of the period is the third session
+  EXPECT_EQ(view.controls.fromBox, "1998-03-02");
 }
 
 TEST_F(SelectionSums, RowsThatShowNoSessionSumToEmptyLabels) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
   AddSession(1998, 3, 20, 12, 0, 0, 600);
   MainWindowModel& m = Start();
-  m.TxtFromChange("1998-03-05");
-  m.TxtToChange("1998-03-06");
-  m.OptPartialClick();
-  ASSERT_EQ(m.grdTime.Rows(), 1u);
+  m.FromTextChanged("1998-03-05");
+  m.ToTextChanged("1998-03-06");
+  m.PeriodClicked();
+  ASSERT_EQ(m.logGrid.Rows(), 1u);
   UserSelects(1, 1);
   EXPECT_EQ(view.sums, SumLabels{});
 }
@@ -64,8 +64,8 @@ TEST_F(SelectionSums, BlankRowsOfAnEmptyLogSumToEmptyLabels) {
   MainWindowModel& m = Start();
   UserSelects(1, 5);
   EXPECT_EQ(view.sums, SumLabels{});
-  EXPECT_EQ(view.controls.txtFrom, "");
-  EXPECT_EQ(m.grdTime.SelEndCol(), 5u);
+  EXPECT_EQ(view.controls.fromBox, "");
+  EXPECT_EQ(m.logGrid.SelEndCol(), 5u);
 }
 
 TEST_F(SelectionSums, ASelectionDuringARefreshIsPassedOver) {
@@ -81,11 +81,11 @@ TEST_F(SelectionSums, ASelectionDuringARefreshIsPassedOver) {
   // The user's next selection counts as always.
   m.CalcMonthlyStatistics = nullptr;
   UserSelects(2, 2);
-  EXPECT_EQ(view.sums.lblSumDur1, "1 min");
+  EXPECT_EQ(view.sums.duration, "1 min");
   // And a selection change of the program after it does not.
-  m.grdTime.SetSelection(1, 1, 0, 0);
-  m.GridTimeSelChange();
-  EXPECT_EQ(view.sums.lblSumDur1, "1 min");
+  m.logGrid.SetSelection(1, 1, 0, 0);
+  m.LogGridSelectionChanged();
+  EXPECT_EQ(view.sums.duration, "1 min");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/core/clsStatBar.h"
+#include "app/core/StatusBar.h"
 #include "support/RecordingPenSurface.h"
 
 namespace {
@@ -11,7 +11,7 @@ const Color kSelection = Color::System(SystemColor::Highlight);
 
 struct StatBarFixture : ::testing::Test {
   RecordingPenSurface pic{9435, 315};
-  clsStatBar bar;
+  StatusBar bar;
   void SetUp() override {
     pic.SetBackColor(kLightGrey);
     bar.OutputObject(&pic);
@@ -41,7 +41,7 @@ TEST_F(StatBarFixture, PanelsOfTheMainWindowsStrip) {
 
 TEST_F(StatBarFixture, AttachingDrawsTheTopHighlightAndTwoSunkenPanels) {
   RecordingPenSurface fresh{9435, 315};
-  clsStatBar other;
+  StatusBar other;
   other.OutputObject(&fresh);
   ASSERT_GE(fresh.ops.size(), 2u);
   EXPECT_EQ(fresh.ops[0].kind, DrawOp::Clear);

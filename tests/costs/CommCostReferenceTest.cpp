@@ -10,13 +10,13 @@
 namespace {
 
 int Zone(const CostSettings& s, std::int64_t minuteOfWeek) {
-  const std::int16_t code = s.vCommRatesDay.codes[static_cast<std::size_t>(minuteOfWeek / 60 % 168)];
+  const std::int16_t code = s.commRateZones.codes[static_cast<std::size_t>(minuteOfWeek / 60 % 168)];
   return code == 2 || code == 3 ? code : 1;
 }
 
 Money Reference(const CostSettings& s, DateTime start, std::int32_t length) {
-  const auto rate = [&s](int zone) { return Int128{s.vCommRate[static_cast<std::size_t>(zone)].units}; };
-  const std::int64_t D = s.vCommRateDelayMinutes;
+  const auto rate = [&s](int zone) { return Int128{s.commRates[static_cast<std::size_t>(zone)].units}; };
+  const std::int64_t D = s.commRateDelayMinutes;
   const CivilTime c = ToCivil(start);
   const std::int64_t first = ((c.weekday - 1) * 24 + c.hour) * 60 + c.minute;  // minute of the week
   const std::int64_t minutes = length / 60;
@@ -50,7 +50,7 @@ Money Reference(const CostSettings& s, DateTime start, std::int32_t length) {
   const std::int64_t secondsAt = minutes == 60 - c.minute ? first : first + minutes;
   const int zone = Zone(s, secondsAt);
   const Int128 secondsRate = zone != 3 ? rate(zone) : usedUp ? rate(3) : rate(1);
-  const Int128 sixtieths = (units + s.vCommConnect.units) * 60 + secondsRate * (length % 60);
+  const Int128 sixtieths = (units + s.commConnectCharge.units) * 60 + secondsRate * (length % 60);
   return Money{DivideRoundHalfEven(sixtieths, 60)};
 }
 
@@ -116,11 +116,11 @@ TEST(CalcCommCost, AgreesWithMinuteByMinutePricing) {
   for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
     Random random(seed);
     CostSettings s;
-    RandomZones(s.vCommRatesDay, random);
+    RandomZones(s.commRateZones, random);
     for (int zone = 1; zone <= 3; ++zone)
-      s.vCommRate[static_cast<std::size_t>(zone)] = Money{random.Between(-5000, 60000)};
-    s.vCommRateDelayMinutes = RandomDelay(random);
-    s.vCommConnect = Money{random.Between(0, 20000)};
+      s.commRates[static_cast<std::size_t>(zone)] = Money{random.Between(-5000, 60000)};
+    s.commRateDelayMinutes = RandomDelay(random);
+    s.commConnectCharge = Money{random.Between(0, 20000)};
     const DateTime start{random.OneIn(5) ? random.Between(36000, 46000) * kSecondsPerDay + 3600 * random.Between(0, 23)
                                          : random.Between(32874, 47482) * kSecondsPerDay + random.Between(0, 86399)};
     const std::int32_t length = RandomLength(random, ToCivil(start));
@@ -129,7 +129,7 @@ TEST(CalcCommCost, AgreesWithMinuteByMinutePricing) {
     ASSERT_TRUE(cost);
     std::ostringstream what;
     what << "seed " << seed << ", start " << FormatIsoDateTime(start) << ", length " << length << ", delay "
-         << s.vCommRateDelayMinutes;
+         << s.commRateDelayMinutes;
     ASSERT_EQ(cost->units, Reference(s, start, length).units) << what.str();
   }
 }

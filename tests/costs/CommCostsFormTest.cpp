@@ -9,31 +9,31 @@ namespace {
 
 CostSettings Loaded() {
   CostSettings s;
-  s.bCommCosts = true;
-  s.vCommConnect = Money{1000};
-  s.vCommRate = {Money{}, Money{1000}, Money{2500}, Money{500}};
-  s.vCommRateDelayMinutes = 5;
-  s.vCommRatesDay.codes.fill(1);
-  s.vCommRatesDay.At(7, 23) = 3;
+  s.commCostsOn = true;
+  s.commConnectCharge = Money{1000};
+  s.commRates = {Money{}, Money{1000}, Money{2500}, Money{500}};
+  s.commRateDelayMinutes = 5;
+  s.commRateZones.codes.fill(1);
+  s.commRateZones.At(7, 23) = 3;
   return s;
 }
 
 TEST(CommCostsForm, ShowsTheSettingsInTheirShortestRegionalForm) {
   CostSettings s = Loaded();
-  s.vCommRate[3] = Money{12345};
-  s.vCommRateDelayMinutes = -2;
+  s.commRates[3] = Money{12345};
+  s.commRateDelayMinutes = -2;
   const CommCostsForm form = CommCostsFormOf(s, ",");
   EXPECT_EQ(form, (CommCostsForm{true, "0,1", {"0,1", "0,25", "1,2345"}, "-2"}));
 }
 
 TEST(CommCostsForm, LoadRateTableCopiesEveryHourOfTheWeek) {
   CostSettings s = Loaded();
-  s.vCommRatesDay.At(2, 8) = 2;
-  clsRates rates;
-  LoadRateTable(rates, s.vCommRatesDay);
+  s.commRateZones.At(2, 8) = 2;
+  RateTable rates;
+  LoadRateTable(rates, s.commRateZones);
   for (std::int16_t day = 1; day <= 7; ++day)
     for (std::int16_t hour = 0; hour < 24; ++hour)
-      ASSERT_EQ(rates.iGetHourDaySetting(hour, day), s.vCommRatesDay.At(day, hour)) << day << " " << hour;
+      ASSERT_EQ(rates.GetHourDaySetting(hour, day), s.commRateZones.At(day, hour)) << day << " " << hour;
 }
 
 struct TakeCase {
@@ -47,8 +47,8 @@ class TakeCommCostsCases : public testing::TestWithParam<TakeCase> {};
 
 TEST_P(TakeCommCostsCases, TakesInOrderUpToTheFirstTextThatIsNoNumber) {
   const TakeCase& c = GetParam();
-  clsRates rates;
-  LoadRateTable(rates, Loaded().vCommRatesDay);
+  RateTable rates;
+  LoadRateTable(rates, Loaded().commRateZones);
   rates.SetData(8, 2, 2);
   rates.SetData(23, 7, 1);
 
@@ -60,8 +60,8 @@ TEST_P(TakeCommCostsCases, TakesInOrderUpToTheFirstTextThatIsNoNumber) {
 }
 
 void TakeTable(CostSettings& s) {
-  s.vCommRatesDay.At(2, 8) = 2;
-  s.vCommRatesDay.At(7, 23) = 1;
+  s.commRateZones.At(2, 8) = 2;
+  s.commRateZones.At(7, 23) = 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,43 +71,43 @@ INSTANTIATE_TEST_SUITE_P(
                  {false, "0.5", {"0.2", "-0.3", "0.05"}, "10"},
                  std::nullopt,
                  [](CostSettings& s) {
-                   s.bCommCosts = false;
-                   s.vCommConnect = Money{5000};
-                   s.vCommRateDelayMinutes = 10;
-                   s.vCommRate = {Money{}, Money{2000}, Money{-3000}, Money{500}};
+                   s.commCostsOn = false;
+                   s.commConnectCharge = Money{5000};
+                   s.commRateDelayMinutes = 10;
+                   s.commRates = {Money{}, Money{2000}, Money{-3000}, Money{500}};
                    TakeTable(s);
                  }},
         TakeCase{"letters in the second rate",
                  {false, "0.5", {"0.2", "abc", "0.07"}, "10"},
                  CommField::Rate2,
                  [](CostSettings& s) {
-                   s.bCommCosts = false;
-                   s.vCommConnect = Money{5000};
-                   s.vCommRateDelayMinutes = 10;
-                   s.vCommRate[1] = Money{2000};
+                   s.commCostsOn = false;
+                   s.commConnectCharge = Money{5000};
+                   s.commRateDelayMinutes = 10;
+                   s.commRates[1] = Money{2000};
                  }},
         TakeCase{"empty charge per connection",
                  {false, "", {"0.2", "0.3", "0.07"}, "10"},
                  CommField::ComCon,
-                 [](CostSettings& s) { s.bCommCosts = false; }},
+                 [](CostSettings& s) { s.commCostsOn = false; }},
         TakeCase{"delay beyond 16 bits",
                  {true, "0.5", {"0.2", "0.3", "0.07"}, "40000"},
                  CommField::Delay,
-                 [](CostSettings& s) { s.vCommConnect = Money{5000}; }},
+                 [](CostSettings& s) { s.commConnectCharge = Money{5000}; }},
         TakeCase{"last rate with the other separator",
                  {true, "1", {"0.2", "0.3", "0,07"}, "-3"},
                  CommField::Rate3,
                  [](CostSettings& s) {
-                   s.vCommConnect = Money{10000};
-                   s.vCommRateDelayMinutes = -3;
-                   s.vCommRate[1] = Money{2000};
-                   s.vCommRate[2] = Money{3000};
+                   s.commConnectCharge = Money{10000};
+                   s.commRateDelayMinutes = -3;
+                   s.commRates[1] = Money{2000};
+                   s.commRates[2] = Money{3000};
                  }},
         TakeCase{"a half minute of delay rounds to even",
                  {true, "0.1", {"0.1", "0.25", "0.05"}, "2.5"},
                  std::nullopt,
                  [](CostSettings& s) {
-                   s.vCommRateDelayMinutes = 2;
+                   s.commRateDelayMinutes = 2;
                    TakeTable(s);
                  }}),
     [](const testing::TestParamInfo<TakeCase>& info) {

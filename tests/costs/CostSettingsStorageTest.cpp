@@ -39,10 +39,10 @@ TEST(LoadSettings, FirstStartFillsDefaultsAndWritesTheWholeSectionAsOneBatch) {
   LoadSettings(s, store, FixedRegionalFormats("."));
 
   CostSettings expected;
-  expected.bServRounding = true;
-  expected.vServMinute.text = "0";
-  expected.vServFlatMonth.text = "0";
-  expected.vCommRatesDay.codes.fill(1);
+  expected.servRoundsUpToMinutes = true;
+  expected.servMinuteCharge.text = "0";
+  expected.servFlatMonthCharge.text = "0";
+  expected.commRateZones.codes.fill(1);
   EXPECT_EQ(s, expected);
 
   std::vector<std::string> journal = {"begin", "delete Costs", "write Costs/sVersion=1.70", "begin"};
@@ -63,10 +63,10 @@ TEST(LoadSettings, OtherVersionKeepsKnownValuesAndDropsUnknownKeys) {
            {"vAditionalConnectSeconds", "30"}};
   CostSettings s;
   LoadSettings(s, store, FixedRegionalFormats("."));
-  EXPECT_EQ(s.vCommRate[2], Money{5000});
-  EXPECT_TRUE(s.bCommCosts);
-  EXPECT_EQ(s.vAditionalConnectSeconds, 30);
-  EXPECT_EQ(s.vServFlatMonth, (FormattedMoney{Money{250000}, "25.00"}));
+  EXPECT_EQ(s.commRates[2], Money{5000});
+  EXPECT_TRUE(s.commCostsOn);
+  EXPECT_EQ(s.additionalConnectSeconds, 30);
+  EXPECT_EQ(s.servFlatMonthCharge, (FormattedMoney{Money{250000}, "25.00"}));
 
   const auto& after = store.sections["Costs"];
   EXPECT_EQ(after.at("sVersion"), "1.70");
@@ -83,10 +83,10 @@ TEST(LoadSettings, CurrentVersionWritesNothingAndAbsentKeysGiveDefaults) {
   store.sections["Costs"] = {{"sVersion", "1.70"}, {"vCommRate1", "0.1"}, {"vCommRatesDay4", ""}};
   CostSettings s;
   LoadSettings(s, store, FixedRegionalFormats("."));
-  EXPECT_EQ(s.vCommRate[1], Money{1000});
-  EXPECT_EQ(s.vCommRate[3], Money{0});
-  EXPECT_TRUE(s.bServRounding);
-  for (int hour = 0; hour < 24; ++hour) EXPECT_EQ(s.vCommRatesDay.At(4, hour), 1);
+  EXPECT_EQ(s.commRates[1], Money{1000});
+  EXPECT_EQ(s.commRates[3], Money{0});
+  EXPECT_TRUE(s.servRoundsUpToMinutes);
+  for (int hour = 0; hour < 24; ++hour) EXPECT_EQ(s.commRateZones.At(4, hour), 1);
   EXPECT_TRUE(store.journal.empty());
   EXPECT_EQ(store.sections["Costs"].count("vCommRate3"), 0u);
 }
@@ -106,7 +106,7 @@ TEST(LoadSettings, DayTextsGiveZoneOneWhereNoUsableCharacterIs) {
     CostSettings s;
     LoadSettings(s, store, FixedRegionalFormats("."));
     std::string got;
-    for (int hour = 0; hour < 24; ++hour) got += std::to_string(s.vCommRatesDay.At(6, hour));
+    for (int hour = 0; hour < 24; ++hour) got += std::to_string(s.commRateZones.At(6, hour));
     EXPECT_EQ(got, zones) << '"' << stored << '"';
   }
 }
@@ -124,23 +124,23 @@ TEST(LoadSettings, UnconvertibleTextsLeaveFieldsAsTheyWere) {
   costs["vAditionalConnectSeconds"] = "40000";
 
   CostSettings before;
-  before.bCommCosts = true;
-  before.vCommConnect = Money{1};
-  before.vCommRate = {Money{0}, Money{2}, Money{3}, Money{4}};
-  before.vCommRateDelayMinutes = 7;
-  before.vCommRatesDay.codes.fill(2);
-  before.bServCosts = true;
-  before.vServConnect = Money{5};
-  before.vServMinute = {Money{6}, "0.0006"};
-  before.vServFlatMonth = {Money{7}, ""};
-  before.bServRounding = false;
-  before.vServDataMb = Money{8};
-  before.vAditionalConnectSeconds = -9;
+  before.commCostsOn = true;
+  before.commConnectCharge = Money{1};
+  before.commRates = {Money{0}, Money{2}, Money{3}, Money{4}};
+  before.commRateDelayMinutes = 7;
+  before.commRateZones.codes.fill(2);
+  before.servCostsOn = true;
+  before.servConnectCharge = Money{5};
+  before.servMinuteCharge = {Money{6}, "0.0006"};
+  before.servFlatMonthCharge = {Money{7}, ""};
+  before.servRoundsUpToMinutes = false;
+  before.servMegabyteCharge = Money{8};
+  before.additionalConnectSeconds = -9;
 
   CostSettings s = before;
   LoadSettings(s, store, FixedRegionalFormats("."));
   CostSettings expected = before;
-  expected.vCommRatesDay.codes.fill(1);  // no day key: zone 1
+  expected.commRateZones.codes.fill(1);  // no day key: zone 1
   EXPECT_EQ(s, expected);
 }
 
@@ -150,15 +150,15 @@ TEST(LoadSettings, ReadsNumbersWithTheLocaleSeparator) {
                              {"bServCosts", "-1"},  {"vCommRateDelayMinutes", "-3"}};
   CostSettings comma;
   LoadSettings(comma, store, FixedRegionalFormats(","));
-  EXPECT_EQ(comma.vCommConnect, Money{2500});
-  EXPECT_EQ(comma.vServMinute, (FormattedMoney{Money{167}, "0,0167"}));
-  EXPECT_TRUE(comma.bServCosts);
-  EXPECT_EQ(comma.vCommRateDelayMinutes, -3);
+  EXPECT_EQ(comma.commConnectCharge, Money{2500});
+  EXPECT_EQ(comma.servMinuteCharge, (FormattedMoney{Money{167}, "0,0167"}));
+  EXPECT_TRUE(comma.servCostsOn);
+  EXPECT_EQ(comma.commRateDelayMinutes, -3);
 
   CostSettings point;
   LoadSettings(point, store, FixedRegionalFormats("."));
-  EXPECT_EQ(point.vCommConnect, Money{0});
-  EXPECT_EQ(point.vServMinute, FormattedMoney{});
+  EXPECT_EQ(point.commConnectCharge, Money{0});
+  EXPECT_EQ(point.servMinuteCharge, FormattedMoney{});
 }
 
 TEST(LoadSettings, UnreadableKeysGiveDefaultsAndFailingWritesDoNotStopTheRewrite) {
@@ -168,8 +168,8 @@ TEST(LoadSettings, UnreadableKeysGiveDefaultsAndFailingWritesDoNotStopTheRewrite
   store.failDeletes = true;
   CostSettings s;
   LoadSettings(s, store, FixedRegionalFormats("."));
-  EXPECT_EQ(s.vCommRate[1], Money{0});
-  EXPECT_TRUE(s.bServRounding);
+  EXPECT_EQ(s.commRates[1], Money{0});
+  EXPECT_TRUE(s.servRoundsUpToMinutes);
   // Every key was tried, in order, though some writes failed.
   std::vector<std::string> expected = {"Costs/sVersion=1.70"};
   for (const auto& w : DefaultCommWrites()) expected.push_back(w);
@@ -182,20 +182,20 @@ TEST(LoadSettings, UnreadableKeysGiveDefaultsAndFailingWritesDoNotStopTheRewrite
 
 CostSettings Sample() {
   CostSettings s;
-  s.bCommCosts = true;
-  s.vCommConnect = Money{1234};
-  s.vCommRate = {Money{0}, Money{1000}, Money{-2500}, Money{12345}};
-  s.vCommRateDelayMinutes = -5;
-  s.vCommRatesDay.codes.fill(1);
-  for (int hour = 8; hour < 18; ++hour) s.vCommRatesDay.At(2, hour) = 2;
-  for (int hour = 18; hour < 24; ++hour) s.vCommRatesDay.At(7, hour) = 3;
-  s.bServCosts = true;
-  s.vServConnect = Money{5000};
-  s.vServMinute = {Money{167}, "0,0167"};
-  s.vServFlatMonth = {Money{250000}, ""};
-  s.bServRounding = false;
-  s.vServDataMb = Money{10000};
-  s.vAditionalConnectSeconds = 30;
+  s.commCostsOn = true;
+  s.commConnectCharge = Money{1234};
+  s.commRates = {Money{0}, Money{1000}, Money{-2500}, Money{12345}};
+  s.commRateDelayMinutes = -5;
+  s.commRateZones.codes.fill(1);
+  for (int hour = 8; hour < 18; ++hour) s.commRateZones.At(2, hour) = 2;
+  for (int hour = 18; hour < 24; ++hour) s.commRateZones.At(7, hour) = 3;
+  s.servCostsOn = true;
+  s.servConnectCharge = Money{5000};
+  s.servMinuteCharge = {Money{167}, "0,0167"};
+  s.servFlatMonthCharge = {Money{250000}, ""};
+  s.servRoundsUpToMinutes = false;
+  s.servMegabyteCharge = Money{10000};
+  s.additionalConnectSeconds = 30;
   return s;
 }
 
@@ -241,8 +241,8 @@ TEST(SaveSettings, AFailedWriteIsReportedAndTheOtherKeysAreStillWritten) {
 TEST(SaveSettings, WhatIsSavedLoadsBackUnderEitherSeparator) {
   for (const char* separator : {".", ","}) {
     CostSettings saved = Sample();
-    saved.vServMinute.text = std::string("0") + separator + "0167";
-    saved.vServFlatMonth.text = std::string("25") + separator + "00";
+    saved.servMinuteCharge.text = std::string("0") + separator + "0167";
+    saved.servFlatMonthCharge.text = std::string("25") + separator + "00";
     MemorySettingsStore store;
     store.Write("Costs", "sVersion", "1.70");
     const FixedRegionalFormats formats(separator);

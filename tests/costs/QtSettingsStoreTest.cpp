@@ -130,7 +130,7 @@ TEST(QtSettingsStore, DamagedFilesLoadWithoutHarm) {
     QtSettingsStore store(dir / "Tallexer.ini");
     CostSettings s;
     LoadSettings(s, store, FixedRegionalFormats("."));
-    for (std::int16_t code : s.vCommRatesDay.codes) ASSERT_TRUE(code >= 1 && code <= 3) << file;
+    for (std::int16_t code : s.commRateZones.codes) ASSERT_TRUE(code >= 1 && code <= 3) << file;
     EXPECT_EQ(store.Read("Costs", "sVersion"), "1.70") << file;
   }
 }
@@ -150,21 +150,21 @@ TEST(QtSettingsStore, CostSettingsRoundTripUnderTwoLocales) {
       QtSettingsStore store(path);
       LoadSettings(first, store, formats);  // first start writes the defaults
     }
-    EXPECT_TRUE(first.bServRounding);
+    EXPECT_TRUE(first.servRoundsUpToMinutes);
 
     CostSettings saved = first;
-    saved.bCommCosts = true;
-    saved.vCommConnect = Money{12345};
-    saved.vCommRate = {Money{0}, Money{1000}, Money{-2500}, Money{500}};
-    saved.vCommRateDelayMinutes = 5;
-    for (int hour = 18; hour < 24; ++hour) saved.vCommRatesDay.At(3, hour) = 3;
-    saved.bServCosts = true;
-    saved.vServConnect = Money{5000};
-    saved.vServMinute = {Money{167}, std::string("0") + separator + "0167"};
-    saved.vServFlatMonth = {Money{250000}, std::string("25") + separator + "00"};
-    saved.bServRounding = false;
-    saved.vServDataMb = Money{10000};
-    saved.vAditionalConnectSeconds = -30;
+    saved.commCostsOn = true;
+    saved.commConnectCharge = Money{12345};
+    saved.commRates = {Money{0}, Money{1000}, Money{-2500}, Money{500}};
+    saved.commRateDelayMinutes = 5;
+    for (int hour = 18; hour < 24; ++hour) saved.commRateZones.At(3, hour) = 3;
+    saved.servCostsOn = true;
+    saved.servConnectCharge = Money{5000};
+    saved.servMinuteCharge = {Money{167}, std::string("0") + separator + "0167"};
+    saved.servFlatMonthCharge = {Money{250000}, std::string("25") + separator + "00"};
+    saved.servRoundsUpToMinutes = false;
+    saved.servMegabyteCharge = Money{10000};
+    saved.additionalConnectSeconds = -30;
     {
       QtSettingsStore store(path);
       EXPECT_TRUE(SaveCommSettings(saved, store, formats));

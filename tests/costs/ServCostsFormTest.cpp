@@ -6,12 +6,12 @@ namespace {
 
 CostSettings Loaded() {
   CostSettings s;
-  s.bServCosts = true;
-  s.vServConnect = Money{2500};
-  s.vServMinute = FormattedMoney{Money{167}, "0.0167"};
-  s.vServFlatMonth = FormattedMoney{Money{250000}, "25.00"};
-  s.vServDataMb = Money{10000};
-  s.bServRounding = true;
+  s.servCostsOn = true;
+  s.servConnectCharge = Money{2500};
+  s.servMinuteCharge = FormattedMoney{Money{167}, "0.0167"};
+  s.servFlatMonthCharge = FormattedMoney{Money{250000}, "25.00"};
+  s.servMegabyteCharge = Money{10000};
+  s.servRoundsUpToMinutes = true;
   return s;
 }
 
@@ -19,33 +19,33 @@ TEST(ServCostsForm, ShowsStoredTextsPerMinuteAndPerMonth) {
   const ServCostsForm form = ServCostsFormOf(Loaded(), ".");
   EXPECT_EQ(form, (ServCostsForm{true, "0.25", "0.0167", ServPeriod::Minute, "25.00", FlatPeriod::Month, "1", true}));
   CostSettings fresh;  // amounts never formatted show their shortest form
-  fresh.vServMinute.amount = Money{1500};
-  EXPECT_EQ(ServCostsFormOf(fresh, ",").txtServPeriod, "0,15");
+  fresh.servMinuteCharge.amount = Money{1500};
+  EXPECT_EQ(ServCostsFormOf(fresh, ",").servPeriodBox, "0,15");
 }
 
 TEST(ServCostsForm, TakesEveryValueConverted) {
   CostSettings s = Loaded();
   ServCostsForm form{false, "0.1", "1", ServPeriod::Hour, "10", FlatPeriod::Year, "2.5", false};
   EXPECT_EQ(TakeServCosts(form, s, "."), std::nullopt);
-  EXPECT_FALSE(s.bServCosts);
-  EXPECT_EQ(s.vServConnect, Money{1000});
-  EXPECT_EQ(s.vServMinute, (FormattedMoney{Money{167}, "0.0167"}));
-  EXPECT_EQ(s.vServFlatMonth, (FormattedMoney{Money{8330}, "0.833"}));
-  EXPECT_EQ(s.vServDataMb, Money{25000});
-  EXPECT_FALSE(s.bServRounding);
+  EXPECT_FALSE(s.servCostsOn);
+  EXPECT_EQ(s.servConnectCharge, Money{1000});
+  EXPECT_EQ(s.servMinuteCharge, (FormattedMoney{Money{167}, "0.0167"}));
+  EXPECT_EQ(s.servFlatMonthCharge, (FormattedMoney{Money{8330}, "0.833"}));
+  EXPECT_EQ(s.servMegabyteCharge, Money{25000});
+  EXPECT_FALSE(s.servRoundsUpToMinutes);
 }
 
 TEST(ServCostsForm, EmptyBoxesBecomeZero) {
   CostSettings s = Loaded();
   ServCostsForm form{true, "", "", ServPeriod::Second, "", FlatPeriod::Week, "", true};
   EXPECT_EQ(TakeServCosts(form, s, "."), std::nullopt);
-  EXPECT_EQ(form.txtServCon, "0");
-  EXPECT_EQ(form.txtServPeriod, "0");
-  EXPECT_EQ(form.txtServFlat, "0");
-  EXPECT_EQ(form.txtServData, "0");
-  EXPECT_EQ(s.vServConnect, Money{});
-  EXPECT_EQ(s.vServMinute, (FormattedMoney{Money{}, "0.00"}));
-  EXPECT_EQ(s.vServFlatMonth, (FormattedMoney{Money{}, "0.00"}));
+  EXPECT_EQ(form.servConnectBox, "0");
+  EXPECT_EQ(form.servPeriodBox, "0");
+  EXPECT_EQ(form.servFlatBox, "0");
+  EXPECT_EQ(form.servDataBox, "0");
+  EXPECT_EQ(s.servConnectCharge, Money{});
+  EXPECT_EQ(s.servMinuteCharge, (FormattedMoney{Money{}, "0.00"}));
+  EXPECT_EQ(s.servFlatMonthCharge, (FormattedMoney{Money{}, "0.00"}));
 }
 
 struct InvalidCase {
@@ -76,20 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ServCostsForm, ATextLeftAsShownKeepsTheStoredAmount) {
   CostSettings s = Loaded();
   ServCostsForm form = ServCostsFormOf(s, ".");
-  form.optWholeMinute = false;  // only the rounding changes
+  form.wholeMinuteOption = false;  // only the rounding changes
   EXPECT_EQ(TakeServCosts(form, s, "."), std::nullopt);
-  EXPECT_EQ(s.vServMinute, (FormattedMoney{Money{167}, "0.0167"}));
-  EXPECT_EQ(s.vServFlatMonth, (FormattedMoney{Money{250000}, "25.00"}));
+  EXPECT_EQ(s.servMinuteCharge, (FormattedMoney{Money{167}, "0.0167"}));
+  EXPECT_EQ(s.servFlatMonthCharge, (FormattedMoney{Money{250000}, "25.00"}));
 
   // Typed again, or with another period chosen, the text is converted.
-  form.txtServPeriod = "0.01670";
+  form.servPeriodBox = "0.01670";
   EXPECT_EQ(TakeServCosts(form, s, "."), std::nullopt);
-  EXPECT_EQ(s.vServMinute, (FormattedMoney{Money{170}, "0.017"}));
+  EXPECT_EQ(s.servMinuteCharge, (FormattedMoney{Money{170}, "0.017"}));
   s = Loaded();
   form = ServCostsFormOf(s, ".");
-  form.cbServPeriod = ServPeriod::Hour;
+  form.servPeriodList = ServPeriod::Hour;
   EXPECT_EQ(TakeServCosts(form, s, "."), std::nullopt);
-  EXPECT_EQ(s.vServMinute, (FormattedMoney{Money{3}, "0.0003"}));
+  EXPECT_EQ(s.servMinuteCharge, (FormattedMoney{Money{3}, "0.0003"}));
 }
 
 }  // namespace

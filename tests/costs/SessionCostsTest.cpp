@@ -19,11 +19,11 @@ const DateTime kMonday1015 = At(1998, 3, 2, 10, 15, 0);
 
 CostSettings Base() {
   CostSettings s;
-  s.bCommCosts = true;
-  s.bServCosts = true;
-  s.vCommRate = {Money{0}, Money{1000}, Money{2500}, Money{500}};
-  s.vCommRateDelayMinutes = 5;
-  s.vCommRatesDay.codes.fill(1);
+  s.commCostsOn = true;
+  s.servCostsOn = true;
+  s.commRates = {Money{0}, Money{1000}, Money{2500}, Money{500}};
+  s.commRateDelayMinutes = 5;
+  s.commRateZones.codes.fill(1);
   return s;
 }
 
@@ -42,71 +42,71 @@ void Nothing(CostSettings&) {}
 
 void ZoneFrom(CostSettings& s, int fromHour, std::int16_t zone) {
   for (int day = 1; day <= 7; ++day)
-    for (int hour = fromHour; hour < 24; ++hour) s.vCommRatesDay.At(day, hour) = zone;
+    for (int hour = fromHour; hour < 24; ++hour) s.commRateZones.At(day, hour) = zone;
 }
 
 const CostCase kCases[] = {
     {"ZoneOneMinutesAndSeconds", Nothing, kMonday1015, 125, 0, 0, 2083, 0},
     {"OverMidnightIntoTheNextWeek",
-     [](CostSettings& s) { s.vCommRatesDay.At(7, 23) = 2; }, At(1998, 3, 7, 23, 50, 0), 1200, 0, 0, 35000, 0},
+     [](CostSettings& s) { s.commRateZones.At(7, 23) = 2; }, At(1998, 3, 7, 23, 50, 0), 1200, 0, 0, 35000, 0},
     {"DelayUsedUpBeforeTheSeconds",
      [](CostSettings& s) {
-       s.vCommRatesDay.codes.fill(3);
-       s.vCommRate[1] = Money{2000};
+       s.commRateZones.codes.fill(3);
+       s.commRates[1] = Money{2000};
      },
      At(1998, 3, 2, 12, 0, 0), 630, 0, 0, 12750, 0},
     {"DelayStartsAfreshInZoneThree",
      [](CostSettings& s) {
        ZoneFrom(s, 18, 3);
-       s.vCommRate[1] = Money{2000};
-       s.vCommRateDelayMinutes = 10;
+       s.commRates[1] = Money{2000};
+       s.commRateDelayMinutes = 10;
      },
      At(1998, 3, 2, 17, 55, 0), 1200, 0, 0, 32500, 0},
     {"DelayCarriedIntoTheNextHourSecondsAtTheDefaultRate",
      [](CostSettings& s) {
-       s.vCommRatesDay.codes.fill(3);
-       s.vCommRate[1] = Money{2000};
-       s.vCommRateDelayMinutes = 10;
+       s.commRateZones.codes.fill(3);
+       s.commRates[1] = Money{2000};
+       s.commRateDelayMinutes = 10;
      },
      At(1998, 3, 2, 17, 55, 0), 510, 0, 0, 17000, 0},
     {"DelayUsedUpInTheNextHour",
      [](CostSettings& s) {
-       s.vCommRatesDay.codes.fill(3);
-       s.vCommRate[1] = Money{2000};
-       s.vCommRateDelayMinutes = 10;
+       s.commRateZones.codes.fill(3);
+       s.commRates[1] = Money{2000};
+       s.commRateDelayMinutes = 10;
      },
      At(1998, 3, 2, 17, 55, 0), 1230, 0, 0, 25250, 0},
     {"ZeroLengthCostsTheConnectCharges",
      [](CostSettings& s) {
-       s.vCommConnect = Money{1500};
-       s.vServConnect = Money{700};
-       s.vServMinute = {Money{1000}, "0.10"};
+       s.commConnectCharge = Money{1500};
+       s.servConnectCharge = Money{700};
+       s.servMinuteCharge = {Money{1000}, "0.10"};
      },
      kMonday1015, 0, 0, 0, 1500, 700},
     {"ZeroLengthWithoutStart",
      [](CostSettings& s) {
-       s.vCommConnect = Money{1500};
-       s.vServConnect = Money{700};
+       s.commConnectCharge = Money{1500};
+       s.servConnectCharge = Money{700};
      },
      std::nullopt, 0, 0, 0, 1500, 700},
     // 10:00-10:59 zone 1, 11:00-11:59 zone 2
     {"MinutesFillingTheStartingHourLeaveTheSecondsInIt",
-     [](CostSettings& s) { s.vCommRatesDay.At(2, 11) = 2; }, At(1998, 3, 2, 10, 50, 0), 615, 0, 0, 10250, 0},
+     [](CostSettings& s) { s.commRateZones.At(2, 11) = 2; }, At(1998, 3, 2, 10, 50, 0), 615, 0, 0, 10250, 0},
     {"MinutesCrossingIntoTheNextHourTakeTheSecondsThere",
-     [](CostSettings& s) { s.vCommRatesDay.At(2, 11) = 2; }, At(1998, 3, 2, 10, 50, 0), 675, 0, 0, 13125, 0},
+     [](CostSettings& s) { s.commRateZones.At(2, 11) = 2; }, At(1998, 3, 2, 10, 50, 0), 675, 0, 0, 13125, 0},
     {"ServiceRoundedUpToWholeMinutes",
      [](CostSettings& s) {
-       s.bServRounding = true;
-       s.vServMinute = {Money{1000}, "0.10"};
+       s.servRoundsUpToMinutes = true;
+       s.servMinuteCharge = {Money{1000}, "0.10"};
      },
      kMonday1015, 61, 0, 0, 1017, 2000},
-    {"ServiceExactMinutes", [](CostSettings& s) { s.vServMinute = {Money{1000}, "0.10"}; }, kMonday1015, 61, 0,
+    {"ServiceExactMinutes", [](CostSettings& s) { s.servMinuteCharge = {Money{1000}, "0.10"}; }, kMonday1015, 61, 0,
      0, 1017, 1017},
-    {"ServiceDecimalMegabytes", [](CostSettings& s) { s.vServDataMb = Money{10000}; }, kMonday1015, 0, 600000,
+    {"ServiceDecimalMegabytes", [](CostSettings& s) { s.servMegabyteCharge = Money{10000}; }, kMonday1015, 0, 600000,
      900000, 0, 15000},
-    {"CommunicationCostsOff", [](CostSettings& s) { s.bCommCosts = false; }, kMonday1015, 125, 0, 0,
+    {"CommunicationCostsOff", [](CostSettings& s) { s.commCostsOn = false; }, kMonday1015, 125, 0, 0,
      std::nullopt, 0},
-    {"ServiceCostsOff", [](CostSettings& s) { s.bServCosts = false; }, kMonday1015, 125, 0, 0, 2083,
+    {"ServiceCostsOff", [](CostSettings& s) { s.servCostsOn = false; }, kMonday1015, 125, 0, 0, 2083,
      std::nullopt},
 };
 
@@ -117,17 +117,17 @@ TEST_P(WorkedCases, GiveTheirCosts) {
   CostSettings s = Base();
   c.adjust(s);
   SessionTable table(1);
-  table[0].vStartTime = c.start;
-  table[0].lLengthSeconds = c.seconds;
-  table[0].lTransmitted = c.transmitted;
-  table[0].lReceived = c.received;
+  table[0].startTime = c.start;
+  table[0].lengthSeconds = c.seconds;
+  table[0].transmitted = c.transmitted;
+  table[0].received = c.received;
   // Costs left from an earlier calculation are replaced, or emptied when switched off.
-  table[0].vCommCost = Money{999};
-  table[0].vServCost = Money{999};
+  table[0].commCost = Money{999};
+  table[0].servCost = Money{999};
   ASSERT_TRUE(CalcSessionCosts(table, s));
   const auto units = [](const std::optional<Money>& m) { return m ? std::optional(m->units) : std::nullopt; };
-  EXPECT_EQ(units(table[0].vCommCost), c.comm);
-  EXPECT_EQ(units(table[0].vServCost), c.serv);
+  EXPECT_EQ(units(table[0].commCost), c.comm);
+  EXPECT_EQ(units(table[0].servCost), c.serv);
 }
 
 INSTANTIATE_TEST_SUITE_P(Costs, WorkedCases, testing::ValuesIn(kCases),
@@ -135,65 +135,65 @@ INSTANTIATE_TEST_SUITE_P(Costs, WorkedCases, testing::ValuesIn(kCases),
 
 TEST(CalcSessionCosts, CostsEverySessionOfALargeTable) {
   CostSettings s = Base();
-  s.vServMinute = {Money{1000}, "0.10"};
+  s.servMinuteCharge = {Money{1000}, "0.10"};
   SessionTable table(40000);
   for (std::size_t i = 0; i < table.size(); ++i) {
-    table[i].vStartTime = DateTime{kMonday1015.seconds + static_cast<std::int64_t>(i) * 3600};
-    table[i].lLengthSeconds = 120;
+    table[i].startTime = DateTime{kMonday1015.seconds + static_cast<std::int64_t>(i) * 3600};
+    table[i].lengthSeconds = 120;
   }
   ASSERT_TRUE(CalcSessionCosts(table, s));
-  EXPECT_EQ(table.back().vCommCost, Money{2000});
-  EXPECT_EQ(table.back().vServCost, Money{2000});
+  EXPECT_EQ(table.back().commCost, Money{2000});
+  EXPECT_EQ(table.back().servCost, Money{2000});
 }
 
 // A cost beyond the range of money stops the calculation where it happens.
 TEST(CalcSessionCosts, OverflowStopsAndLeavesTheRestAsItWas) {
   CostSettings s = Base();
-  s.vServMinute = {Money{std::numeric_limits<std::int64_t>::max() / 4}, ""};
+  s.servMinuteCharge = {Money{std::numeric_limits<std::int64_t>::max() / 4}, ""};
   SessionTable table(3);
   for (SessionRecord& r : table) {
-    r.vStartTime = kMonday1015;
-    r.vCommCost = Money{-1};
-    r.vServCost = Money{-1};
+    r.startTime = kMonday1015;
+    r.commCost = Money{-1};
+    r.servCost = Money{-1};
   }
-  table[0].lLengthSeconds = 60;
-  table[1].lLengthSeconds = 600;  // ten minutes at a quarter of the maximum
-  table[2].lLengthSeconds = 60;
+  table[0].lengthSeconds = 60;
+  table[1].lengthSeconds = 600;  // ten minutes at a quarter of the maximum
+  table[2].lengthSeconds = 60;
   EXPECT_FALSE(CalcSessionCosts(table, s));
-  EXPECT_EQ(table[0].vServCost, Money{std::numeric_limits<std::int64_t>::max() / 4});
-  EXPECT_EQ(table[1].vCommCost, Money{10000});  // computed before the service cost failed
-  EXPECT_EQ(table[1].vServCost, Money{-1});
-  EXPECT_EQ(table[2].vCommCost, Money{-1});
-  EXPECT_EQ(table[2].vServCost, Money{-1});
+  EXPECT_EQ(table[0].servCost, Money{std::numeric_limits<std::int64_t>::max() / 4});
+  EXPECT_EQ(table[1].commCost, Money{10000});  // computed before the service cost failed
+  EXPECT_EQ(table[1].servCost, Money{-1});
+  EXPECT_EQ(table[2].commCost, Money{-1});
+  EXPECT_EQ(table[2].servCost, Money{-1});
 }
 
 TEST(CalcCommCost, ExtremeRatesAndLengthsAreExactOrNothing) {
   CostSettings s = Base();
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-  s.vCommRate[1] = Money{kMax / 1000};
+  s.commRates[1] = Money{kMax / 1000};
   EXPECT_EQ(CalcCommCost(s, kMonday1015, 60 * 999), Money{kMax / 1000 * 999});
   EXPECT_EQ(CalcCommCost(s, kMonday1015, 60 * 1001), std::nullopt);
-  s.vCommRate[1] = Money{std::numeric_limits<std::int64_t>::min()};
+  s.commRates[1] = Money{std::numeric_limits<std::int64_t>::min()};
   EXPECT_EQ(CalcCommCost(s, kMonday1015, 60), Money{std::numeric_limits<std::int64_t>::min()});
   EXPECT_EQ(CalcCommCost(s, kMonday1015, 61), std::nullopt);
   // The longest length there is: 35,791,394 minutes and 7 seconds at 0.0001.
-  s.vCommRate[1] = Money{1};
+  s.commRates[1] = Money{1};
   EXPECT_EQ(CalcCommCost(s, kMonday1015, std::numeric_limits<std::int32_t>::max()), Money{35791394});
   EXPECT_EQ(CalcCommCost(s, kMonday1015, -5), Money{0});
 }
 
 TEST(CalcCommCost, ZoneCodesOutsideOneToThreeAreChargedAsZoneOne) {
   CostSettings s = Base();
-  s.vCommRatesDay.codes.fill(0);
-  s.vCommRatesDay.At(2, 11) = 7;
+  s.commRateZones.codes.fill(0);
+  s.commRateZones.At(2, 11) = 7;
   EXPECT_EQ(CalcCommCost(s, At(1998, 3, 2, 10, 30, 0), 3600 + 30), Money{60500});
 }
 
 TEST(CalcServCost, LengthsAndByteCountsAtTheirLimits) {
   CostSettings s = Base();
-  s.vServMinute = {Money{600}, ""};
-  s.vServDataMb = Money{1000000};
-  s.bServRounding = true;
+  s.servMinuteCharge = {Money{600}, ""};
+  s.servMegabyteCharge = Money{1000000};
+  s.servRoundsUpToMinutes = true;
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   // 2,147,483,647 seconds round up to 35,791,395 minutes.
   EXPECT_EQ(CalcServCost(s, kMax, 0, 0), Money{35791395LL * 600});

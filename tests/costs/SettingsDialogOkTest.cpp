@@ -12,11 +12,11 @@ namespace {
 
 struct OkCase {
   const char* name;
-  bool fChanged;
+  bool changed;
   std::vector<MessageAnswer> answers;
   TakeOutcome outcome;
   bool closes;
-  bool gfUpdateUI;
+  bool settingsSaved;
   int takes;
   std::vector<std::string> shown;
 };
@@ -26,14 +26,14 @@ TEST_P(SettingsOk, AsksTakesAndTellsTheMainWindow) {
   const OkCase& c = GetParam();
   ScriptedBoxes boxes;
   boxes.answers.assign(c.answers.begin(), c.answers.end());
-  bool gfUpdateUI = false;
+  bool settingsSaved = false;
   int takes = 0;
-  const bool closes = SettingsDialogOk(c.fChanged, boxes, gfUpdateUI, [&] {
+  const bool closes = SettingsDialogOk(c.changed, boxes, settingsSaved, [&] {
     ++takes;
     return c.outcome;
   });
   EXPECT_EQ(closes, c.closes) << c.name;
-  EXPECT_EQ(gfUpdateUI, c.gfUpdateUI) << c.name;
+  EXPECT_EQ(settingsSaved, c.settingsSaved) << c.name;
   EXPECT_EQ(takes, c.takes) << c.name;
   std::vector<std::string> shown;
   for (const auto& s : boxes.shown) shown.push_back(s.text);
@@ -58,20 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConnectTimeForm, TakesSixteenBitSecondsOnly) {
   CostSettings s;
-  s.vAditionalConnectSeconds = 12;
+  s.additionalConnectSeconds = 12;
   EXPECT_EQ(ConnectTimeText(s), "12");
   for (const char* bad : {"", "40000", "-32769", "abc", "1,5"}) {
     EXPECT_FALSE(TakeConnectTime(bad, s, ".")) << bad;
-    EXPECT_EQ(s.vAditionalConnectSeconds, 12) << bad;
+    EXPECT_EQ(s.additionalConnectSeconds, 12) << bad;
   }
   EXPECT_TRUE(TakeConnectTime("30", s, "."));
-  EXPECT_EQ(s.vAditionalConnectSeconds, 30);
+  EXPECT_EQ(s.additionalConnectSeconds, 30);
   EXPECT_TRUE(TakeConnectTime("-32768", s, "."));
-  EXPECT_EQ(s.vAditionalConnectSeconds, -32768);
+  EXPECT_EQ(s.additionalConnectSeconds, -32768);
   EXPECT_TRUE(TakeConnectTime("2,5", s, ","));
-  EXPECT_EQ(s.vAditionalConnectSeconds, 2);
+  EXPECT_EQ(s.additionalConnectSeconds, 2);
   EXPECT_TRUE(TakeConnectTime("0", s, "."));
-  EXPECT_EQ(s.vAditionalConnectSeconds, 0);
+  EXPECT_EQ(s.additionalConnectSeconds, 0);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/ui/frmAbout.h"
-#include "costs/ui/frmCCosts.h"
-#include "costs/ui/frmOptions.h"
-#include "costs/ui/frmSCosts.h"
+#include "app/ui/AboutBox.h"
+#include "costs/ui/CommunicationCostsDialog.h"
+#include "costs/ui/OptionsDialog.h"
+#include "costs/ui/ServiceCostsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"
 
@@ -41,16 +41,16 @@ class CaptionFitTest : public QObject {
   void everyCaptionFitsItsPlace_data() {
     QTest::addColumn<DialogMaker>("make");
     QTest::newRow("frmCCosts") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
-      return std::make_unique<frmCCosts>(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+      return std::make_unique<CommunicationCostsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
     });
     QTest::newRow("frmSCosts") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
-      return std::make_unique<frmSCosts>(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+      return std::make_unique<ServiceCostsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
     });
     QTest::newRow("frmOptions") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
-      return std::make_unique<frmOptions>(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+      return std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
     });
     QTest::newRow("frmAbout") << DialogMaker([](DialogFixture&) -> std::unique_ptr<QWidget> {
-      return std::make_unique<frmAbout>();
+      return std::make_unique<AboutBox>();
     });
   }
 

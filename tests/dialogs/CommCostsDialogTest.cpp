@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "costs/SettingsDialogOk.h"
-#include "costs/ui/frmCCosts.h"
+#include "costs/ui/CommunicationCostsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"
 
@@ -15,21 +15,21 @@ const QColor kCyan(0, 255, 255);
 // The middle of the cell of an hour and a day, in pixels of the picture.
 QPoint CellCentre(int hour, int day) { return QPoint(32 + 16 * hour + 8, 18 + 14 * (day - 1) + 7); }
 
-QColor CellColour(const frmCCosts& dialog, int hour, int day) {
-  return dialog.picRates->Image().pixelColor(CellCentre(hour, day));
+QColor CellColour(const CommunicationCostsDialog& dialog, int hour, int day) {
+  return dialog.ratesPicture->Image().pixelColor(CellCentre(hour, day));
 }
 
 // The dialog open on the screen over fresh settings.
 struct Opened {
   DialogFixture f;
-  std::unique_ptr<frmCCosts> open;
-  frmCCosts& dialog;
+  std::unique_ptr<CommunicationCostsDialog> open;
+  CommunicationCostsDialog& dialog;
   explicit Opened(std::string currency = "$", bool enabled = true)
       : f(std::move(currency)), open(Open(f, enabled)), dialog(*open) {}
 
-  static std::unique_ptr<frmCCosts> Open(DialogFixture& f, bool enabled) {
-    f.settings.bCommCosts = enabled;
-    auto dialog = std::make_unique<frmCCosts>(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+  static std::unique_ptr<CommunicationCostsDialog> Open(DialogFixture& f, bool enabled) {
+    f.settings.commCostsOn = enabled;
+    auto dialog = std::make_unique<CommunicationCostsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
     return dialog;
@@ -44,77 +44,77 @@ class CommCostsDialogTest : public QObject {
  private slots:
   void opensWithTheSettingsInItsControls() {
     DialogFixture f;
-    f.settings.bCommCosts = true;
-    f.settings.vCommConnect = Money{1500};
-    f.settings.vCommRate = {Money{}, Money{1000}, Money{2500}, Money{500}};
-    f.settings.vCommRateDelayMinutes = 5;
-    f.settings.vCommRatesDay.At(7, 23) = 3;
-    frmCCosts dialog(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+    f.settings.commCostsOn = true;
+    f.settings.commConnectCharge = Money{1500};
+    f.settings.commRates = {Money{}, Money{1000}, Money{2500}, Money{500}};
+    f.settings.commRateDelayMinutes = 5;
+    f.settings.commRateZones.At(7, 23) = 3;
+    CommunicationCostsDialog dialog(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Communication Costs"));
     QCOMPARE(dialog.size(), QSize(474, 333));
-    QVERIFY(dialog.chEnabled->isChecked());
-    QCOMPARE(dialog.txtComCon->text(), QStringLiteral("0.15"));
-    QCOMPARE(dialog.txtRate[1]->text(), QStringLiteral("0.1"));
-    QCOMPARE(dialog.txtRate[2]->text(), QStringLiteral("0.25"));
-    QCOMPARE(dialog.txtRate[3]->text(), QStringLiteral("0.05"));
-    QCOMPARE(dialog.txtDelay->text(), QStringLiteral("5"));
-    QCOMPARE(dialog.lbCUnit[0]->text(), QStringLiteral("$ / connection"));
-    QCOMPARE(dialog.lbCUnit[3]->text(), QStringLiteral("$ / min."));
-    QCOMPARE(dialog.fraRates->title(), QStringLiteral("Communication Costs (Payed to your Telecom Company)"));
-    QCOMPARE(dialog.lblComCon->text(), QStringLiteral(" Flat Rate "));
-    QCOMPARE(dialog.optRate[2]->text(), QStringLiteral("Additional Rate"));
-    QCOMPARE(dialog.cmdOk->text(), QStringLiteral("&Ok"));
-    QVERIFY(dialog.cmdOk->isDefault());
+    QVERIFY(dialog.enabledBox->isChecked());
+    QCOMPARE(dialog.connectChargeBox->text(), QStringLiteral("0.15"));
+    QCOMPARE(dialog.rateBoxes[1]->text(), QStringLiteral("0.1"));
+    QCOMPARE(dialog.rateBoxes[2]->text(), QStringLiteral("0.25"));
+    QCOMPARE(dialog.rateBoxes[3]->text(), QStringLiteral("0.05"));
+    QCOMPARE(dialog.delayBox->text(), QStringLiteral("5"));
+    QCOMPARE(dialog.currencyUnitLabels[0]->text(), QStringLiteral("$ / connection"));
+    QCOMPARE(dialog.currencyUnitLabels[3]->text(), QStringLiteral("$ / min."));
+    QCOMPARE(dialog.ratesFrame->title(), QStringLiteral("Communication Costs (Payed to your Telecom Company)"));
+    QCOMPARE(dialog.connectChargeLabel->text(), QStringLiteral(" Flat Rate "));
+    QCOMPARE(dialog.zoneOptions[2]->text(), QStringLiteral("Additional Rate"));
+    QCOMPARE(dialog.okButton->text(), QStringLiteral("&Ok"));
+    QVERIFY(dialog.okButton->isDefault());
     // Rows line up: option, swatch, rate box, unit; the delay continues the third.
-    QCOMPARE(dialog.optRate[3]->geometry(), QRect(12, 100, 97, 17));
-    QCOMPARE(dialog.lblColorRate[3]->geometry().topLeft(), QPoint(112, 98));
-    QCOMPARE(dialog.txtDelay->geometry().topLeft(), QPoint(280, 98));
-    QVERIFY(dialog.optRate[1]->isChecked());
-    QCOMPARE(dialog.iSelectedRate(), std::int16_t{1});
-    QVERIFY(!dialog.fChanged());
-    QCOMPARE(dialog.Rates().iGetHourDaySetting(23, 7), std::int16_t{3});
+    QCOMPARE(dialog.zoneOptions[3]->geometry(), QRect(12, 100, 97, 17));
+    QCOMPARE(dialog.zoneSwatches[3]->geometry().topLeft(), QPoint(112, 98));
+    QCOMPARE(dialog.delayBox->geometry().topLeft(), QPoint(280, 98));
+    QVERIFY(dialog.zoneOptions[1]->isChecked());
+    QCOMPARE(dialog.SelectedZone(), std::int16_t{1});
+    QVERIFY(!dialog.changed());
+    QCOMPARE(dialog.Rates().GetHourDaySetting(23, 7), std::int16_t{3});
     QCOMPARE(CellColour(dialog, 23, 7), kCyan);
     QCOMPARE(CellColour(dialog, 0, 1), kGrey);
   }
 
   void withoutACurrencySymbolTheUnitsBeginWithTheBlank() {
     Opened o("");
-    QCOMPARE(o.dialog.lbCUnit[0]->text(), QStringLiteral(" / connection"));
-    QCOMPARE(o.dialog.lbCUnit[1]->text(), QStringLiteral(" / min."));
+    QCOMPARE(o.dialog.currencyUnitLabels[0]->text(), QStringLiteral(" / connection"));
+    QCOMPARE(o.dialog.currencyUnitLabels[1]->text(), QStringLiteral(" / min."));
   }
 
   void paintingADragAndARightClickIsSaved() {
     Opened o;
-    QTest::mouseClick(o.dialog.optRate[2], Qt::LeftButton);
-    QCOMPARE(o.dialog.iSelectedRate(), std::int16_t{2});
-    QVERIFY(!o.dialog.fChanged());  // choosing a zone is no change
+    QTest::mouseClick(o.dialog.zoneOptions[2], Qt::LeftButton);
+    QCOMPARE(o.dialog.SelectedZone(), std::int16_t{2});
+    QVERIFY(!o.dialog.changed());  // choosing a zone is no change
 
     // Along the Monday row from the cell of 8:00 to that of 17:00, the button held.
-    QWidget* pic = o.dialog.picRates;
+    QWidget* pic = o.dialog.ratesPicture;
     QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, CellCentre(8, 2));
     for (int hour = 9; hour <= 17; ++hour) QTest::mouseMove(pic, CellCentre(hour, 2));
     QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, CellCentre(17, 2));
-    QVERIFY(o.dialog.fChanged());
+    QVERIFY(o.dialog.changed());
     for (int hour = 0; hour < 24; ++hour) {
       const bool painted = hour >= 8 && hour <= 17;
-      QCOMPARE(o.dialog.Rates().iGetHourDaySetting(static_cast<std::int16_t>(hour), 2), std::int16_t(painted ? 2 : 1));
+      QCOMPARE(o.dialog.Rates().GetHourDaySetting(static_cast<std::int16_t>(hour), 2), std::int16_t(painted ? 2 : 1));
       QCOMPARE(CellColour(o.dialog, hour, 2), painted ? kRed : kGrey);  // drawn at once
     }
-    QCOMPARE(o.dialog.Rates().iGetHourDaySetting(8, 3), std::int16_t{1});  // Tuesday untouched
+    QCOMPARE(o.dialog.Rates().GetHourDaySetting(8, 3), std::int16_t{1});  // Tuesday untouched
 
     QTest::mouseClick(pic, Qt::RightButton, Qt::NoModifier, CellCentre(12, 2));
-    QCOMPARE(o.dialog.Rates().iGetHourDaySetting(12, 2), std::int16_t{1});
+    QCOMPARE(o.dialog.Rates().GetHourDaySetting(12, 2), std::int16_t{1});
     QCOMPARE(CellColour(o.dialog, 12, 2), kGrey);
 
     o.f.boxes.answers = {MessageAnswer::Ok};
-    QTest::mouseClick(o.dialog.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(o.dialog.okButton, Qt::LeftButton);
     QCOMPARE(o.f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
     QCOMPARE(o.dialog.result(), int(QDialog::Accepted));
     QVERIFY(!o.dialog.isVisible());
-    QVERIFY(o.f.gfUpdateUI);
+    QVERIFY(o.f.settingsSaved);
     const std::string monday = "11111111" "2222" "1" "22222" "111111";
     for (int hour = 0; hour < 24; ++hour)
-      QCOMPARE(o.f.settings.vCommRatesDay.At(2, hour), std::int16_t(monday[static_cast<std::size_t>(hour)] - '0'));
+      QCOMPARE(o.f.settings.commRateZones.At(2, hour), std::int16_t(monday[static_cast<std::size_t>(hour)] - '0'));
     QCOMPARE(o.f.Stored("vCommRatesDay2"), monday);
     QCOMPARE(o.f.Stored("vCommRatesDay1"), std::string(24, '1'));
     QCOMPARE(o.f.Stored("bCommCosts"), std::string("True"));
@@ -122,12 +122,12 @@ class CommCostsDialogTest : public QObject {
 
   void aSwatchSelectsItsZoneForTheNextClick() {
     Opened o;
-    QTest::mouseClick(o.dialog.lblColorRate[3], Qt::LeftButton);
-    QVERIFY(o.dialog.optRate[3]->isChecked());
-    QCOMPARE(o.dialog.iSelectedRate(), std::int16_t{3});
-    QVERIFY(!o.dialog.fChanged());
-    QTest::mouseClick(o.dialog.picRates, Qt::LeftButton, Qt::NoModifier, CellCentre(0, 1));
-    QCOMPARE(o.dialog.Rates().iGetHourDaySetting(0, 1), std::int16_t{3});
+    QTest::mouseClick(o.dialog.zoneSwatches[3], Qt::LeftButton);
+    QVERIFY(o.dialog.zoneOptions[3]->isChecked());
+    QCOMPARE(o.dialog.SelectedZone(), std::int16_t{3});
+    QVERIFY(!o.dialog.changed());
+    QTest::mouseClick(o.dialog.ratesPicture, Qt::LeftButton, Qt::NoModifier, CellCentre(0, 1));
+    QCOMPARE(o.dialog.Rates().GetHourDaySetting(0, 1), std::int16_t{3});
     QCOMPARE(CellColour(o.dialog, 0, 1), kCyan);
   }
 
@@ -142,82 +142,82 @@ class CommCostsDialogTest : public QObject {
     QFETCH(int, button);
     QFETCH(int, selected);
     Opened o;
-    QTest::mouseClick(o.dialog.lblColorRate[2], static_cast<Qt::MouseButton>(button));
-    QCOMPARE(o.dialog.iSelectedRate(), std::int16_t(selected));
-    for (std::size_t k = 1; k <= 3; ++k) QCOMPARE(o.dialog.optRate[k]->isChecked(), int(k) == selected);
-    QTest::mouseClick(o.dialog.picRates, Qt::LeftButton, Qt::NoModifier, CellCentre(4, 4));
+    QTest::mouseClick(o.dialog.zoneSwatches[2], static_cast<Qt::MouseButton>(button));
+    QCOMPARE(o.dialog.SelectedZone(), std::int16_t(selected));
+    for (std::size_t k = 1; k <= 3; ++k) QCOMPARE(o.dialog.zoneOptions[k]->isChecked(), int(k) == selected);
+    QTest::mouseClick(o.dialog.ratesPicture, Qt::LeftButton, Qt::NoModifier, CellCentre(4, 4));
     QCOMPARE(CellColour(o.dialog, 4, 4), selected == 2 ? kRed : kGrey);
   }
 
   void aClickOutsideTheGridIsAChangeOfNoCell() {
     Opened o;
-    QTest::mouseClick(o.dialog.picRates, Qt::MiddleButton, Qt::NoModifier, CellCentre(3, 3));
-    QVERIFY(!o.dialog.fChanged());  // another button does nothing
-    QTest::mouseClick(o.dialog.picRates, Qt::LeftButton, Qt::NoModifier, QPoint(10, 39));  // on "Mon"
-    QVERIFY(o.dialog.fChanged());
+    QTest::mouseClick(o.dialog.ratesPicture, Qt::MiddleButton, Qt::NoModifier, CellCentre(3, 3));
+    QVERIFY(!o.dialog.changed());  // another button does nothing
+    QTest::mouseClick(o.dialog.ratesPicture, Qt::LeftButton, Qt::NoModifier, QPoint(10, 39));  // on "Mon"
+    QVERIFY(o.dialog.changed());
     for (std::int16_t day = 1; day <= 7; ++day)
-      for (std::int16_t hour = 0; hour < 24; ++hour) QCOMPARE(o.dialog.Rates().iGetHourDaySetting(hour, day), std::int16_t{1});
+      for (std::int16_t hour = 0; hour < 24; ++hour) QCOMPARE(o.dialog.Rates().GetHourDaySetting(hour, day), std::int16_t{1});
   }
 
   void okWithoutChangesClosesWithoutAQuestion() {
     Opened o;
     const CostSettings before = o.f.settings;
     const std::string ini = o.f.IniFile();
-    QTest::mouseClick(o.dialog.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(o.dialog.okButton, Qt::LeftButton);
     QVERIFY(o.f.boxes.shown.empty());
     QCOMPARE(o.dialog.result(), int(QDialog::Accepted));
     QVERIFY(!o.dialog.isVisible());
-    QVERIFY(!o.f.gfUpdateUI);
+    QVERIFY(!o.f.settingsSaved);
     QVERIFY(o.f.settings == before);
     QCOMPARE(o.f.IniFile(), ini);
   }
 
   void aCancelledQuestionLeavesTheDialogOpen() {
     Opened o;
-    o.dialog.txtComCon->setText(QStringLiteral("2"));
+    o.dialog.connectChargeBox->setText(QStringLiteral("2"));
     o.f.boxes.answers = {MessageAnswer::Cancel};
-    QTest::mouseClick(o.dialog.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(o.dialog.okButton, Qt::LeftButton);
     QCOMPARE(o.f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
     QVERIFY(o.dialog.isVisible());
-    QCOMPARE(o.f.settings.vCommConnect, Money{});
-    QVERIFY(!o.f.gfUpdateUI);
+    QCOMPARE(o.f.settings.commConnectCharge, Money{});
+    QVERIFY(!o.f.settingsSaved);
 
-    QTest::mouseClick(o.dialog.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(o.dialog.cancelButton, Qt::LeftButton);
     QCOMPARE(o.dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(o.f.settings.vCommConnect, Money{});
+    QCOMPARE(o.f.settings.commConnectCharge, Money{});
     QCOMPARE(o.f.Stored("vCommConnect"), std::string("0"));
   }
 
   void switchingOffDisablesTheValuesAndIsSaved() {
     Opened o;
-    QTest::mouseClick(o.dialog.chEnabled, Qt::LeftButton);
-    QVERIFY(!o.dialog.chEnabled->isChecked());
-    QVERIFY(o.dialog.fChanged());
-    for (QWidget* w : std::initializer_list<QWidget*>{o.dialog.txtComCon, o.dialog.txtRate[2], o.dialog.txtDelay,
-                                                      o.dialog.optRate[1], o.dialog.lbCUnit[0], o.dialog.lblDelay,
-                                                      o.dialog.picRates})
+    QTest::mouseClick(o.dialog.enabledBox, Qt::LeftButton);
+    QVERIFY(!o.dialog.enabledBox->isChecked());
+    QVERIFY(o.dialog.changed());
+    for (QWidget* w : std::initializer_list<QWidget*>{o.dialog.connectChargeBox, o.dialog.rateBoxes[2], o.dialog.delayBox,
+                                                      o.dialog.zoneOptions[1], o.dialog.currencyUnitLabels[0], o.dialog.delayLabel,
+                                                      o.dialog.ratesPicture})
       QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-    for (QWidget* w : std::initializer_list<QWidget*>{o.dialog.lblColorRate[2], o.dialog.fraRates, o.dialog.cmdOk,
-                                                      o.dialog.cmdCancel})
+    for (QWidget* w : std::initializer_list<QWidget*>{o.dialog.zoneSwatches[2], o.dialog.ratesFrame, o.dialog.okButton,
+                                                      o.dialog.cancelButton})
       QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
     const QColor face = QApplication::palette().color(QPalette::Button);
-    QCOMPARE(o.dialog.txtRate[1]->palette().color(QPalette::Disabled, QPalette::Base), face);
+    QCOMPARE(o.dialog.rateBoxes[1]->palette().color(QPalette::Disabled, QPalette::Base), face);
 
     // Switched-off pictures take no paint.
-    QTest::mouseClick(o.dialog.picRates, Qt::LeftButton, Qt::NoModifier, CellCentre(5, 5));
-    QCOMPARE(o.dialog.Rates().iGetHourDaySetting(5, 5), std::int16_t{1});
+    QTest::mouseClick(o.dialog.ratesPicture, Qt::LeftButton, Qt::NoModifier, CellCentre(5, 5));
+    QCOMPARE(o.dialog.Rates().GetHourDaySetting(5, 5), std::int16_t{1});
 
-    QTest::mouseClick(o.dialog.chEnabled, Qt::LeftButton);
-    QVERIFY(o.dialog.txtDelay->isEnabled());
-    QCOMPARE(o.dialog.txtDelay->palette().color(QPalette::Active, QPalette::Base),
+    QTest::mouseClick(o.dialog.enabledBox, Qt::LeftButton);
+    QVERIFY(o.dialog.delayBox->isEnabled());
+    QCOMPARE(o.dialog.delayBox->palette().color(QPalette::Active, QPalette::Base),
              QApplication::palette().color(QPalette::Active, QPalette::Base));
-    QTest::mouseClick(o.dialog.chEnabled, Qt::LeftButton);
+    QTest::mouseClick(o.dialog.enabledBox, Qt::LeftButton);
 
     o.f.boxes.answers = {MessageAnswer::Ok};
-    QTest::mouseClick(o.dialog.cmdOk, Qt::LeftButton);
-    QVERIFY(!o.f.settings.bCommCosts);
+    QTest::mouseClick(o.dialog.okButton, Qt::LeftButton);
+    QVERIFY(!o.f.settings.commCostsOn);
     QCOMPARE(o.f.Stored("bCommCosts"), std::string("False"));
-    QVERIFY(o.f.gfUpdateUI);
+    QVERIFY(o.f.settingsSaved);
   }
 
   void invalidValueIsReportedAndFocusedAfterAPartialTake_data() {
@@ -239,35 +239,35 @@ class CommCostsDialogTest : public QObject {
     QFETCH(bool, connectTaken);
     QFETCH(bool, delayTaken);
     Opened o("$", false);
-    QTest::mouseClick(o.dialog.chEnabled, Qt::LeftButton);  // on
-    o.dialog.txtComCon->setText(QStringLiteral("0.5"));
-    o.dialog.txtDelay->setText(QStringLiteral("7"));
-    for (std::size_t k = 1; k <= 3; ++k) o.dialog.txtRate[k]->setText(QStringLiteral("0.%1").arg(k));
-    QTest::mouseClick(o.dialog.picRates, Qt::LeftButton, Qt::NoModifier, CellCentre(0, 1));  // paints zone 1
-    QTest::mouseClick(o.dialog.optRate[3], Qt::LeftButton);
-    QTest::mouseClick(o.dialog.picRates, Qt::LeftButton, Qt::NoModifier, CellCentre(1, 1));
+    QTest::mouseClick(o.dialog.enabledBox, Qt::LeftButton);  // on
+    o.dialog.connectChargeBox->setText(QStringLiteral("0.5"));
+    o.dialog.delayBox->setText(QStringLiteral("7"));
+    for (std::size_t k = 1; k <= 3; ++k) o.dialog.rateBoxes[k]->setText(QStringLiteral("0.%1").arg(k));
+    QTest::mouseClick(o.dialog.ratesPicture, Qt::LeftButton, Qt::NoModifier, CellCentre(0, 1));  // paints zone 1
+    QTest::mouseClick(o.dialog.zoneOptions[3], Qt::LeftButton);
+    QTest::mouseClick(o.dialog.ratesPicture, Qt::LeftButton, Qt::NoModifier, CellCentre(1, 1));
     auto* field = o.dialog.findChild<QLineEdit*>(box);
     QVERIFY(field);
     field->setText(text);
     const std::string ini = o.f.IniFile();
 
     o.f.boxes.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
-    QTest::mouseClick(o.dialog.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(o.dialog.okButton, Qt::LeftButton);
     QCOMPARE(o.f.ShownTexts(), (std::vector<std::string>{kSaveSettingsQuestion, "Data Not Valid! "}));
     QCOMPARE(o.f.boxes.shown[1].icon, MessageIcon::Exclamation);
     QCOMPARE(o.f.boxes.shown[1].buttons, MessageButtons::Ok);
     QVERIFY(o.dialog.isVisible());
     QCOMPARE(o.dialog.focusWidget(), static_cast<QWidget*>(field));
-    QVERIFY(!o.f.gfUpdateUI);
+    QVERIFY(!o.f.settingsSaved);
 
     // What came before the failing box is taken in memory; nothing is saved.
     const CostSettings& s = o.f.settings;
-    QVERIFY(s.bCommCosts);
-    QCOMPARE(s.vCommConnect, connectTaken ? Money{5000} : Money{});
-    QCOMPARE(s.vCommRateDelayMinutes, std::int16_t(delayTaken ? 7 : 0));
+    QVERIFY(s.commCostsOn);
+    QCOMPARE(s.commConnectCharge, connectTaken ? Money{5000} : Money{});
+    QCOMPARE(s.commRateDelayMinutes, std::int16_t(delayTaken ? 7 : 0));
     for (int k = 1; k <= 3; ++k)
-      QCOMPARE(s.vCommRate[static_cast<std::size_t>(k)], k <= takenRates ? Money{1000 * k} : Money{});
-    QCOMPARE(s.vCommRatesDay.At(1, 1), std::int16_t{1});  // the table is taken last
+      QCOMPARE(s.commRates[static_cast<std::size_t>(k)], k <= takenRates ? Money{1000 * k} : Money{});
+    QCOMPARE(s.commRateZones.At(1, 1), std::int16_t{1});  // the table is taken last
     QCOMPARE(o.f.IniFile(), ini);
   }
 };

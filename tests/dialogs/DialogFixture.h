@@ -30,5 +30,5 @@ struct DialogFixture {
   FixedRegionalFormats formats;
   ScriptedBoxes boxes;
   CostSettings settings;
-  bool gfUpdateUI = false;
+  bool settingsSaved = false;
 };

@@ -9,13 +9,13 @@
 
 #include "app/ui/AppServices.h"
 #include "app/ui/HelpWindow.h"
-#include "app/ui/frmMain.h"
+#include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
-#include "app/ui/frmAbout.h"
+#include "app/ui/AboutBox.h"
 #include "costs/CostSettingsStorage.h"
-#include "costs/ui/frmCCosts.h"
-#include "costs/ui/frmOptions.h"
-#include "costs/ui/frmSCosts.h"
+#include "costs/ui/CommunicationCostsDialog.h"
+#include "costs/ui/OptionsDialog.h"
+#include "costs/ui/ServiceCostsDialog.h"
 #include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/QtSettingsStore.h"
 #include "tests/support/ScriptedBoxes.h"
@@ -36,7 +36,7 @@ void SaveScreen(const QString& folder, const QString& name) {
   QApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-void ChooseAndSave(frmMain& window, const char* item, const QString& folder, const QString& name) {
+void ChooseAndSave(MainWindow& window, const char* item, const QString& folder, const QString& name) {
   QTimer::singleShot(300, [&] {
     SaveScreen(folder, name);
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -56,34 +56,34 @@ int main(int argc, char** argv) {
   ScriptedBoxes boxes;
   CostSettings settings;
   LoadSettings(settings, store, formats);
-  settings.bCommCosts = true;
-  settings.vCommRate = {Money{}, Money{1000}, Money{2500}, Money{500}};
-  settings.vCommRateDelayMinutes = 5;
+  settings.commCostsOn = true;
+  settings.commRates = {Money{}, Money{1000}, Money{2500}, Money{500}};
+  settings.commRateDelayMinutes = 5;
   for (int day = 2; day <= 6; ++day)
-    for (int hour = 8; hour <= 17; ++hour) settings.vCommRatesDay.At(day, hour) = 2;
+    for (int hour = 8; hour <= 17; ++hour) settings.commRateZones.At(day, hour) = 2;
   for (int day = 1; day <= 7; ++day)
-    for (int hour = 0; hour <= 5; ++hour) settings.vCommRatesDay.At(day, hour) = 3;
-  bool gfUpdateUI = false;
+    for (int hour = 0; hour <= 5; ++hour) settings.commRateZones.At(day, hour) = 3;
+  bool settingsSaved = false;
 
   {
-    frmCCosts dialog(settings, store, formats, boxes, gfUpdateUI);
+    CommunicationCostsDialog dialog(settings, store, formats, boxes, settingsSaved);
     Save(dialog, folder, QStringLiteral("frmCCosts"));
-    dialog.chEnabled->setChecked(false);
+    dialog.enabledBox->setChecked(false);
     Save(dialog, folder, QStringLiteral("frmCCosts-off"));
   }
   {
-    settings.bServCosts = true;
-    frmSCosts dialog(settings, store, formats, boxes, gfUpdateUI);
+    settings.servCostsOn = true;
+    ServiceCostsDialog dialog(settings, store, formats, boxes, settingsSaved);
     Save(dialog, folder, QStringLiteral("frmSCosts"));
-    dialog.chServ->setChecked(false);
+    dialog.servEnabledBox->setChecked(false);
     Save(dialog, folder, QStringLiteral("frmSCosts-off"));
   }
   {
-    frmOptions dialog(settings, store, formats, boxes, gfUpdateUI);
+    OptionsDialog dialog(settings, store, formats, boxes, settingsSaved);
     Save(dialog, folder, QStringLiteral("frmOptions"));
   }
   {
-    frmAbout about;
+    AboutBox about;
     Save(about, folder, QStringLiteral("frmAbout"));
   }
   {
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
 
   // The same from the menus of the program's own window.
   AppServices services(dir / "data", dir / "Program.ini");
-  frmMain window(services, boxes);
+  MainWindow window(services, boxes);
   window.show();
   if (!QTest::qWaitFor([&window] { return window.model().Activated(); })) qWarning("the main window did not start");
   ChooseAndSave(window, "mnuCCosts", folder, QStringLiteral("program-mnuCCosts"));

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/ui/HelpWindow.h"
-#include "app/ui/frmAbout.h"
+#include "app/ui/AboutBox.h"
 #include "platform/linux/QtSettingsStore.h"
 #include "tests/dialogs/DialogTests.h"
 #include "tests/support/TempDir.h"
@@ -118,15 +118,15 @@ class HelpAndAboutTest : public QObject {
   }
 
   void aboutBoxShowsNameVersionAndRevision() {
-    frmAbout about;
+    AboutBox about;
     QCOMPARE(about.windowTitle(), QStringLiteral("About Dialtally"));
     QCOMPARE(about.size(), QSize(310, 194));
-    QCOMPARE(about.lblName->text(), QStringLiteral("Dialtally 1.70"));
-    QVERIFY(about.lblName->font().bold());
-    QCOMPARE(about.lblRevision->text(), QStringLiteral("c"));
-    QCOMPARE(about.cmdAbout->text(), QStringLiteral("OK"));
-    QVERIFY(about.cmdAbout->isDefault());
-    QCOMPARE(about.picIcon->pixmap().size(), QSize(32, 32));
+    QCOMPARE(about.nameLabel->text(), QStringLiteral("Dialtally 1.70"));
+    QVERIFY(about.nameLabel->font().bold());
+    QCOMPARE(about.revisionLabel->text(), QStringLiteral("c"));
+    QCOMPARE(about.okButton->text(), QStringLiteral("OK"));
+    QVERIFY(about.okButton->isDefault());
+    QCOMPARE(about.iconPicture->pixmap().size(), QSize(32, 32));
     QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(about.windowFlags() & Qt::WindowSystemMenuHint));
   }
@@ -138,7 +138,7 @@ class HelpAndAboutTest : public QObject {
   }
   void escapeAndOkCloseTheAboutBox() {
     QFETCH(int, key);
-    frmAbout about;
+    AboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::keyClick(&about, static_cast<Qt::Key>(key));

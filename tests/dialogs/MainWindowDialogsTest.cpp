@@ -10,12 +10,12 @@
 #include "app/ui/AppServices.h"
 #include "app/ui/GridView.h"
 #include "app/ui/HelpWindow.h"
-#include "app/ui/frmAbout.h"
-#include "app/ui/frmMain.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/MainWindow.h"
 #include "costs/SettingsDialogOk.h"
-#include "costs/ui/frmCCosts.h"
-#include "costs/ui/frmOptions.h"
-#include "costs/ui/frmSCosts.h"
+#include "costs/ui/CommunicationCostsDialog.h"
+#include "costs/ui/OptionsDialog.h"
+#include "costs/ui/ServiceCostsDialog.h"
 #include "tests/dialogs/DialogTests.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/TempDir.h"
@@ -23,7 +23,7 @@
 namespace {
 
 // The real main window over a driver log of a few connections.
-class MainWindow {
+class RunningProgram {
  public:
   bool Start(int connections) {
     const std::string data = dir / "data";
@@ -33,7 +33,7 @@ class MainWindow {
                             " --from 1998-01-01 --to 1998-03-31";
     if (std::system(sim.c_str()) != 0) return false;
     services = std::make_unique<AppServices>(data, dir / "Tallexer.ini", QLocale(QLocale::English, QLocale::UnitedKingdom));
-    window = std::make_unique<frmMain>(*services, boxes);
+    window = std::make_unique<MainWindow>(*services, boxes);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return false;
     return QTest::qWaitFor([this] { return window->model().Activated(); });
@@ -56,12 +56,12 @@ class MainWindow {
     return found;
   }
 
-  QString Cell(int row, int col) { return window->grdTime()->model()->index(row, col).data().toString(); }
+  QString Cell(int row, int col) { return window->logGrid()->model()->index(row, col).data().toString(); }
 
   TempDir dir;
   ScriptedBoxes boxes;
   std::unique_ptr<AppServices> services;
-  std::unique_ptr<frmMain> window;
+  std::unique_ptr<MainWindow> window;
 };
 
 int Seconds(const QString& length) {
@@ -76,65 +76,65 @@ class MainWindowDialogsTest : public QObject {
 
  private slots:
   void serviceCostsSavedRecostTheLog() {
-    MainWindow m;
+    RunningProgram m;
     QVERIFY(m.Start(5));
     QCOMPARE(m.Cell(0, 5), QString());  // service costs are off
     m.boxes.answers = {MessageAnswer::Ok};
-    QVERIFY(m.Choose<frmSCosts>("mnuSCosts", [](frmSCosts& d) {
-      d.chServ->setChecked(true);
-      d.txtServCon->setText(QStringLiteral("1.5"));
-      QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    QVERIFY(m.Choose<ServiceCostsDialog>("mnuSCosts", [](ServiceCostsDialog& d) {
+      d.servEnabledBox->setChecked(true);
+      d.servConnectBox->setText(QStringLiteral("1.5"));
+      QTest::mouseClick(d.okButton, Qt::LeftButton);
     }));
-    QVERIFY(!m.window->model().gfUpdateUI);
-    QVERIFY(m.window->model().Costs().bServCosts);
+    QVERIFY(!m.window->model().settingsSaved);
+    QVERIFY(m.window->model().Costs().servCostsOn);
     for (int row = 0; row < 5; ++row) QVERIFY2(m.Cell(row, 5).contains(QStringLiteral("1.50")), qPrintable(m.Cell(row, 5)));
   }
 
   void communicationCostsLeftByCancelChangeNothing() {
-    MainWindow m;
+    RunningProgram m;
     QVERIFY(m.Start(3));
     const QString before = m.Cell(0, 4);
     const std::size_t shown = m.boxes.shown.size();  // the adapter's notice at start
-    QVERIFY(m.Choose<frmCCosts>("mnuCCosts", [](frmCCosts& d) {
-      d.chEnabled->setChecked(true);
-      QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    QVERIFY(m.Choose<CommunicationCostsDialog>("mnuCCosts", [](CommunicationCostsDialog& d) {
+      d.enabledBox->setChecked(true);
+      QTest::mouseClick(d.cancelButton, Qt::LeftButton);
     }));
     QCOMPARE(m.boxes.shown.size(), shown);
-    QVERIFY(!m.window->model().Costs().bCommCosts);
+    QVERIFY(!m.window->model().Costs().commCostsOn);
     QCOMPARE(m.Cell(0, 4), before);
 
     m.boxes.answers = {MessageAnswer::Ok};
-    QVERIFY(m.Choose<frmCCosts>("mnuCCosts", [](frmCCosts& d) {
-      d.chEnabled->setChecked(true);
-      d.txtComCon->setText(QStringLiteral("0.25"));
-      QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    QVERIFY(m.Choose<CommunicationCostsDialog>("mnuCCosts", [](CommunicationCostsDialog& d) {
+      d.enabledBox->setChecked(true);
+      d.connectChargeBox->setText(QStringLiteral("0.25"));
+      QTest::mouseClick(d.okButton, Qt::LeftButton);
     }));
     QVERIFY(m.Cell(0, 4).contains(QStringLiteral("0.25")));
   }
 
   void optionsRereadTheLogWithTheConnectTime() {
-    MainWindow m;
+    RunningProgram m;
     QVERIFY(m.Start(3));
     const int before = Seconds(m.Cell(0, 1));
     QVERIFY(before >= 0);
     m.boxes.answers = {MessageAnswer::Ok};
-    QVERIFY(m.Choose<frmOptions>("mnuOptions", [](frmOptions& d) {
-      d.txtAditionalConnectTime->setText(QStringLiteral("30"));
-      QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    QVERIFY(m.Choose<OptionsDialog>("mnuOptions", [](OptionsDialog& d) {
+      d.additionalConnectTimeBox->setText(QStringLiteral("30"));
+      QTest::mouseClick(d.okButton, Qt::LeftButton);
     }));
-    QCOMPARE(m.window->model().Costs().vAditionalConnectSeconds, std::int16_t{30});
+    QCOMPARE(m.window->model().Costs().additionalConnectSeconds, std::int16_t{30});
     QCOMPARE(Seconds(m.Cell(0, 1)), before + 30);
-    QVERIFY(!m.window->model().gfUpdateUI);
+    QVERIFY(!m.window->model().settingsSaved);
   }
 
   void helpIndexAndAboutFromTheMenu() {
-    MainWindow m;
+    RunningProgram m;
     QVERIFY(m.Start(1));
     m.window->findChild<QAction*>(QStringLiteral("mnuHelpTopis"))->trigger();
     QVERIFY(OpenHelpWindow());
     QVERIFY(OpenHelpWindow()->isVisible());
     QCOMPARE(OpenHelpWindow()->Browser()->source().fragment(), QStringLiteral("10"));
-    QVERIFY(m.Choose<frmAbout>("mnuAbout", [](frmAbout& about) { QTest::keyClick(&about, Qt::Key_Escape); }));
+    QVERIFY(m.Choose<AboutBox>("mnuAbout", [](AboutBox& about) { QTest::keyClick(&about, Qt::Key_Escape); }));
 
     HelpWindow* help = OpenHelpWindow();
     m.window->close();  // closing the main window closes the help window

@@ -2,14 +2,14 @@
 #include <memory>
 
 #include "costs/SettingsDialogOk.h"
-#include "costs/ui/frmOptions.h"
+#include "costs/ui/OptionsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"
 
 namespace {
 
-std::unique_ptr<frmOptions> Open(DialogFixture& f) {
-  auto dialog = std::make_unique<frmOptions>(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+std::unique_ptr<OptionsDialog> Open(DialogFixture& f) {
+  auto dialog = std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
   dialog->show();
   if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
   return dialog;
@@ -23,16 +23,16 @@ class OptionsDialogTest : public QObject {
  private slots:
   void opensWithTheConnectTime() {
     DialogFixture f;
-    f.settings.vAditionalConnectSeconds = 12;
+    f.settings.additionalConnectSeconds = 12;
     const auto d = Open(f);
     QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
     QCOMPARE(d->size(), QSize(289, 142));
-    QCOMPARE(d->txtAditionalConnectTime->text(), QStringLiteral("12"));
-    QCOMPARE(d->fraConnectionTime->title(), QStringLiteral("Connect Time"));
-    QCOMPARE(d->Label2->text(), QStringLiteral("Specify here the time between the modem get's the answer tone and  "
+    QCOMPARE(d->additionalConnectTimeBox->text(), QStringLiteral("12"));
+    QCOMPARE(d->connectionTimeFrame->title(), QStringLiteral("Connect Time"));
+    QCOMPARE(d->explanationLabel->text(), QStringLiteral("Specify here the time between the modem get's the answer tone and  "
                                                "the connection is established (typically between 10 - 60 seconds). "));
-    QCOMPARE(d->lblTUnit->text(), QStringLiteral("seconds."));
-    QVERIFY(!d->fChanged());
+    QCOMPARE(d->delayUnitLabel->text(), QStringLiteral("seconds."));
+    QVERIFY(!d->changed());
   }
 
   void takesTheTypedSeconds_data() {
@@ -49,24 +49,24 @@ class OptionsDialogTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(bool, valid);
     DialogFixture f;
-    f.settings.vAditionalConnectSeconds = 12;
+    f.settings.additionalConnectSeconds = 12;
     const auto d = Open(f);
-    d->txtAditionalConnectTime->setText(typed);
+    d->additionalConnectTimeBox->setText(typed);
     f.boxes.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
-    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
     if (valid) {
       QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
       QVERIFY(!d->isVisible());
-      QVERIFY(f.gfUpdateUI);
-      QCOMPARE(QString::number(f.settings.vAditionalConnectSeconds), typed);
+      QVERIFY(f.settingsSaved);
+      QCOMPARE(QString::number(f.settings.additionalConnectSeconds), typed);
       QCOMPARE(QString::fromStdString(f.Stored("vAditionalConnectSeconds")), typed);
     } else {
       QCOMPARE(f.ShownTexts(), (std::vector<std::string>{kSaveSettingsQuestion, "Data Not Valid! "}));
       QCOMPARE(f.boxes.shown[1].icon, MessageIcon::Exclamation);
       QVERIFY(d->isVisible());
-      QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->txtAditionalConnectTime));
-      QVERIFY(!f.gfUpdateUI);
-      QCOMPARE(f.settings.vAditionalConnectSeconds, std::int16_t{12});
+      QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->additionalConnectTimeBox));
+      QVERIFY(!f.settingsSaved);
+      QCOMPARE(f.settings.additionalConnectSeconds, std::int16_t{12});
       QCOMPARE(f.Stored("vAditionalConnectSeconds"), std::string("0"));
     }
   }
@@ -74,21 +74,21 @@ class OptionsDialogTest : public QObject {
   void okAtOnceAsksNothingAndRefreshesNothing() {
     DialogFixture f;
     const auto d = Open(f);
-    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
     QVERIFY(f.boxes.shown.empty());
     QVERIFY(!d->isVisible());
-    QVERIFY(!f.gfUpdateUI);
+    QVERIFY(!f.settingsSaved);
   }
 
   void escapeCancels() {
     DialogFixture f;
     const auto d = Open(f);
-    d->txtAditionalConnectTime->setText(QStringLiteral("45"));
-    QTest::keyClick(d->txtAditionalConnectTime, Qt::Key_Escape);
+    d->additionalConnectTimeBox->setText(QStringLiteral("45"));
+    QTest::keyClick(d->additionalConnectTimeBox, Qt::Key_Escape);
     QCOMPARE(d->result(), int(QDialog::Rejected));
     QVERIFY(!d->isVisible());
     QVERIFY(f.boxes.shown.empty());
-    QCOMPARE(f.settings.vAditionalConnectSeconds, std::int16_t{0});
+    QCOMPARE(f.settings.additionalConnectSeconds, std::int16_t{0});
   }
 };
 

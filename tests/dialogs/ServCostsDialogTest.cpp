@@ -2,14 +2,14 @@
 #include <memory>
 
 #include "costs/SettingsDialogOk.h"
-#include "costs/ui/frmSCosts.h"
+#include "costs/ui/ServiceCostsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"
 
 namespace {
 
-std::unique_ptr<frmSCosts> Open(DialogFixture& f) {
-  auto dialog = std::make_unique<frmSCosts>(f.settings, f.store, f.formats, f.boxes, f.gfUpdateUI);
+std::unique_ptr<ServiceCostsDialog> Open(DialogFixture& f) {
+  auto dialog = std::make_unique<ServiceCostsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
   dialog->show();
   if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
   return dialog;
@@ -23,32 +23,32 @@ class ServCostsDialogTest : public QObject {
  private slots:
   void opensPerMinuteAndPerMonthWithTheStoredTexts() {
     DialogFixture f("EUR");
-    f.settings.bServCosts = true;
-    f.settings.vServMinute = FormattedMoney{Money{167}, "0.0167"};
-    f.settings.vServFlatMonth = FormattedMoney{Money{250000}, "25.00"};
-    f.settings.vServDataMb = Money{15000};
-    f.settings.bServRounding = false;
+    f.settings.servCostsOn = true;
+    f.settings.servMinuteCharge = FormattedMoney{Money{167}, "0.0167"};
+    f.settings.servFlatMonthCharge = FormattedMoney{Money{250000}, "25.00"};
+    f.settings.servMegabyteCharge = Money{15000};
+    f.settings.servRoundsUpToMinutes = false;
     const auto d = Open(f);
     QCOMPARE(d->windowTitle(), QStringLiteral("Service Costs"));
     QCOMPARE(d->size(), QSize(441, 278));
-    QVERIFY(d->chServ->isChecked());
-    QCOMPARE(d->txtServCon->text(), QStringLiteral("0"));
-    QCOMPARE(d->txtServPeriod->text(), QStringLiteral("0.0167"));
-    QCOMPARE(d->txtServFlat->text(), QStringLiteral("25.00"));
-    QCOMPARE(d->txtServData->text(), QStringLiteral("1.5"));
-    QCOMPARE(d->cbServPeriod->currentText(), QStringLiteral("Minute"));
-    QCOMPARE(d->cbServPeriod->count(), 3);
-    QCOMPARE(d->cbServPeriod->itemText(0), QStringLiteral("Second"));
-    QCOMPARE(d->cbServFlat->currentText(), QStringLiteral("Month"));
-    QCOMPARE(d->cbServFlat->itemText(2), QStringLiteral("Year"));
-    QVERIFY(d->optExactly->isChecked());
-    QCOMPARE(d->lbCUnit[2]->text(), QStringLiteral("EUR"));
-    QCOMPARE(d->lbCUnit[5]->text(), QStringLiteral("EUR"));
-    QCOMPARE(d->fraRounding->title(), QStringLiteral("Rounding "));
-    QCOMPARE(d->fraService->title(), QStringLiteral("Service Costs (Payed to your Internet Service Provider)"));
-    QCOMPARE(d->Label4->text(), QStringLiteral("Mb"));
-    QCOMPARE(d->txtServPeriod->geometry(), QRect(240, 56, 69, 21));
-    QVERIFY(!d->fChanged());
+    QVERIFY(d->servEnabledBox->isChecked());
+    QCOMPARE(d->servConnectBox->text(), QStringLiteral("0"));
+    QCOMPARE(d->servPeriodBox->text(), QStringLiteral("0.0167"));
+    QCOMPARE(d->servFlatBox->text(), QStringLiteral("25.00"));
+    QCOMPARE(d->servDataBox->text(), QStringLiteral("1.5"));
+    QCOMPARE(d->servPeriodList->currentText(), QStringLiteral("Minute"));
+    QCOMPARE(d->servPeriodList->count(), 3);
+    QCOMPARE(d->servPeriodList->itemText(0), QStringLiteral("Second"));
+    QCOMPARE(d->servFlatList->currentText(), QStringLiteral("Month"));
+    QCOMPARE(d->servFlatList->itemText(2), QStringLiteral("Year"));
+    QVERIFY(d->exactOption->isChecked());
+    QCOMPARE(d->currencyUnitLabels[2]->text(), QStringLiteral("EUR"));
+    QCOMPARE(d->currencyUnitLabels[5]->text(), QStringLiteral("EUR"));
+    QCOMPARE(d->roundingFrame->title(), QStringLiteral("Rounding "));
+    QCOMPARE(d->serviceFrame->title(), QStringLiteral("Service Costs (Payed to your Internet Service Provider)"));
+    QCOMPARE(d->megabyteLabel->text(), QStringLiteral("Mb"));
+    QCOMPARE(d->servPeriodBox->geometry(), QRect(240, 56, 69, 21));
+    QVERIFY(!d->changed());
   }
 
   void convertsToPerMinuteAndPerMonth_data() {
@@ -73,49 +73,49 @@ class ServCostsDialogTest : public QObject {
     DialogFixture f;
     {
       const auto d = Open(f);
-      d->txtServPeriod->setText(period);
-      d->cbServPeriod->setCurrentIndex(periodIndex);
-      d->txtServFlat->setText(flat);
-      d->cbServFlat->setCurrentIndex(flatIndex);
+      d->servPeriodBox->setText(period);
+      d->servPeriodList->setCurrentIndex(periodIndex);
+      d->servFlatBox->setText(flat);
+      d->servFlatList->setCurrentIndex(flatIndex);
       f.boxes.answers = {MessageAnswer::Ok};
-      QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+      QTest::mouseClick(d->okButton, Qt::LeftButton);
       QCOMPARE(d->result(), int(QDialog::Accepted));
     }
-    QVERIFY(f.gfUpdateUI);
-    QCOMPARE(QString::fromStdString(f.settings.vServMinute.text), perMinute);
-    QCOMPARE(QString::fromStdString(f.settings.vServFlatMonth.text), perMonth);
+    QVERIFY(f.settingsSaved);
+    QCOMPARE(QString::fromStdString(f.settings.servMinuteCharge.text), perMinute);
+    QCOMPARE(QString::fromStdString(f.settings.servFlatMonthCharge.text), perMonth);
     QCOMPARE(QString::fromStdString(f.Stored("vServMinute")), perMinute);
     QCOMPARE(QString::fromStdString(f.Stored("vServFlatMonth")), perMonth);
 
     // Opened again the amounts are per minute and per month, as stored.
     const auto again = Open(f);
-    QCOMPARE(again->txtServPeriod->text(), perMinute);
-    QCOMPARE(again->cbServPeriod->currentText(), QStringLiteral("Minute"));
-    QCOMPARE(again->txtServFlat->text(), perMonth);
-    QCOMPARE(again->cbServFlat->currentText(), QStringLiteral("Month"));
+    QCOMPARE(again->servPeriodBox->text(), perMinute);
+    QCOMPARE(again->servPeriodList->currentText(), QStringLiteral("Minute"));
+    QCOMPARE(again->servFlatBox->text(), perMonth);
+    QCOMPARE(again->servFlatList->currentText(), QStringLiteral("Month"));
   }
 
   void changingOnlyThePeriodAsksAndDivides() {
     DialogFixture f;
-    f.settings.vServMinute = FormattedMoney{Money{60000}, "6.00"};
+    f.settings.servMinuteCharge = FormattedMoney{Money{60000}, "6.00"};
     const auto d = Open(f);
-    d->cbServPeriod->setCurrentIndex(2);  // "Hour"
-    QVERIFY(d->fChanged());
+    d->servPeriodList->setCurrentIndex(2);  // "Hour"
+    QVERIFY(d->changed());
     f.boxes.answers = {MessageAnswer::Ok};
-    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
     QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
     QCOMPARE(f.Stored("vServMinute"), std::string("0.10"));
   }
 
   void anEmptyBoxCountsAsZero() {
     DialogFixture f;
-    f.settings.vServConnect = Money{3000};
+    f.settings.servConnectCharge = Money{3000};
     const auto d = Open(f);
-    d->txtServCon->clear();
+    d->servConnectBox->clear();
     f.boxes.answers = {MessageAnswer::Ok};
-    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
-    QCOMPARE(d->txtServCon->text(), QStringLiteral("0"));
-    QCOMPARE(f.settings.vServConnect, Money{});
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QCOMPARE(d->servConnectBox->text(), QStringLiteral("0"));
+    QCOMPARE(f.settings.servConnectCharge, Money{});
     QCOMPARE(f.Stored("vServConnect"), std::string("0"));
   }
 
@@ -133,19 +133,19 @@ class ServCostsDialogTest : public QObject {
     const CostSettings before = f.settings;
     const std::string ini = f.IniFile();
     const auto d = Open(f);
-    QTest::mouseClick(d->chServ, Qt::LeftButton);  // on: not taken either
-    d->txtServCon->setText(QStringLiteral("1"));
+    QTest::mouseClick(d->servEnabledBox, Qt::LeftButton);  // on: not taken either
+    d->servConnectBox->setText(QStringLiteral("1"));
     auto* field = d->findChild<QLineEdit*>(box);
     QVERIFY(field);
     field->setText(QStringLiteral("1.5x"));
     f.boxes.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
-    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
     QCOMPARE(f.ShownTexts(), (std::vector<std::string>{kSaveSettingsQuestion, "Not a Valid Value! "}));
     QCOMPARE(f.boxes.shown[1].icon, MessageIcon::Exclamation);
     QVERIFY(d->isVisible());
     QCOMPARE(d->focusWidget(), static_cast<QWidget*>(field));
     QVERIFY(f.settings == before);
-    QVERIFY(!f.gfUpdateUI);
+    QVERIFY(!f.settingsSaved);
     QCOMPARE(f.IniFile(), ini);
   }
 
@@ -153,43 +153,43 @@ class ServCostsDialogTest : public QObject {
     DialogFixture f;
     const std::string ini = f.IniFile();
     const auto d = Open(f);
-    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
     QVERIFY(f.boxes.shown.empty());
     QVERIFY(!d->isVisible());
-    QVERIFY(!f.gfUpdateUI);
+    QVERIFY(!f.settingsSaved);
     QCOMPARE(f.IniFile(), ini);
   }
 
   void switchingOffMakesTheAmountsUnusableAndIsSaved() {
     DialogFixture f;
-    f.settings.bServCosts = true;
+    f.settings.servCostsOn = true;
     const auto d = Open(f);
-    QTest::mouseClick(d->chServ, Qt::LeftButton);
-    QVERIFY(d->fChanged());
-    for (QWidget* w : std::initializer_list<QWidget*>{d->txtServCon, d->txtServPeriod, d->txtServFlat, d->txtServData,
-                                                      d->cbServPeriod, d->cbServFlat, d->optExactly,
-                                                      d->optWholeMinute, d->fraService, d->fraRounding})
+    QTest::mouseClick(d->servEnabledBox, Qt::LeftButton);
+    QVERIFY(d->changed());
+    for (QWidget* w : std::initializer_list<QWidget*>{d->servConnectBox, d->servPeriodBox, d->servFlatBox, d->servDataBox,
+                                                      d->servPeriodList, d->servFlatList, d->exactOption,
+                                                      d->wholeMinuteOption, d->serviceFrame, d->roundingFrame})
       QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     const QColor face = QApplication::palette().color(QPalette::Button);
-    for (QWidget* w : std::initializer_list<QWidget*>{d->txtServCon, d->cbServFlat, d->txtServData})
+    for (QWidget* w : std::initializer_list<QWidget*>{d->servConnectBox, d->servFlatList, d->servDataBox})
       QCOMPARE(w->palette().color(QPalette::Disabled, QPalette::Base), face);
-    QVERIFY(d->chServ->isEnabled());
+    QVERIFY(d->servEnabledBox->isEnabled());
 
     f.boxes.answers = {MessageAnswer::Ok};
-    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
-    QVERIFY(!f.settings.bServCosts);
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QVERIFY(!f.settings.servCostsOn);
     QCOMPARE(f.Stored("bServCosts"), std::string("False"));
   }
 
   void roundingOptionsAreAChange() {
     DialogFixture f;
-    f.settings.bServCosts = true;
+    f.settings.servCostsOn = true;
     const auto d = Open(f);
-    QVERIFY(d->optWholeMinute->isChecked());
-    QTest::mouseClick(d->optExactly, Qt::LeftButton);
-    QVERIFY(d->fChanged());
+    QVERIFY(d->wholeMinuteOption->isChecked());
+    QTest::mouseClick(d->exactOption, Qt::LeftButton);
+    QVERIFY(d->changed());
     f.boxes.answers = {MessageAnswer::Ok};
-    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
     QCOMPARE(f.Stored("bServRounding"), std::string("False"));
   }
 };

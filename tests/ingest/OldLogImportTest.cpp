@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/core/clsStatBar.h"
+#include "app/core/StatusBar.h"
 #include "ingest/ImportJournal.h"
 #include "store/EventFile.h"
 #include "support/ImportFixture.h"
@@ -32,7 +32,7 @@ const std::vector<LogEvent> kConverted = {Event(10, 0, 0, 13), Event(10, 0, 5, 2
 
 struct OldLogFixture : ImportFixture {
   ScriptedBoxes boxes;
-  clsStatBar status;
+  StatusBar status;
   std::string Path(const char* name) const { return dir / name; }
   void Run() { ImportOldLog(fs, system, boxes, status); }
 };
@@ -147,7 +147,7 @@ TEST(ReadOldLog, ProgressAfterEveryRecordOfASmallFile) {
   ImportFixture f;
   WriteFile(f.dir / "old.log", kOldLog);  // under 400 bytes: the step is 0
   ASSERT_LT(std::string(kOldLog).size(), 400u);
-  clsStatBar status;
+  StatusBar status;
   std::vector<OldLogRecord> records;
   ASSERT_TRUE(ReadOldLog(f.fs, f.dir / "old.log", records, status));
   EXPECT_EQ(records.size(), 6u);

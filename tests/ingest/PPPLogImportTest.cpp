@@ -133,9 +133,9 @@ TEST(PPPLogImport, CommasSplitALineIntoItems) {
   // so it parses too: commas split a line into items that are each classified.
   const auto events = f.Events();
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].lEventValue, 640);
-  EXPECT_EQ(events[1].lEventValue, 7);
-  EXPECT_EQ(events[2].lEventValue, 234);
+  EXPECT_EQ(events[0].value, 640);
+  EXPECT_EQ(events[1].value, 7);
+  EXPECT_EQ(events[2].value, 234);
 }
 
 TEST(PPPLogImport, AppendsRightAfterTheLastWholeRecord) {
@@ -164,7 +164,7 @@ TEST(PPPLogImport, DamagedLinesAreSkipped) {
   EXPECT_TRUE(f.Import().ok);
   const auto events = f.Events();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].lEventValue, 4);
+  EXPECT_EQ(events[0].value, 4);
 }
 
 namespace {

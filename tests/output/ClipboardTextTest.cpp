@@ -15,8 +15,8 @@ struct FakeClipboard : Clipboard {
 
 Grid LogGrid(const FixedRegionalFormats& formats) {
   SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 3725, Money{2083}), Session(1998, 3, 2, 9, 5, 0, 65)};
-  t[0].lTransmitted = 1234;
-  t[1].lReceived = 99;
+  t[0].transmitted = 1234;
+  t[1].received = 99;
   Grid g;
   SetUpLogGrid(g);
   FillLogGrid(g, t, 0, 1, formats);
@@ -63,23 +63,23 @@ TEST(ClipboardText, AGridShowingItsHeaderAloneCopiesNothing) {
 
 TEST(ClipboardText, StatisticsPageAsCaptionAndValueLines) {
   StatisticsTexts t;
-  t.lblStart = "1998-03-01";
-  t.lblEnd = "1998-03-31";
-  t.lblLongUp = "a";
-  t.lblLongDwn = "b";
-  t.lblLongDur = "62";
-  t.lblShortUp = "c";
-  t.lblShortDwn = "d";
-  t.lblShortDur = "";
-  t.lblAverage = "1.5";
-  t.lblNumSes = "2";
-  t.lblErrCRC = "1";
-  t.lblErrTimeOut = "2";
-  t.lblErrAlign = "3";
-  t.lblOverrnErr = "4";
-  t.lblFramErr = "5";
-  t.lblErrBufOverrn = "6";
-  t.lblErrIncomplPack = "7";
+  t.periodStart = "1998-03-01";
+  t.periodEnd = "1998-03-31";
+  t.longestStart = "a";
+  t.longestEnd = "b";
+  t.longestMinutes = "62";
+  t.shortestStart = "c";
+  t.shortestEnd = "d";
+  t.shortestMinutes = "";
+  t.averageMinutes = "1.5";
+  t.sessions = "2";
+  t.crcErrors = "1";
+  t.timeoutErrors = "2";
+  t.alignmentErrors = "3";
+  t.overrunErrors = "4";
+  t.framingErrors = "5";
+  t.bufferOverrunErrors = "6";
+  t.incompletePackets = "7";
   EXPECT_EQ(StatisticsPageText(t),
             "Time period:\t1998-03-01\t1998-03-31\r\n"
             "Longest Connection:\ta\tb\t62 min\r\n"
@@ -97,14 +97,14 @@ TEST(ClipboardText, StatisticsPageAsCaptionAndValueLines) {
 
 TEST(CopyCommand, CopiesFromThePageInFront) {
   const FixedRegionalFormats formats(".");
-  Grid grdTime = LogGrid(formats);
-  grdTime.SelectFromView(1, 2, 0, 5);
-  Grid grdSum(7, 8);
-  grdSum.SetRow(1);
-  grdSum.SetText("March");
-  grdSum.SelectFromView(1, 1, 0, 1);
+  Grid logGrid = LogGrid(formats);
+  logGrid.SelectFromView(1, 2, 0, 5);
+  Grid summaryGrid(7, 8);
+  summaryGrid.SetRow(1);
+  summaryGrid.SetText("March");
+  summaryGrid.SelectFromView(1, 1, 0, 1);
   StatisticsTexts stats;
-  stats.lblNumSes = "2";
+  stats.sessions = "2";
   struct Case {
     int tab;
     std::vector<std::string> calls;
@@ -112,13 +112,13 @@ TEST(CopyCommand, CopiesFromThePageInFront) {
   const Case cases[] = {
       {kTabSummary, {"clear", "set:March\t\t\r\n"}},
       {kTabStatistics, {"clear", "set:" + StatisticsPageText(stats)}},
-      {kTabLog, {"clear", "set:" + GridSelectionText(grdTime)}},
+      {kTabLog, {"clear", "set:" + GridSelectionText(logGrid)}},
       {7, {"clear"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tab);
     FakeClipboard clipboard;
-    CopyFromPage(c.tab, grdTime, grdSum, stats, clipboard);
+    CopyFromPage(c.tab, logGrid, summaryGrid, stats, clipboard);
     EXPECT_EQ(clipboard.calls, c.calls);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/clsStatBar.h"
+#include "app/core/StatusBar.h"
 #include "output/PrintRange.h"
 #include "support/RecordingPage.h"
 #include "support/TextGaps.h"
@@ -22,7 +22,7 @@ struct Printout {
   FixedRegionalFormats formats{"."};
   RecordingPage page{W, H};
   PagePrinter printer{page};
-  clsStatBar statusBar;
+  StatusBar statusBar;
   void Print(const SessionTable& table, std::int64_t first, std::int64_t last) {
     PrintLog(printer, table, first, last, statusBar, formats);
   }
@@ -45,8 +45,8 @@ SessionTable Sessions(int n, std::optional<Money> serv = Money{1250}) {
   SessionTable t;
   for (int i = 0; i < n; ++i) {
     t.push_back(Session(1998, 1 + i / 28 % 12, 1 + i % 28, 10, 0, 0, 3725, Money{2083}, serv));
-    t.back().lTransmitted = 1234;
-    t.back().lReceived = 56789;
+    t.back().transmitted = 1234;
+    t.back().received = 56789;
   }
   return t;
 }
@@ -165,7 +165,7 @@ TEST(PrintLog, StatusBarRunsOverThePrintedRangeAndEndsEmpty) {
   for (int i = 40; i <= 59; ++i) expected.push_back(i);
   EXPECT_EQ(values, expected);
   EXPECT_EQ(p.SessionLines().size(), 20u);
-  EXPECT_EQ(p.SessionLines().front().text, DateAndTime(Sessions(80)[40].vStartTime, p.formats));
+  EXPECT_EQ(p.SessionLines().front().text, DateAndTime(Sessions(80)[40].startTime, p.formats));
 }
 
 TEST(PrintLog, ServiceCostsSwitchedOffPrintNothingInTheirColumn) {
@@ -255,7 +255,7 @@ TEST_P(PrintLogPaper, NoTextRunsIntoTheNextColumn) {
   SessionTable t;
   for (int i = 0; i < 2000; ++i) {
     t.push_back(Session(1998, 12, 28, 22, 47, 38, 35999, Money{99'999'999}, Money{99'999'999}));
-    t.back().lTransmitted = t.back().lReceived = 2147483647;
+    t.back().transmitted = t.back().received = 2147483647;
   }
   p.Print(t, 0, 1999);
   std::vector<PlacedText> placed;

@@ -7,7 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "app/core/clsStatBar.h"
+#include "app/core/StatusBar.h"
 #include "output/PrintLog.h"
 #include "output/ui/PrintCommand.h"
 #include "output/ui/PrintLogOn.h"
@@ -30,8 +30,8 @@ SessionTable Sessions(int n) {
   SessionTable t;
   for (int i = 0; i < n; ++i) {
     t.push_back(Session(1998, 1 + i / 28, 1 + i % 28, 10, 0, 0, 3725, Money{2083}, Money{1250}));
-    t.back().lTransmitted = 1234;
-    t.back().lReceived = 56789;
+    t.back().transmitted = 1234;
+    t.back().received = 56789;
   }
   return t;
 }
@@ -83,10 +83,10 @@ TEST(PrintToPdf, NoTextRunsIntoTheNextColumn) {
     SessionTable t;
     for (int i = 0; i < 1800; ++i) {
       t.push_back(Session(1998, 12, 28, 22, 47, 38, 35999, Money{99'999'999}, Money{99'999'999}));
-      t.back().lTransmitted = t.back().lReceived = 2147483647;
+      t.back().transmitted = t.back().received = 2147483647;
     }
     const FixedRegionalFormats formats(".");
-    clsStatBar statusBar;
+    StatusBar statusBar;
     PrintLog(pagePrinter, t, 0, 1799, statusBar, formats);
     ASSERT_TRUE(pdf.Ok());
     const std::vector<std::string> crowded = CrowdedTexts(page.placed);
@@ -101,7 +101,7 @@ TEST(PrintToPdf, TitleHeadingsSessionsAndSumLine) {
   TempDir dir;
   const std::string pdf = dir / "log.pdf";
   const FixedRegionalFormats formats(".");
-  clsStatBar statusBar;
+  StatusBar statusBar;
   ASSERT_TRUE(PrintLogToPdf(pdf, Sessions(80), 0, 79, statusBar, formats));
   const std::string text = Output("pdftotext -layout '" + pdf + "' -");
   ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) is needed";
@@ -124,7 +124,7 @@ TEST(PrintToPdf, TitleHeadingsSessionsAndSumLine) {
 TEST(PrintToPdf, UnwritableFileIsAFailureButTheRangeIsStillWalked) {
   TempDir dir;
   const FixedRegionalFormats formats(".");
-  clsStatBar statusBar;
+  StatusBar statusBar;
   EXPECT_FALSE(PrintLogToPdf(dir / "missing/log.pdf", Sessions(5), 2, 4, statusBar, formats));
   EXPECT_EQ(statusBar.Min(), 2);
   EXPECT_EQ(statusBar.Max(), 4);

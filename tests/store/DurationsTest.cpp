@@ -41,18 +41,18 @@ class ComputeDurationsTest : public ::testing::TestWithParam<Case> {};
 TEST_P(ComputeDurationsTest, FillsLengthAndMovesStart) {
   const Case& c = GetParam();
   SessionRecord r;
-  if (c.start) r.vStartTime = At(*c.start);
-  if (c.end) r.vEndTime = At(*c.end);
-  r.lReceived = 77;
+  if (c.start) r.startTime = At(*c.start);
+  if (c.end) r.endTime = At(*c.end);
+  r.received = 77;
   SessionTable table{SessionRecord{}, r};
   ComputeDurations(table, c.additional);
 
   const SessionRecord& out = table[1];
-  EXPECT_EQ(out.vStartTime, c.movedStart ? std::optional(At(*c.movedStart)) : std::nullopt);
-  EXPECT_EQ(out.vEndTime, r.vEndTime);
-  EXPECT_EQ(out.vLength, c.length);
-  EXPECT_EQ(out.lLengthSeconds, c.seconds);
-  EXPECT_EQ(out.lReceived, 77);
+  EXPECT_EQ(out.startTime, c.movedStart ? std::optional(At(*c.movedStart)) : std::nullopt);
+  EXPECT_EQ(out.endTime, r.endTime);
+  EXPECT_EQ(out.lengthText, c.length);
+  EXPECT_EQ(out.lengthSeconds, c.seconds);
+  EXPECT_EQ(out.received, 77);
   EXPECT_EQ(table[0], SessionRecord{});
 }
 
@@ -62,15 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Records, ComputeDurationsTest, ::testing::ValuesIn(kCas
 TEST(ComputeDurations, EveryRecordFromTheFirstToTheLast) {
   SessionTable table(4);
   for (std::size_t i = 0; i < table.size(); ++i) {
-    table[i].vStartTime = At(static_cast<std::int64_t>(i) * 1000);
-    table[i].vEndTime = At(static_cast<std::int64_t>(i) * 1000 + 61 * static_cast<std::int64_t>(i + 1));
+    table[i].startTime = At(static_cast<std::int64_t>(i) * 1000);
+    table[i].endTime = At(static_cast<std::int64_t>(i) * 1000 + 61 * static_cast<std::int64_t>(i + 1));
   }
   ComputeDurations(table, 10);
   for (std::size_t i = 0; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].vStartTime->seconds, At(static_cast<std::int64_t>(i) * 1000 - 10).seconds);
-    EXPECT_EQ(table[i].lLengthSeconds, 61 * static_cast<std::int32_t>(i + 1) + 10);
+    EXPECT_EQ(table[i].startTime->seconds, At(static_cast<std::int64_t>(i) * 1000 - 10).seconds);
+    EXPECT_EQ(table[i].lengthSeconds, 61 * static_cast<std::int32_t>(i + 1) + 10);
   }
-  EXPECT_EQ(table[3].vLength, "0:04:14");
+  EXPECT_EQ(table[3].lengthText, "0:04:14");
 }
 
 TEST(FormatLength, Table) {

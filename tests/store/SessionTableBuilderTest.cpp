@@ -28,17 +28,17 @@ struct Rec {
 
 SessionRecord ToRecord(const Rec& r) {
   SessionRecord s;
-  if (r.start) s.vStartTime = At(*r.start);
-  if (r.end) s.vEndTime = At(*r.end);
-  s.lReceived = r.received;
-  s.lTransmitted = r.transmitted;
-  s.iErrCRC = r.errors[0];
-  s.iErrTimeOut = r.errors[1];
-  s.iErrAlign = r.errors[2];
-  s.iErrOverrun = r.errors[3];
-  s.iErrFraming = r.errors[4];
-  s.iErrBufOverrun = r.errors[5];
-  s.iErrIncomplPack = r.errors[6];
+  if (r.start) s.startTime = At(*r.start);
+  if (r.end) s.endTime = At(*r.end);
+  s.received = r.received;
+  s.transmitted = r.transmitted;
+  s.crcErrors = r.errors[0];
+  s.timeoutErrors = r.errors[1];
+  s.alignmentErrors = r.errors[2];
+  s.overrunErrors = r.errors[3];
+  s.framingErrors = r.errors[4];
+  s.bufferOverrunErrors = r.errors[5];
+  s.incompletePackets = r.errors[6];
   return s;
 }
 
@@ -54,10 +54,10 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 std::string Describe(const SessionRecord& r) {
   std::ostringstream s;
   const auto time = [](const std::optional<DateTime>& t) { return t ? FormatIsoDateTime(*t) : "-"; };
-  s << time(r.vStartTime) << " .. " << time(r.vEndTime) << " rx " << r.lReceived << " tx " << r.lTransmitted
-    << " err " << r.iErrCRC << ',' << r.iErrTimeOut << ',' << r.iErrAlign << ',' << r.iErrOverrun << ','
-    << r.iErrFraming << ',' << r.iErrBufOverrun << ',' << r.iErrIncomplPack << " len " << r.lLengthSeconds
-    << (r.vLength ? " " + *r.vLength : "") << (r.vCommCost || r.vServCost ? " costs" : "");
+  s << time(r.startTime) << " .. " << time(r.endTime) << " rx " << r.received << " tx " << r.transmitted
+    << " err " << r.crcErrors << ',' << r.timeoutErrors << ',' << r.alignmentErrors << ',' << r.overrunErrors << ','
+    << r.framingErrors << ',' << r.bufferOverrunErrors << ',' << r.incompletePackets << " len " << r.lengthSeconds
+    << (r.lengthText ? " " + *r.lengthText : "") << (r.commCost || r.servCost ? " costs" : "");
   return s.str();
 }
 
@@ -129,7 +129,7 @@ TEST_P(BuildSessionTableTest, BuildsTheExpectedRecords) {
   std::vector<LogEvent> events;
   for (const Ev& e : c.events) events.push_back(LogEvent{At(e.second), e.code, e.value});
   SessionTable table(3);  // replaced as a whole
-  table[0].lLengthSeconds = 99;
+  table[0].lengthSeconds = 99;
   EXPECT_EQ(BuildSessionTable(events, table), c.ok);
   ASSERT_EQ(table.size(), c.expected.size());
   for (std::size_t i = 0; i < table.size(); ++i) {

@@ -99,7 +99,7 @@ std::string CheckCompleted(MemoryFileSystem& fs, const DriverLogInput& in, const
   for (std::size_t at = kept; at < stored.size(); at += kLogEventSize) {
     const auto event = DecodeLogEvent(reinterpret_cast<const unsigned char*>(stored.data() + at));
     if (!event) return "the import stored a record whose date-time is none";
-    if (std::string problem = CheckEvent(event->iEventCode, event->lEventValue, dialect); !problem.empty())
+    if (std::string problem = CheckEvent(event->code, event->value, dialect); !problem.empty())
       return "the import stored " + problem;
   }
   return {};

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "app/core/clsStatBar.h"
+#include "app/core/StatusBar.h"
 #include "ingest/LineClassifier.h"
 #include "ingest/OldLogImport.h"
 #include "store/EventFile.h"
@@ -11,7 +11,7 @@
 std::string FeedOldLog(std::string_view bytes) {
   MemoryFileSystem fs;
   fs.Put("/data/Tallex.log", std::string(bytes));
-  clsStatBar status;
+  StatusBar status;
   std::vector<OldLogRecord> records;
   if (!ReadOldLog(fs, "/data/Tallex.log", records, status)) return "an old log in memory could not be read";
   if (status.Value() < status.Min() || status.Value() > status.Max()) return "the progress left its range";
@@ -25,8 +25,8 @@ std::string FeedOldLog(std::string_view bytes) {
   for (std::size_t at = 0; at < stored.size(); at += kLogEventSize) {
     const auto event = DecodeLogEvent(reinterpret_cast<const unsigned char*>(stored.data() + at));
     if (!event) return "a converted event whose date-time is none";
-    if (event->iEventCode <= 0 || event->iEventCode >= DIALECT2_OFFSET) return "a converted event of another dialect";
-    if (event->lEventValue < 0) return "a converted value below zero";
+    if (event->code <= 0 || event->code >= DIALECT2_OFFSET) return "a converted event of another dialect";
+    if (event->value < 0) return "a converted value below zero";
   }
   return {};
 }

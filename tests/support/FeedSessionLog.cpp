@@ -21,18 +21,18 @@ std::int64_t AmountScale(unsigned bits) { return kAmountScales[bits >> 3 & 3]; }
 // amounts, and whether every hour is zone 3 or the zones take turns.
 CostSettings ChooseSettings(unsigned bits) {
   CostSettings s;
-  s.bCommCosts = bits & 1;
-  s.bServCosts = bits & 2;
-  s.bServRounding = bits & 4;
+  s.commCostsOn = bits & 1;
+  s.servCostsOn = bits & 2;
+  s.servRoundsUpToMinutes = bits & 4;
   const std::int64_t scale = AmountScale(bits);
-  s.vCommConnect = Money{250 * scale};
-  s.vCommRate = {Money{}, Money{1000 * scale}, Money{2500 * scale}, Money{500 * scale}};
-  s.vCommRateDelayMinutes = scale < 0 ? -7 : 5;
+  s.commConnectCharge = Money{250 * scale};
+  s.commRates = {Money{}, Money{1000 * scale}, Money{2500 * scale}, Money{500 * scale}};
+  s.commRateDelayMinutes = scale < 0 ? -7 : 5;
   for (int hour = 0; hour < RateZoneTable::kHoursPerWeek; ++hour)
-    s.vCommRatesDay.codes[static_cast<std::size_t>(hour)] = static_cast<std::int16_t>(bits & 32 ? 3 : hour % 3 + 1);
-  s.vServConnect = Money{100 * scale};
-  s.vServMinute = FormattedMoney{Money{150 * scale}, {}};
-  s.vServDataMb = Money{10000 * scale};
+    s.commRateZones.codes[static_cast<std::size_t>(hour)] = static_cast<std::int16_t>(bits & 32 ? 3 : hour % 3 + 1);
+  s.servConnectCharge = Money{100 * scale};
+  s.servMinuteCharge = FormattedMoney{Money{150 * scale}, {}};
+  s.servMegabyteCharge = Money{10000 * scale};
   return s;
 }
 
@@ -46,10 +46,10 @@ std::vector<LogEvent> DecodeWholeRecords(std::string_view bytes) {
 std::string CheckDurations(const SessionTable& before, const SessionTable& after, std::int16_t moved) {
   for (std::size_t i = 0; i < after.size(); ++i) {
     const SessionRecord& r = after[i];
-    if (before[i].vStartTime && r.vStartTime->seconds != before[i].vStartTime->seconds - moved)
+    if (before[i].startTime && r.startTime->seconds != before[i].startTime->seconds - moved)
       return "a start was not moved by the additional connect seconds";
-    if (r.lLengthSeconds < 0) return "a length below zero";
-    if (r.vStartTime && r.vEndTime ? r.vLength != FormatLength(r.lLengthSeconds) : r.vLength || r.lLengthSeconds != 0)
+    if (r.lengthSeconds < 0) return "a length below zero";
+    if (r.startTime && r.endTime ? r.lengthText != FormatLength(r.lengthSeconds) : r.lengthText || r.lengthSeconds != 0)
       return "a length whose text and seconds disagree";
   }
   return {};
@@ -59,12 +59,12 @@ std::string CheckCosts(const SessionTable& table, const CostSettings& settings, 
   // Amounts up to millions cannot leave the range of money, however long the log.
   if (!ok) return scale >= -kAmountScales[1] && scale <= kAmountScales[1] ? "costs of ordinary amounts overflowed" : "";
   for (const SessionRecord& r : table) {
-    if (r.vCommCost.has_value() != settings.bCommCosts || r.vServCost.has_value() != settings.bServCosts)
+    if (r.commCost.has_value() != settings.commCostsOn || r.servCost.has_value() != settings.servCostsOn)
       return "a cost that is switched off was computed, or one that is on was not";
     // A negative delay charges even no minute at all: the walk's rule holds it unchanged.
-    if (!r.vCommCost || settings.vCommRateDelayMinutes < 0) continue;
-    if (scale > 0 && *r.vCommCost < settings.vCommConnect) return "a communication cost below the charge per connection";
-    if (r.lLengthSeconds == 0 && *r.vCommCost != settings.vCommConnect)
+    if (!r.commCost || settings.commRateDelayMinutes < 0) continue;
+    if (scale > 0 && *r.commCost < settings.commConnectCharge) return "a communication cost below the charge per connection";
+    if (r.lengthSeconds == 0 && *r.commCost != settings.commConnectCharge)
       return "a connection of no length costs more than the charge per connection";
   }
   return {};

@@ -40,7 +40,7 @@ void Fill(MemorySettingsStore& store, std::string_view text) {
 
 // A formatted amount without its own text is written in its shortest form.
 CostSettings AsWritten(CostSettings s, const std::string& separator) {
-  for (FormattedMoney* m : {&s.vServMinute, &s.vServFlatMonth})
+  for (FormattedMoney* m : {&s.servMinuteCharge, &s.servFlatMonthCharge})
     if (m->text.empty()) m->text = FormatRegionalMoney(m->amount, separator);
   return s;
 }
@@ -48,24 +48,24 @@ CostSettings AsWritten(CostSettings s, const std::string& separator) {
 // Amounts that no connection of at most 2^31 seconds and bytes can take out of the range of money.
 bool OrdinaryAmounts(const CostSettings& s) {
   constexpr std::int64_t kLimit = 10000000000;
-  for (Money m : {s.vCommConnect, s.vCommRate[1], s.vCommRate[2], s.vCommRate[3], s.vServConnect,
-                  s.vServMinute.amount, s.vServDataMb})
+  for (Money m : {s.commConnectCharge, s.commRates[1], s.commRates[2], s.commRates[3], s.servConnectCharge,
+                  s.servMinuteCharge.amount, s.servMegabyteCharge})
     if (m.units > kLimit || m.units < -kLimit) return false;
   return true;
 }
 
 SessionTable Sessions() {
   SessionTable table(4);
-  table[0].vStartTime = MakeDateTime(1998, 3, 2, 10, 15, 0);
-  table[0].lLengthSeconds = 125;
-  table[0].lTransmitted = 600000;
-  table[0].lReceived = 900000;
-  table[2].vStartTime = MakeDateTime(9999, 12, 31, 23, 59, 59);
-  table[2].lLengthSeconds = std::numeric_limits<std::int32_t>::max();
-  table[2].lTransmitted = table[2].lReceived = std::numeric_limits<std::int32_t>::max();
-  table[3].vStartTime = MakeDateTime(100, 1, 1, 0, 0, 0);
-  table[3].lLengthSeconds = 3599;
-  table[3].lTransmitted = -5;
+  table[0].startTime = MakeDateTime(1998, 3, 2, 10, 15, 0);
+  table[0].lengthSeconds = 125;
+  table[0].transmitted = 600000;
+  table[0].received = 900000;
+  table[2].startTime = MakeDateTime(9999, 12, 31, 23, 59, 59);
+  table[2].lengthSeconds = std::numeric_limits<std::int32_t>::max();
+  table[2].transmitted = table[2].received = std::numeric_limits<std::int32_t>::max();
+  table[3].startTime = MakeDateTime(100, 1, 1, 0, 0, 0);
+  table[3].lengthSeconds = 3599;
+  table[3].transmitted = -5;
   return table;  // table[1] is a connection without start and length
 }
 
@@ -73,11 +73,11 @@ std::string CheckCosts(const CostSettings& settings) {
   SessionTable table = Sessions();
   if (!CalcSessionCosts(table, settings)) return OrdinaryAmounts(settings) ? "costs of ordinary amounts overflowed" : "";
   for (const SessionRecord& r : table)
-    if (r.vCommCost.has_value() != settings.bCommCosts || r.vServCost.has_value() != settings.bServCosts)
+    if (r.commCost.has_value() != settings.commCostsOn || r.servCost.has_value() != settings.servCostsOn)
       return "a cost that is switched off was computed, or one that is on was not";
   // A negative delay charges even no minute at all: the walk's rule holds it unchanged.
-  if ((table[1].vCommCost && settings.vCommRateDelayMinutes >= 0 && *table[1].vCommCost != settings.vCommConnect) ||
-      (table[1].vServCost && *table[1].vServCost != settings.vServConnect))
+  if ((table[1].commCost && settings.commRateDelayMinutes >= 0 && *table[1].commCost != settings.commConnectCharge) ||
+      (table[1].servCost && *table[1].servCost != settings.servConnectCharge))
     return "a connection of no length costs more than the charges per connection";
   return {};
 }
@@ -95,7 +95,7 @@ std::string FeedSettings(std::string_view bytes) {
 
   CostSettings loaded;
   LoadSettings(loaded, store, formats);
-  for (std::int16_t zone : loaded.vCommRatesDay.codes)
+  for (std::int16_t zone : loaded.commRateZones.codes)
     if (zone < 1 || zone > 3) return "an hour in zone " + std::to_string(zone);
 
   MemorySettingsStore saved;

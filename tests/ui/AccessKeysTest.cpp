@@ -16,7 +16,7 @@
 namespace {
 
 // Who in the main window answers an Alt key: menu titles, buttons, labels with a buddy.
-QMap<QString, QStringList> AccessKeyOwners(frmMain& window) {
+QMap<QString, QStringList> AccessKeyOwners(MainWindow& window) {
   QMap<QString, QStringList> owners;
   const auto add = [&](const QString& caption, const QString& owner) {
     const QKeySequence key = QKeySequence::mnemonic(caption);

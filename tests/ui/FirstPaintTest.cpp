@@ -62,11 +62,11 @@ class FirstPaintTest : public QObject {
     std::unique_ptr<LateExpose> late;
     bool exposedAtStart = false;
     int windowPaintsAtStart = -1, statusPaintsAtStart = -1, statusPaintsInRefresh = -1;
-    f.beforeShow = [&](frmMain& w) {
+    f.beforeShow = [&](MainWindow& w) {
       w.winId();  // the window on the screen exists from here
       late = std::make_unique<LateExpose>(w.windowHandle());
       window = std::make_unique<PaintCounter>(w.centralWidget());
-      statusBar = std::make_unique<PaintCounter>(w.picStatBar());
+      statusBar = std::make_unique<PaintCounter>(w.statusBarPicture());
       // The old-log step runs just before the first refresh, the monthly summary at its end.
       const auto importOldLog = w.model().ImportOldLog;
       w.model().ImportOldLog = [&, importOldLog, &w = w] {

@@ -121,7 +121,7 @@ class GridGestureTest : public QObject {
     QFETCH(QString, script);
     QFETCH(int, first);
     QFETCH(int, last);
-    GridView* grid = f.window().grdTime();
+    GridView* grid = f.window().logGrid();
     // Start elsewhere, so that a gesture that does nothing cannot pass.
     Perform(grid, QStringLiteral("c20"));
     Perform(grid, script);
@@ -133,7 +133,7 @@ class GridGestureTest : public QObject {
     if (script.contains(QLatin1String("PgUp"))) QVERIFY(current < 40);
 
     QCOMPARE(HighlightedRows(grid), std::make_pair(first, last));
-    const Grid& g = f.model().grdTime;
+    const Grid& g = f.model().logGrid;
     QCOMPARE(g.SelStartRow(), std::size_t(first + 1));
     QCOMPARE(g.SelEndRow(), std::size_t(last + 1));
     QCOMPARE(g.SelStartCol(), std::size_t{0});
@@ -143,20 +143,20 @@ class GridGestureTest : public QObject {
     // row r is entry r); the other sums as the sum function gives them for exactly
     // those entries.
     const SessionTable& table = f.model().Table();
-    QCOMPARE(f.model().Range().iFirst, 0);
+    QCOMPARE(f.model().Range().first, 0);
     std::int64_t seconds = 0;
-    for (int r = first; r <= last; ++r) seconds += table[static_cast<std::size_t>(r)].lLengthSeconds;
+    for (int r = first; r <= last; ++r) seconds += table[static_cast<std::size_t>(r)].lengthSeconds;
     QCOMPARE(f.label("lblSumDur1"), QStringLiteral("%1 min").arg(seconds / 60));
     const auto sums = SumSessions(table, first, last, f.Formats());
     QVERIFY(sums.has_value());
-    QCOMPARE(f.label("lblSumTrns").toStdString(), sums->sTransmitted);
-    QCOMPARE(f.label("lblSumRec").toStdString(), sums->sReceived);
-    QCOMPARE(f.label("lblSumComCosts").toStdString(), sums->sCommCosts);
-    QCOMPARE(f.label("lblSumServCosts").toStdString(), sums->sServCosts);
+    QCOMPARE(f.label("lblSumTrns").toStdString(), sums->transmitted);
+    QCOMPARE(f.label("lblSumRec").toStdString(), sums->received);
+    QCOMPARE(f.label("lblSumComCosts").toStdString(), sums->commCosts);
+    QCOMPARE(f.label("lblSumServCosts").toStdString(), sums->servCosts);
 
     PeriodFrame* p = f.window().periodFrame();
-    QCOMPARE(p->txtFrom->text(), f.cell(first, 0).section(QLatin1Char(' '), 0, 0));
-    QCOMPARE(p->txtTo->text(), f.cell(last, 0).section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(p->fromBox->text(), f.cell(first, 0).section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(p->toBox->text(), f.cell(last, 0).section(QLatin1Char(' '), 0, 0));
 
     const QString rows = RowsText(f, first, last);
     QCOMPARE(CopyByKey(grid), rows);
@@ -168,7 +168,7 @@ class GridGestureTest : public QObject {
   }
 
   void programSelectionsAreNotTheUsers() {
-    GridView* grid = f.window().grdTime();
+    GridView* grid = f.window().logGrid();
     Perform(grid, QStringLiteral("d2-4"));
     const QString sum = f.label("lblSumDur1");
     // Update Log refills the grid and selects rows itself; the sums stay as they were.
@@ -176,21 +176,21 @@ class GridGestureTest : public QObject {
     QCOMPARE(f.label("lblSumDur1"), sum);
     // A key release alone (no press in the grid) is no selection of the user's.
     QTest::keyRelease(grid, Qt::Key_Shift);
-    f.model().grdTime.SetSelection(8, 9, 0, 0);
+    f.model().logGrid.SetSelection(8, 9, 0, 0);
     QCOMPARE(f.label("lblSumDur1"), sum);
   }
 
   void summaryGridCopiesByKey() {
-    QTest::mouseClick(f.window().picTab(0), Qt::LeftButton, Qt::NoModifier, QPoint(400, 10));
+    QTest::mouseClick(f.window().tabPicture(0), Qt::LeftButton, Qt::NoModifier, QPoint(400, 10));
     QCOMPARE(f.model().ActiveTab(), 2);
-    GridView* summary = f.window().grdSum();
+    GridView* summary = f.window().summaryGrid();
     const QModelIndex from = summary->model()->index(0, 1), to = summary->model()->index(1, 2);
     QTest::mouseClick(summary->viewport(), Qt::LeftButton, Qt::NoModifier, summary->visualRect(from).center());
     QTest::mouseClick(summary->viewport(), Qt::LeftButton, Qt::ShiftModifier, summary->visualRect(to).center());
     const auto text = [summary](int r, int c) { return summary->model()->index(r, c).data().toString(); };
     const QString expected = text(0, 1) + '\t' + text(0, 2) + "\t\r\n" + text(1, 1) + '\t' + text(1, 2) + "\t\r\n";
     QCOMPARE(CopyByKey(summary), expected);
-    QTest::mouseClick(f.window().picTab(2), Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+    QTest::mouseClick(f.window().tabPicture(2), Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
     QCOMPARE(f.model().ActiveTab(), 0);
   }
 
@@ -206,7 +206,7 @@ class EmptyGridGestureTest : public QObject {
   void emptyLogSelectsNothingToSum() {
     WindowFixture f;
     QVERIFY(f.Start());
-    GridView* grid = f.window().grdTime();
+    GridView* grid = f.window().logGrid();
     for (const char* script : {"c2", "d1-4", "c3 k:Down K:Down k:End K:Home", "a"}) {
       Perform(grid, QString::fromLatin1(script));
       QCOMPARE(f.label("lblSumDur1"), QString());
@@ -221,18 +221,18 @@ class EmptyGridGestureTest : public QObject {
     QVERIFY(f.Start());
     // A period of one day between the first two sessions shows the header alone.
     const SessionTable& table = f.model().Table();
-    QVERIFY(table.size() >= 2 && table[0].vStartTime && table[1].vStartTime);
-    const DateTime between{table[0].vStartTime->seconds + kSecondsPerDay};
-    QVERIFY(ToCivil(between).day != ToCivil(*table[1].vStartTime).day);
-    QVERIFY(between < *table[1].vStartTime);
+    QVERIFY(table.size() >= 2 && table[0].startTime && table[1].startTime);
+    const DateTime between{table[0].startTime->seconds + kSecondsPerDay};
+    QVERIFY(ToCivil(between).day != ToCivil(*table[1].startTime).day);
+    QVERIFY(between < *table[1].startTime);
     PeriodFrame* p = f.window().periodFrame();
-    for (QLineEdit* box : {p->txtFrom, p->txtTo}) {
+    for (QLineEdit* box : {p->fromBox, p->toBox}) {
       box->selectAll();
       QTest::keyClicks(box, QString::fromStdString(f.Formats().ShortDate(between)));
     }
-    QTest::mouseClick(p->optPartial, Qt::LeftButton);
+    QTest::mouseClick(p->periodOption, Qt::LeftButton);
     QCOMPARE(f.gridRows(), 0);
-    GridView* grid = f.window().grdTime();
+    GridView* grid = f.window().logGrid();
     // Nothing there to select: the sums stay those of the last selection.
     const QString sum = f.label("lblSumDur1");
     Perform(grid, QStringLiteral("k:Down K:End a"));
@@ -246,10 +246,10 @@ class EmptyGridGestureTest : public QObject {
     QVERIFY(f.SimulateDriverLog(1));
     QVERIFY(f.Start());
     QCOMPARE(f.gridRows(), 1);
-    GridView* grid = f.window().grdTime();
+    GridView* grid = f.window().logGrid();
     Perform(grid, QStringLiteral("c0 k:Down K:Up k:End"));
     QCOMPARE(HighlightedRows(grid), std::make_pair(0, 0));
-    QCOMPARE(f.label("lblSumDur1"), QStringLiteral("%1 min").arg(f.model().Table()[0].lLengthSeconds / 60));
+    QCOMPARE(f.label("lblSumDur1"), QStringLiteral("%1 min").arg(f.model().Table()[0].lengthSeconds / 60));
     QCOMPARE(CopyByKey(grid), RowsText(f, 0, 0));
   }
 };

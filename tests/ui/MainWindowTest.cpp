@@ -22,14 +22,14 @@ class MainWindowTest : public QObject {
     WindowFixture f;
     QVERIFY(f.Start());
     QCOMPARE(f.gridRows(), 17);
-    QCOMPARE(f.window().grdTime()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Starting Time"));
+    QCOMPARE(f.window().logGrid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Starting Time"));
     QCOMPARE(f.cell(0, 0), QString());
-    QCOMPARE(f.model().StatusBar.Text(), std::string());
+    QCOMPARE(f.model().statusBar.Text(), std::string());
     QCOMPARE(f.boxes.shown.size(), std::size_t{1});
     QCOMPARE(f.boxes.shown[0].text, std::string(kAdapterNotFoundMessage));
     QCOMPARE(f.button("cmdLogging")->text(), QStringLiteral("Logging &On"));
-    QVERIFY(!f.window().mnuLog()->isChecked());
-    QCOMPARE(f.window().picEnable()->Image().pixelColor(2, 2), QColor(255, 0, 0));
+    QVERIFY(!f.window().loggingAction()->isChecked());
+    QCOMPARE(f.window().loggingIndicator()->Image().pixelColor(2, 2), QColor(255, 0, 0));
     QCOMPARE(f.window().size(), f.window().minimumSize());
     QCOMPARE(f.window().centralWidget()->size(), QSize(629, 433));
   }
@@ -44,7 +44,7 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(f.button("cmdUpdate"), Qt::LeftButton);
     QCOMPARE(f.gridRows(), 50);
     QVERIFY(f.cell(0, 0).contains(QStringLiteral("/1998 ")));
-    QCOMPARE(f.model().StatusBar.Text(), std::string(" "));
+    QCOMPARE(f.model().statusBar.Text(), std::string(" "));
     QVERIFY(f.window().statusTimer().Active());
     QCOMPARE(f.window().statusTimer().Interval(), 8000);
     QCOMPARE(f.label("lblNumSes"), QStringLiteral("50"));
@@ -77,37 +77,37 @@ class MainWindowTest : public QObject {
     QVERIFY(f.SimulateDriverLog(90));
     QVERIFY(f.Start());
     PeriodFrame* p = f.window().periodFrame();
-    Type(p->txtFrom, "02/1998");
-    QVERIFY(!p->optPartial->isEnabled());
-    Type(p->txtFrom, f.ShortDate(1998, 2, 1));
-    Type(p->txtTo, f.ShortDate(1998, 2, 28));
-    QVERIFY(p->optPartial->isEnabled());
-    QTest::mouseClick(p->optPartial, Qt::LeftButton);
-    QVERIFY(p->optPartial->isChecked());
-    QVERIFY(p->txtFrom->isReadOnly());
+    Type(p->fromBox, "02/1998");
+    QVERIFY(!p->periodOption->isEnabled());
+    Type(p->fromBox, f.ShortDate(1998, 2, 1));
+    Type(p->toBox, f.ShortDate(1998, 2, 28));
+    QVERIFY(p->periodOption->isEnabled());
+    QTest::mouseClick(p->periodOption, Qt::LeftButton);
+    QVERIFY(p->periodOption->isChecked());
+    QVERIFY(p->fromBox->isReadOnly());
     const int february = f.gridRows();
     QVERIFY(february > 0 && february < 90);
     for (int r = 0; r < february; ++r) QVERIFY(f.cell(r, 0).contains(QStringLiteral("/02/1998")));
 
     // "End of log" cannot change while the period is shown.
-    QTest::mouseClick(p->chkEnd, Qt::LeftButton);
-    QVERIFY(!p->chkEnd->isChecked());
+    QTest::mouseClick(p->endOfLogBox, Qt::LeftButton);
+    QVERIFY(!p->endOfLogBox->isChecked());
 
-    QTest::mouseClick(p->optWhole, Qt::LeftButton);
+    QTest::mouseClick(p->wholeLogOption, Qt::LeftButton);
     QCOMPARE(f.gridRows(), 90);
-    QVERIFY(!p->txtFrom->isReadOnly());
+    QVERIFY(!p->fromBox->isReadOnly());
 
     // A "to" day before the "from" day falls back to the whole log at once.
-    Type(p->txtTo, f.ShortDate(1998, 1, 15));
-    QTest::mouseClick(p->optPartial, Qt::LeftButton);
-    QVERIFY(p->optWhole->isChecked());
+    Type(p->toBox, f.ShortDate(1998, 1, 15));
+    QTest::mouseClick(p->periodOption, Qt::LeftButton);
+    QVERIFY(p->wholeLogOption->isChecked());
     QCOMPARE(f.gridRows(), 90);
 
     // "End of log" ignores the to box and dims it.
-    QTest::mouseClick(p->chkEnd, Qt::LeftButton);
-    QCOMPARE(p->txtTo->palette().color(QPalette::Text), p->txtTo->palette().color(QPalette::Base));
-    QTest::mouseClick(p->optPartial, Qt::LeftButton);
-    QVERIFY(p->optPartial->isChecked());
+    QTest::mouseClick(p->endOfLogBox, Qt::LeftButton);
+    QCOMPARE(p->toBox->palette().color(QPalette::Text), p->toBox->palette().color(QPalette::Base));
+    QTest::mouseClick(p->periodOption, Qt::LeftButton);
+    QVERIFY(p->periodOption->isChecked());
     QVERIFY(f.gridRows() > february);
     QVERIFY(f.cell(0, 0).contains(QStringLiteral("/02/1998")));
   }
@@ -121,22 +121,22 @@ class MainWindowTest : public QObject {
     f.ClickRow(3, Qt::ShiftModifier);
     const auto& table = f.model().Table();
     std::int64_t seconds = 0;
-    for (int i = 1; i <= 3; ++i) seconds += table[static_cast<std::size_t>(i)].lLengthSeconds;
+    for (int i = 1; i <= 3; ++i) seconds += table[static_cast<std::size_t>(i)].lengthSeconds;
     QCOMPARE(f.label("lblSumDur1"), QStringLiteral("%1 min").arg(seconds / 60));
-    QCOMPARE(f.model().grdTime.SelStartRow(), std::size_t{2});
-    QCOMPARE(f.model().grdTime.SelEndRow(), std::size_t{4});
-    QCOMPARE(f.model().grdTime.SelEndCol(), std::size_t{5});
-    QCOMPARE(f.window().grdTime()->selectionModel()->selectedIndexes().size(), 18);
+    QCOMPARE(f.model().logGrid.SelStartRow(), std::size_t{2});
+    QCOMPARE(f.model().logGrid.SelEndRow(), std::size_t{4});
+    QCOMPARE(f.model().logGrid.SelEndCol(), std::size_t{5});
+    QCOMPARE(f.window().logGrid()->selectionModel()->selectedIndexes().size(), 18);
     PeriodFrame* p = f.window().periodFrame();
-    QCOMPARE(p->txtFrom->text(), f.cell(1, 0).section(QLatin1Char(' '), 0, 0));
-    QCOMPARE(p->txtTo->text(), f.cell(3, 0).section(QLatin1Char(' '), 0, 0));
-    QVERIFY(p->optPartial->isEnabled());
+    QCOMPARE(p->fromBox->text(), f.cell(1, 0).section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(p->toBox->text(), f.cell(3, 0).section(QLatin1Char(' '), 0, 0));
+    QVERIFY(p->periodOption->isEnabled());
   }
 
   void rightClicksPopUpTheirMenus() {
     WindowFixture f;
     QVERIFY(f.Start());
-    QTest::mouseClick(f.window().picEnable(), Qt::RightButton);
+    QTest::mouseClick(f.window().loggingIndicator(), Qt::RightButton);
     QTRY_VERIFY(f.window().menu(PopupMenu::Logging)->isVisible());
     f.window().menu(PopupMenu::Logging)->close();
     f.ClickRow(0, Qt::NoModifier, Qt::RightButton);
@@ -165,11 +165,11 @@ class MainWindowTest : public QObject {
     QVERIFY(f.Start());
     if (front != 0) f.model().TabMouseUp(front == 1 ? 222 : 400, 10);
     QCOMPARE(f.model().ActiveTab(), front);
-    QTest::mouseClick(f.window().picTab(front), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(f.window().tabPicture(front), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(f.model().ActiveTab(), page);
     for (int n = 0; n < 3; ++n) {
-      QCOMPARE(f.window().picTab(n)->isVisible(), n == page);
-      QCOMPARE(f.window().picContain(n)->isVisible(), n == page);
+      QCOMPARE(f.window().tabPicture(n)->isVisible(), n == page);
+      QCOMPARE(f.window().page(n)->isVisible(), n == page);
     }
   }
 
@@ -180,9 +180,9 @@ class MainWindowTest : public QObject {
     QVERIFY(f.Start());
     PeriodFrame* p = f.window().periodFrame();
     const QString from = QString::fromStdString(f.ShortDate(1998, 3, 1));
-    Type(p->txtFrom, from.toStdString());
-    Type(p->txtTo, f.ShortDate(1998, 3, 31));
-    QTest::mouseClick(p->optPartial, Qt::LeftButton);
+    Type(p->fromBox, from.toStdString());
+    Type(p->toBox, f.ShortDate(1998, 3, 31));
+    QTest::mouseClick(p->periodOption, Qt::LeftButton);
     const int march = f.gridRows();
     QTest::mouseClick(f.button("cmdExit"), Qt::LeftButton);
     QVERIFY(!f.window().isVisible());
@@ -194,17 +194,17 @@ class MainWindowTest : public QObject {
 
     QVERIFY(f.Start());
     p = f.window().periodFrame();
-    QVERIFY(p->optPartial->isChecked());
-    QCOMPARE(p->txtFrom->text(), from);
+    QVERIFY(p->periodOption->isChecked());
+    QCOMPARE(p->fromBox->text(), from);
     QCOMPARE(f.gridRows(), march);
 
     // A new period closed by the close box is not kept.
-    QTest::mouseClick(p->optWhole, Qt::LeftButton);
-    Type(p->txtFrom, f.ShortDate(1998, 1, 1));
-    QTest::mouseClick(p->optPartial, Qt::LeftButton);
+    QTest::mouseClick(p->wholeLogOption, Qt::LeftButton);
+    Type(p->fromBox, f.ShortDate(1998, 1, 1));
+    QTest::mouseClick(p->periodOption, Qt::LeftButton);
     f.CloseByCloseBox();
     QVERIFY(f.Start());
-    QCOMPARE(f.window().periodFrame()->txtFrom->text(), from);
+    QCOMPARE(f.window().periodFrame()->fromBox->text(), from);
     QCOMPARE(f.gridRows(), march);
   }
 
@@ -212,19 +212,19 @@ class MainWindowTest : public QObject {
     WindowFixture f;
     f.WriteAdapter("1");
     QVERIFY(f.Start());
-    QVERIFY(f.window().mnuLog()->isChecked());
+    QVERIFY(f.window().loggingAction()->isChecked());
     QTest::mouseClick(f.button("cmdLogging"), Qt::LeftButton);
     QVERIFY(QString::fromStdString(f.Registry()).contains(QStringLiteral("\"Logging\"=\"0\"")));
     QCOMPARE(f.boxes.shown.back().text, std::string(kLoggingTurnedOff));
     QCOMPARE(f.button("cmdLogging")->text(), QStringLiteral("Logging &On"));
-    QVERIFY(!f.window().mnuLog()->isChecked());
-    QCOMPARE(f.window().picEnable()->Image().pixelColor(2, 2), QColor(255, 0, 0));
+    QVERIFY(!f.window().loggingAction()->isChecked());
+    QCOMPARE(f.window().loggingIndicator()->Image().pixelColor(2, 2), QColor(255, 0, 0));
 
-    f.window().mnuLog()->trigger();
+    f.window().loggingAction()->trigger();
     QVERIFY(QString::fromStdString(f.Registry()).contains(QStringLiteral("\"Logging\"=\"1\"")));
     QCOMPARE(f.boxes.shown.back().text, std::string(kLoggingTurnedOn));
-    QVERIFY(f.window().mnuLog()->isChecked());
-    QCOMPARE(f.window().picEnable()->Image().pixelColor(2, 2), QColor(0, 255, 0));
+    QVERIFY(f.window().loggingAction()->isChecked());
+    QCOMPARE(f.window().loggingIndicator()->Image().pixelColor(2, 2), QColor(0, 255, 0));
   }
 
   void menusHoldEveryItemInOrder() {
@@ -238,7 +238,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(seen, QStringList({"&File", "&Print Log", "-", "&Exit", "&Edit", "&Copy", "&Logging", "&Logging On",
                                 "&Update Log", "&Clear Log", "&Settings", "&Service Costs", "&Communication Costs",
                                 "&Options", "&Help", "&Help Index", "-", "&About"}));
-    QVERIFY(f.window().mnuLog()->isCheckable());
+    QVERIFY(f.window().loggingAction()->isCheckable());
   }
 };
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "app/core/LoggingIndicator.h"
-#include "app/core/clsStatBar.h"
-#include "costs/clsRates.h"
+#include "app/core/StatusBar.h"
+#include "costs/RateTable.h"
 #include "tests/ui/UiTestRegistry.h"
 #include "widgets/QtSurface.h"
 
@@ -13,7 +13,7 @@ class QtSurfaceTest : public QObject {
   // The status bar in twips lands on the pixels of the 629 x 21 picture.
   void statusBarInPixels() {
     QtSurface pic(nullptr, 629, 21, 9435, 315);
-    clsStatBar bar;
+    StatusBar bar;
     bar.OutputObject(&pic);
     bar.SetMin(100);
     bar.SetMax(150);
@@ -51,7 +51,7 @@ class QtSurfaceTest : public QObject {
     QFETCH(int, zone);
     const QColor zones[] = {QColor(), QColor(128, 128, 128), QColor(255, 0, 0), QColor(0, 255, 255)};
     QtSurface pic(nullptr, 429, 125, 429, 125);
-    clsRates rates;
+    RateTable rates;
     rates.Output(&pic);
     for (int k = 1; k <= 3; ++k) {
       const Color c = Color::Rgb(static_cast<std::uint8_t>(zones[k].red()), static_cast<std::uint8_t>(zones[k].green()),

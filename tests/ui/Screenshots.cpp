@@ -5,7 +5,7 @@
 
 #include "app/ui/AppServices.h"
 #include "app/ui/ProgramLook.h"
-#include "app/ui/frmMain.h"
+#include "app/ui/MainWindow.h"
 #include "support/ScriptedBoxes.h"
 
 int main(int argc, char** argv) {
@@ -14,15 +14,15 @@ int main(int argc, char** argv) {
   SetUpProgramLook(app);
   AppServices services(argv[1], argv[2]);
   ScriptedBoxes messages;
-  frmMain window(services, messages);
+  MainWindow window(services, messages);
   window.show();
   const QString out = QString::fromLocal8Bit(argv[3]);
   QTimer::singleShot(300, &window, [&] {
     // Rows 2 to 4 selected as the user would, so the sums show them.
     MainWindowModel& model = window.model();
-    model.GridTimeMouseDown(1);
-    model.grdTime.SetSelection(2, 4, 1, 1);
-    model.GridTimeSelChange();
+    model.LogGridMouseDown(1);
+    model.logGrid.SetSelection(2, 4, 1, 1);
+    model.LogGridSelectionChanged();
     const char* const names[] = {"log", "statistics", "summary"};
     for (int page = 0; page < 3; ++page) {
       model.TabMouseUp(page * 148 + 70, 10);

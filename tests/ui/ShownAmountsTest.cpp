@@ -53,7 +53,7 @@ class ShownAmountsTest : public QObject {
              qPrintable(QGuiApplication::clipboard()->text()));
 
     // The month and the averages: 0.5750, 3.0750 and their sum 3.6500.
-    QAbstractItemModel* summary = f.window().grdSum()->model();
+    QAbstractItemModel* summary = f.window().summaryGrid()->model();
     const int averages = summary->rowCount() - 1;
     for (int row : {0, averages}) {
       QCOMPARE(summary->index(row, 2).data().toString(), comm);
@@ -62,7 +62,7 @@ class ShownAmountsTest : public QObject {
     }
 
     TempDir dir;
-    clsStatBar statusBar;
+    StatusBar statusBar;
     QVERIFY(PrintLogToPdf(dir / "log.pdf", f.model().Table(), 0, 0, statusBar, f.Formats()));
     const QString printed = PdfText(dir / "log.pdf");
     QVERIFY2(printed.count(comm) == 2 && printed.count(serv) == 2, qPrintable(printed));  // the row and the sum line

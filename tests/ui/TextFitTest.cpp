@@ -58,9 +58,9 @@ class TextFitTest : public QObject {
     WindowFixture f;
     QVERIFY(f.Start(locale));
     SessionTable table = {Session(1998, 12, 28, 22, 47, 38, 4000), Session(1998, 12, 28, 10, 47, 38, 4000)};
-    for (SessionRecord& r : table) r.lTransmitted = r.lReceived = 2147483647;
-    FillLogGrid(f.model().grdTime, table, 0, 1, f.formats());
-    GridView* grid = f.window().grdTime();
+    for (SessionRecord& r : table) r.transmitted = r.received = 2147483647;
+    FillLogGrid(f.model().logGrid, table, 0, 1, f.formats());
+    GridView* grid = f.window().logGrid();
     QCOMPARE(f.cell(0, 0), Qs(DateAndTime(WidestDateTime(22), f.formats())));
     QCOMPARE(f.cell(1, 0), Qs(DateAndTime(WidestDateTime(10), f.formats())));
     for (int r = 0; r < 2; ++r) {
@@ -93,25 +93,25 @@ class TextFitTest : public QObject {
     WindowFixture f;
     QVERIFY(f.Start(locale));
     StatisticsRecord widest;
-    widest.vPeriodStart = widest.vPeriodEnd = MakeDateTime(1998, 12, 28, 0, 0, 0);
-    widest.vLongestStart = widest.vLongestEnd = widest.vShortestStart = widest.vShortestEnd = WidestDateTime();
-    widest.iLongestMinutes = widest.iShortestMinutes = 99999;
-    widest.dAverageMinutes = 99999.9;
-    widest.iSessions = widest.iTotCRC = widest.iTotTimeOut = widest.iTotAlign = widest.iTotOverrun =
-        widest.iTotFraming = widest.iTotBufOverrun = widest.iTotIncomplPack = 9999999;
+    widest.periodStart = widest.periodEnd = MakeDateTime(1998, 12, 28, 0, 0, 0);
+    widest.longestStart = widest.longestEnd = widest.shortestStart = widest.shortestEnd = WidestDateTime();
+    widest.longestMinutes = widest.shortestMinutes = 99999;
+    widest.averageMinutes = 99999.9;
+    widest.sessions = widest.crcErrors = widest.timeoutErrors = widest.alignmentErrors = widest.overrunErrors =
+        widest.framingErrors = widest.bufferOverrunErrors = widest.incompletePackets = 9999999;
     f.window().ShowStatistics(ShowStatistics(widest, f.formats()));
 
     // Years of a busy line: millions of Mb, minutes and money.
     SessionTable table;
     for (int i = 0; i < 2000; ++i) {
       table.push_back(Session(1998, 12, 28, 22, 47, 38, 86400, Money{5'000'000}, Money{5'000'000}));
-      table.back().lTransmitted = table.back().lReceived = 2'000'000'000;
+      table.back().transmitted = table.back().received = 2'000'000'000;
     }
     const std::optional<SessionSums> sums = SumSessions(table, 0, 1999, f.formats());
     QVERIFY(sums);
-    QCOMPARE(Qs(sums->sTransmitted).remove(QRegularExpression(QStringLiteral("[,.]"))),
+    QCOMPARE(Qs(sums->transmitted).remove(QRegularExpression(QStringLiteral("[,.]"))),
              QStringLiteral("40000000 Mb"));
-    f.window().ShowSums({sums->sDuration, sums->sTransmitted, sums->sReceived, sums->sCommCosts, sums->sServCosts});
+    f.window().ShowSums({sums->duration, sums->transmitted, sums->received, sums->commCosts, sums->servCosts});
 
     int checked = 0;
     QStringList cut;
@@ -144,8 +144,8 @@ class TextFitTest : public QObject {
     // The period boxes hold the widest day in their bold font.
     const QString day = Qs(f.formats().ShortDate(*WidestDateTime()));
     PeriodFrame* period = f.window().periodFrame();
-    QVERIFY2(ShowsWhole(period->txtFrom, day), qPrintable(day));
-    QVERIFY2(ShowsWhole(period->txtTo, day), qPrintable(day));
+    QVERIFY2(ShowsWhole(period->fromBox, day), qPrintable(day));
+    QVERIFY2(ShowsWhole(period->toBox, day), qPrintable(day));
   }
 };
 

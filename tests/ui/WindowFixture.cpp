@@ -14,7 +14,7 @@ WindowFixture::~WindowFixture() {
 bool WindowFixture::Start(const QLocale& locale) {
   window_.reset();
   services_ = std::make_unique<AppServices>(DataDir(), SettingsFile(), locale);
-  window_ = std::make_unique<frmMain>(*services_, boxes);
+  window_ = std::make_unique<MainWindow>(*services_, boxes);
   if (beforeShow) beforeShow(*window_);
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) return false;
@@ -41,7 +41,7 @@ bool WindowFixture::SimulateDriverLog(int connections) {
 std::string WindowFixture::Registry() const { return ReadFile(dir_ / "data/system.reg"); }
 
 void WindowFixture::ClickRow(int row, Qt::KeyboardModifiers modifiers, Qt::MouseButton button) {
-  GridView* grid = window_->grdTime();
+  GridView* grid = window_->logGrid();
   const QRect r = grid->visualRect(grid->model()->index(row, 1));
   QTest::mouseClick(grid->viewport(), button, modifiers, r.center());
 }

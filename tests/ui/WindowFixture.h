@@ -11,7 +11,7 @@
 #include "app/ui/AppServices.h"
 #include "app/ui/GridView.h"
 #include "app/ui/PeriodFrame.h"
-#include "app/ui/frmMain.h"
+#include "app/ui/MainWindow.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempDir.h"
 #include "widgets/QtSurface.h"
@@ -35,7 +35,7 @@ class WindowFixture {
   std::string Registry() const;
   // The regional formats the window shows its texts in.
 
-  frmMain& window() { return *window_; }
+  MainWindow& window() { return *window_; }
   MainWindowModel& model() { return window_->model(); }
   const RegionalFormats& formats() const { return services_->formats; }
   template <class T>
@@ -44,21 +44,21 @@ class WindowFixture {
   }
   QPushButton* button(const char* name) { return child<QPushButton>(name); }
   QString label(const char* name) { return child<QLabel>(name)->text(); }
-  int gridRows() { return window_->grdTime()->model()->rowCount(); }
+  int gridRows() { return window_->logGrid()->model()->rowCount(); }
   QString cell(int row, int col) {
-    return window_->grdTime()->model()->index(row, col).data().toString();
+    return window_->logGrid()->model()->index(row, col).data().toString();
   }
-  // A click on the data row (0 = the first under the header) of grdTime.
+  // A click on the data row (0 = the first under the header) of logGrid.
   void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton);
   std::string ShortDate(int y, int m, int d) const;
   const RegionalFormats& Formats() const { return services_->formats; }
 
   ScriptedBoxes boxes;
   // Runs on the new window before it is shown.
-  std::function<void(frmMain&)> beforeShow;
+  std::function<void(MainWindow&)> beforeShow;
 
  private:
   TempDir dir_;
   std::unique_ptr<AppServices> services_;
-  std::unique_ptr<frmMain> window_;
+  std::unique_ptr<MainWindow> window_;
 };

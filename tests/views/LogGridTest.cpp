@@ -30,19 +30,19 @@ TEST(SumSessions, AddsTheRangeAndKeepsEmptyCostsEmpty) {
   const SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 60, Money{10000}), Session(1998, 3, 2, 9, 5, 0, 59),
                           Session(1998, 3, 3, 9, 5, 0, 60, Money{5000})};
   SessionTable withBytes = t;
-  withBytes[0].lTransmitted = 600;
-  withBytes[1].lTransmitted = 401;
-  withBytes[2].lReceived = 2000000000;
-  withBytes[1].lReceived = 2000000000;
+  withBytes[0].transmitted = 600;
+  withBytes[1].transmitted = 401;
+  withBytes[2].received = 2000000000;
+  withBytes[1].received = 2000000000;
   const FixedRegionalFormats formats(".");
   const auto sums = SumSessions(withBytes, 0, 2, formats);
   ASSERT_TRUE(sums);
-  EXPECT_EQ(sums->sTransmitted, "1.0 Kb");
-  EXPECT_EQ(sums->sReceived, "4000.0 Mb");  // beyond 32 bits, no overflow
-  EXPECT_EQ(sums->sDuration, "2 min");       // 179 seconds
-  EXPECT_EQ(sums->sCommCosts, "1.50");
-  EXPECT_EQ(sums->sServCosts, "");
-  EXPECT_EQ(sums->sSpan, "1998-03-01 10:00:00  -  1998-03-03 09:06:00");
+  EXPECT_EQ(sums->transmitted, "1.0 Kb");
+  EXPECT_EQ(sums->received, "4000.0 Mb");  // beyond 32 bits, no overflow
+  EXPECT_EQ(sums->duration, "2 min");       // 179 seconds
+  EXPECT_EQ(sums->commCosts, "1.50");
+  EXPECT_EQ(sums->servCosts, "");
+  EXPECT_EQ(sums->span, "1998-03-01 10:00:00  -  1998-03-03 09:06:00");
 
   EXPECT_FALSE(SumSessions(t, 0, 3, formats));
   EXPECT_FALSE(SumSessions(t, -1, 0, formats));

@@ -15,7 +15,7 @@ Money Amount(std::int64_t units) { return Money{units}; }
 struct Summary {
   FixedRegionalFormats formats{"."};
   RecordingPenSurface surface{7515, 2535};
-  clsGraph graph{formats};
+  UsageGraph graph{formats};
   Grid grid;
   CostSettings settings;
   DateTime today = *MakeDateTime(2001, 8, 15, 12, 0, 0);
@@ -41,9 +41,9 @@ TEST(MonthlySummary, ThreeMonthsFillRowsOneToThreeAndAveragesTheLastRow) {
                     Session(1998, 1, 9, 10, 0, 0, 59, Amount(2000), Amount(1000)),
                     Session(1998, 2, 2, 10, 0, 0, 1200, Amount(30000), std::nullopt),
                     Session(1998, 3, 3, 10, 0, 0, 1801, std::nullopt, std::nullopt)};
-  t[0].lTransmitted = 700;
-  t[1].lTransmitted = 300;
-  t[2].lReceived = 2000001;
+  t[0].transmitted = 700;
+  t[1].transmitted = 300;
+  t[2].received = 2000001;
   s.Run(t);
   ASSERT_EQ(s.grid.Rows(), 8u);
   EXPECT_EQ(s.Row(1), (Cells{"January", "10 min", "1.20", "0.60", "1.80", "1000 byte", "0 byte"}));
@@ -57,7 +57,7 @@ TEST(MonthlySummary, ThreeMonthsFillRowsOneToThreeAndAveragesTheLastRow) {
   ASSERT_EQ(months.size(), 4u);
   EXPECT_EQ(months[0], (GraphMonth{1, 10, 1000, 0}));
   EXPECT_EQ(months[2], (GraphMonth{3, 30, 0, 0}));
-  EXPECT_EQ(months[3].iMonth, 4);
+  EXPECT_EQ(months[3].month, 4);
   EXPECT_NE(s.surface.FindText("April"), nullptr);
 }
 
@@ -77,7 +77,7 @@ TEST(MonthlySummary, MonthsAreGroupedByNumberInLogOrder) {
 TEST(MonthlySummary, SessionsWithoutStartOrEndAreNotCounted) {
   SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 60), Session(1998, 4, 1, 10, 0, 0, 60),
                     Session(1998, 3, 2, 10, 0, 0, 60)};
-  t[1].vEndTime.reset();  // still connected: neither a month of its own nor a break between the two Marches
+  t[1].endTime.reset();  // still connected: neither a month of its own nor a break between the two Marches
   const std::vector<MonthTotals> months = GroupMonths(t, Money{});
   ASSERT_EQ(months.size(), 1u);
   EXPECT_EQ(months[0].usageSeconds, 120);
@@ -85,7 +85,7 @@ TEST(MonthlySummary, SessionsWithoutStartOrEndAreNotCounted) {
 
 TEST(MonthlySummary, FlatChargeEntersEveryMonthEvenWithServiceCostsOff) {
   Summary s;
-  s.settings.vServFlatMonth.amount = Money{100000};
+  s.settings.servFlatMonthCharge.amount = Money{100000};
   s.Run({Session(1998, 1, 5, 10, 0, 0, 60), Session(1998, 2, 5, 10, 0, 0, 60)});
   EXPECT_EQ(s.grid.Cell(1, 3), "10.00");
   EXPECT_EQ(s.grid.Cell(2, 3), "10.00");
@@ -134,9 +134,9 @@ TEST(MonthlySummary, RowCountGrowsAndIsNeverLowered) {
 TEST(MonthlySummary, AveragesRoundHalvesToEven) {
   // Two months: 61 + 60 s = 60.5 s average goes to 60; 1 + 2 units of money to 2; 3 + 4 bytes to 4; 1 + 0 to 0.
   SessionTable t = {Session(1998, 1, 1, 10, 0, 0, 61, Amount(1)), Session(1998, 2, 1, 10, 0, 0, 60, Amount(2))};
-  t[0].lTransmitted = 3;
-  t[1].lTransmitted = 4;
-  t[0].lReceived = 1;
+  t[0].transmitted = 3;
+  t[1].transmitted = 4;
+  t[0].received = 1;
   const std::optional<MonthlyAverages> a = AverageMonths(GroupMonths(t, Money{}));
   ASSERT_TRUE(a);
   EXPECT_EQ(a->usageSeconds, 60);
@@ -152,13 +152,13 @@ TEST(MonthlySummary, TotalsBeyondThirtyTwoBitsStayExact) {
   SessionTable t;
   for (int d = 1; d <= 3; ++d) {
     t.push_back(Session(1998, 5, d, 10, 0, 0, 2000000000));
-    t.back().lReceived = 2000000000;
+    t.back().received = 2000000000;
   }
   Summary s;
   s.Run(t);
   EXPECT_EQ(s.grid.Cell(1, 1), "100000000 min");
   EXPECT_EQ(s.grid.Cell(1, 6), "6000.0 Mb");
-  EXPECT_EQ(s.graph.Months()[0].lReceived, 6000000000);
+  EXPECT_EQ(s.graph.Months()[0].received, 6000000000);
 }
 
 TEST(MonthlySummary, CostSumBeyondTheRangeOfMoneyLeavesOneCellEmpty) {

@@ -36,8 +36,8 @@ TEST(SelectPeriod, ScansForTheFirstAndLastSessionOfThePeriod) {
     SelectionRange range;
     StatisticsRecord stats;
     SelectPeriod(log, c.from, c.to, c.toEnd, range, stats);
-    EXPECT_EQ(range.iFirst, c.first) << c.name;
-    EXPECT_EQ(range.iLast, c.last) << c.name;
+    EXPECT_EQ(range.first, c.first) << c.name;
+    EXPECT_EQ(range.last, c.last) << c.name;
   }
 }
 
@@ -46,10 +46,10 @@ TEST(SelectWholeLog, TakesTheWholeTableAndItsStatistics) {
   SelectionRange range{3, 2, true};
   StatisticsRecord stats;
   SelectWholeLog(log, range, stats);
-  EXPECT_EQ(range.iFirst, 0);
-  EXPECT_EQ(range.iLast, 4);
-  EXPECT_TRUE(range.fPeriodShown);  // only the period option's clicks change it
-  EXPECT_EQ(stats.iSessions, 5);
+  EXPECT_EQ(range.first, 0);
+  EXPECT_EQ(range.last, 4);
+  EXPECT_TRUE(range.periodShown);  // only the period option's clicks change it
+  EXPECT_EQ(stats.sessions, 5);
 }
 
 TEST(IsSameDay, ComparesTheCalendarDayOnly) {

@@ -15,34 +15,34 @@ StatisticsRecord Calc(const SessionTable& table, std::int64_t first, std::int64_
 TEST(CalcStatistics, EqualLengthsKeepTheEarliestAndAverageCountsMinutes) {
   const SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 90), Session(1998, 3, 2, 10, 0, 0, 90)};
   const StatisticsRecord s = Calc(t, 0, 1);
-  EXPECT_EQ(s.vLongestStart, t[0].vStartTime);
-  EXPECT_EQ(s.vShortestStart, t[0].vStartTime);
-  EXPECT_EQ(s.iLongestMinutes, 1);
-  EXPECT_EQ(s.iShortestMinutes, 1);
-  EXPECT_DOUBLE_EQ(*s.dAverageMinutes, 1.5);  // 180 s are 3 minutes over 2 sessions
-  EXPECT_EQ(s.iSessions, 2);
-  EXPECT_EQ(ShowStatistics(s, FixedRegionalFormats(",")).lblAverage, "1,5");
+  EXPECT_EQ(s.longestStart, t[0].startTime);
+  EXPECT_EQ(s.shortestStart, t[0].startTime);
+  EXPECT_EQ(s.longestMinutes, 1);
+  EXPECT_EQ(s.shortestMinutes, 1);
+  EXPECT_DOUBLE_EQ(*s.averageMinutes, 1.5);  // 180 s are 3 minutes over 2 sessions
+  EXPECT_EQ(s.sessions, 2);
+  EXPECT_EQ(ShowStatistics(s, FixedRegionalFormats(",")).averageMinutes, "1,5");
 }
 
 TEST(CalcStatistics, ZeroSecondsCanBeShortestButNeverLongest) {
   const SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 0), Session(1998, 3, 2, 10, 0, 0, 0)};
   const StatisticsRecord s = Calc(t, 0, 1);
-  EXPECT_EQ(s.vShortestStart, t[0].vStartTime);
-  EXPECT_FALSE(s.vLongestStart);  // no session qualifies: blank, not the first entry of the table
-  EXPECT_EQ(ShowStatistics(s, FixedRegionalFormats(".")).lblLongDur, "");
+  EXPECT_EQ(s.shortestStart, t[0].startTime);
+  EXPECT_FALSE(s.longestStart);  // no session qualifies: blank, not the first entry of the table
+  EXPECT_EQ(ShowStatistics(s, FixedRegionalFormats(".")).longestMinutes, "");
 }
 
 TEST(CalcStatistics, SessionWithoutEndIsCountedButNotMeasured) {
   SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 600), Session(1998, 3, 2, 10, 0, 0, 0)};
-  t[1].vEndTime.reset();
-  t[1].iErrCRC = 7;
-  t[0].iErrCRC = 2;
+  t[1].endTime.reset();
+  t[1].crcErrors = 7;
+  t[0].crcErrors = 2;
   const StatisticsRecord s = Calc(t, 0, 1);
-  EXPECT_EQ(s.iSessions, 2);
-  EXPECT_DOUBLE_EQ(*s.dAverageMinutes, 5.0);
-  EXPECT_EQ(s.iTotCRC, 2);
-  EXPECT_FALSE(s.vPeriodEnd);
-  EXPECT_EQ(ShowStatistics(s, FixedRegionalFormats(".")).lblEnd, "");
+  EXPECT_EQ(s.sessions, 2);
+  EXPECT_DOUBLE_EQ(*s.averageMinutes, 5.0);
+  EXPECT_EQ(s.crcErrors, 2);
+  EXPECT_FALSE(s.periodEnd);
+  EXPECT_EQ(ShowStatistics(s, FixedRegionalFormats(".")).periodEnd, "");
 }
 
 TEST(CalcStatistics, EmptyRangeAndEmptiedLogShowBlanksNotStaleValues) {
@@ -54,19 +54,19 @@ TEST(CalcStatistics, EmptyRangeAndEmptiedLogShowBlanksNotStaleValues) {
   CalcStatistics(SessionTable(1), SelectionRange{0, 0, false}, stats);  // the log was cleared
   EXPECT_EQ(stats, StatisticsRecord{});
   const StatisticsTexts texts = ShowStatistics(stats, FixedRegionalFormats("."));
-  EXPECT_EQ(texts.lblStart, "");
-  EXPECT_EQ(texts.lblAverage, "");
-  EXPECT_EQ(texts.lblNumSes, "0");
-  EXPECT_EQ(texts.lblErrCRC, "0");
+  EXPECT_EQ(texts.periodStart, "");
+  EXPECT_EQ(texts.averageMinutes, "");
+  EXPECT_EQ(texts.sessions, "0");
+  EXPECT_EQ(texts.crcErrors, "0");
 }
 
 TEST(CalcStatistics, ErrorTotalsDoNotOverflowSixteenBits) {
   SessionTable t;
   for (int i = 0; i < 3; ++i) {
     t.push_back(Session(1998, 3, 1 + i, 10, 0, 0, 60));
-    t.back().iErrFraming = 30000;
+    t.back().framingErrors = 30000;
   }
-  EXPECT_EQ(Calc(t, 0, 2).iTotFraming, 90000);
+  EXPECT_EQ(Calc(t, 0, 2).framingErrors, 90000);
 }
 
 TEST(CalcStatistics, RangeOutsideTheTableChangesNothing) {

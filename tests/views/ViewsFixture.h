@@ -7,12 +7,12 @@
 inline SessionRecord Session(int y, int mo, int d, int h, int mi, int s, int seconds,
                              std::optional<Money> comm = std::nullopt, std::optional<Money> serv = std::nullopt) {
   SessionRecord r;
-  r.vStartTime = MakeDateTime(y, mo, d, h, mi, s);
-  r.vEndTime = DateTime{r.vStartTime->seconds + seconds};
-  r.lLengthSeconds = seconds;
-  r.vLength = FormatLength(seconds);
-  r.vCommCost = comm;
-  r.vServCost = serv;
+  r.startTime = MakeDateTime(y, mo, d, h, mi, s);
+  r.endTime = DateTime{r.startTime->seconds + seconds};
+  r.lengthSeconds = seconds;
+  r.lengthText = FormatLength(seconds);
+  r.commCost = comm;
+  r.servCost = serv;
   return r;
 }
 

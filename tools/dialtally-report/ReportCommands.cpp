@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/core/clsStatBar.h"
+#include "app/core/StatusBar.h"
 #include "costs/CostSettingsStorage.h"
 #include "costs/SessionCosts.h"
 #include "ingest/OldLogImport.h"
@@ -34,7 +34,7 @@ SessionTable LoadTable(ReportContext& ctx, CostSettings& settings) {
   BuildSessionTable(events, table);
   events = {};
   LoadSettings(settings, ctx.settings, ctx.formats);
-  ComputeDurations(table, settings.vAditionalConnectSeconds);
+  ComputeDurations(table, settings.additionalConnectSeconds);
   if (!IsEmptyTable(table)) CalcSessionCosts(table, settings);
   return table;
 }
@@ -64,7 +64,7 @@ class AnswerYes final : public MessageBoxes {
 
 int RunConvertOldLog(ReportContext& ctx) {
   AnswerYes boxes(ctx.out);
-  clsStatBar status;
+  StatusBar status;
   ImportOldLog(ctx.fs, ctx.system, boxes, status);
   const bool converted = !ctx.fs.Exists(JoinPath(ctx.system.ProgramDirectory(), kOldLogName));
   return converted ? 0 : 1;
@@ -78,12 +78,12 @@ int RunSessions(ReportContext& ctx) {
       "overrun,framing,buffer_overrun,incomplete\n";
   for (std::size_t i = 0; i < table.size(); ++i) {
     const SessionRecord& r = table[i];
-    out += std::to_string(i) + ',' + Field(r.vStartTime) + ',' + Field(r.vEndTime) + ',' +
-           r.vLength.value_or("") + ',' + std::to_string(r.lLengthSeconds) + ',' +
-           std::to_string(r.lTransmitted) + ',' + std::to_string(r.lReceived) + ',' + Field(r.vCommCost) +
-           ',' + Field(r.vServCost);
-    for (std::int16_t counter : {r.iErrCRC, r.iErrTimeOut, r.iErrAlign, r.iErrOverrun, r.iErrFraming,
-                                 r.iErrBufOverrun, r.iErrIncomplPack})
+    out += std::to_string(i) + ',' + Field(r.startTime) + ',' + Field(r.endTime) + ',' +
+           r.lengthText.value_or("") + ',' + std::to_string(r.lengthSeconds) + ',' +
+           std::to_string(r.transmitted) + ',' + std::to_string(r.received) + ',' + Field(r.commCost) +
+           ',' + Field(r.servCost);
+    for (std::int16_t counter : {r.crcErrors, r.timeoutErrors, r.alignmentErrors, r.overrunErrors, r.framingErrors,
+                                 r.bufferOverrunErrors, r.incompletePackets})
       out += ',' + std::to_string(counter);
     out += '\n';
   }
@@ -94,7 +94,7 @@ int RunSessions(ReportContext& ctx) {
 int RunMonthly(ReportContext& ctx) {
   CostSettings settings;
   const SessionTable table = LoadTable(ctx, settings);
-  const std::vector<MonthTotals> months = GroupMonths(table, settings.vServFlatMonth.amount);
+  const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount);
   std::string out = "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n";
   for (const MonthTotals& m : months)
     out += std::to_string(m.month) + ',' + std::to_string(m.usageSeconds / 60) + ',' + Field(FitMoney(m.commCost)) +
@@ -120,25 +120,25 @@ int RunStats(ReportContext& ctx, const StatsOptions& options) {
   else
     SelectWholeLog(table, range, s);
   const std::pair<const char*, std::string> lines[] = {
-      {"first_index", std::to_string(range.iFirst)},
-      {"last_index", std::to_string(range.iLast)},
-      {"period_start", Field(s.vPeriodStart)},
-      {"period_end", Field(s.vPeriodEnd)},
-      {"longest_start", Field(s.vLongestStart)},
-      {"longest_end", Field(s.vLongestEnd)},
-      {"longest_minutes", Field(s.iLongestMinutes)},
-      {"shortest_start", Field(s.vShortestStart)},
-      {"shortest_end", Field(s.vShortestEnd)},
-      {"shortest_minutes", Field(s.iShortestMinutes)},
-      {"average_minutes", Field(s.dAverageMinutes)},
-      {"sessions", std::to_string(s.iSessions)},
-      {"crc", std::to_string(s.iTotCRC)},
-      {"timeout", std::to_string(s.iTotTimeOut)},
-      {"alignment", std::to_string(s.iTotAlign)},
-      {"overrun", std::to_string(s.iTotOverrun)},
-      {"framing", std::to_string(s.iTotFraming)},
-      {"buffer_overrun", std::to_string(s.iTotBufOverrun)},
-      {"incomplete", std::to_string(s.iTotIncomplPack)},
+      {"first_index", std::to_string(range.first)},
+      {"last_index", std::to_string(range.last)},
+      {"period_start", Field(s.periodStart)},
+      {"period_end", Field(s.periodEnd)},
+      {"longest_start", Field(s.longestStart)},
+      {"longest_end", Field(s.longestEnd)},
+      {"longest_minutes", Field(s.longestMinutes)},
+      {"shortest_start", Field(s.shortestStart)},
+      {"shortest_end", Field(s.shortestEnd)},
+      {"shortest_minutes", Field(s.shortestMinutes)},
+      {"average_minutes", Field(s.averageMinutes)},
+      {"sessions", std::to_string(s.sessions)},
+      {"crc", std::to_string(s.crcErrors)},
+      {"timeout", std::to_string(s.timeoutErrors)},
+      {"alignment", std::to_string(s.alignmentErrors)},
+      {"overrun", std::to_string(s.overrunErrors)},
+      {"framing", std::to_string(s.framingErrors)},
+      {"buffer_overrun", std::to_string(s.bufferOverrunErrors)},
+      {"incomplete", std::to_string(s.incompletePackets)},
   };
   std::string out;
   for (const auto& [name, value] : lines) out += std::string(name) + ',' + value + '\n';

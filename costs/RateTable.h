@@ -8,7 +8,7 @@
 
 #include "platform/Surface.h"
 
-class clsRates {
+class RateTable {
  public:
   static constexpr int kGridLeft = 32;
   static constexpr int kGridTop = 18;
@@ -18,10 +18,10 @@ class clsRates {
   static constexpr int kGridBottom = kGridTop + 7 * kCellHeight;   // 116
 
   // When true, every change of a cell or a colour is drawn at once.
-  bool bAutoRedraw = false;
+  bool autoRedraw = false;
 
   // The picture to draw into, in pixels; nothing is drawn until it is set.
-  void Output(Surface* picture) { picOutput = picture; }
+  void Output(Surface* picture) { surface_ = picture; }
   void RateColor1(Color color) { SetRateColor(1, color); }
   void RateColor2(Color color) { SetRateColor(2, color); }
   void RateColor3(Color color) { SetRateColor(3, color); }
@@ -37,9 +37,9 @@ class clsRates {
   std::int16_t GetDayFromY(float y) const;
 
   // Ignored when the hour is outside 0..23, the day outside 1..7 or the code outside 1..3.
-  void SetData(std::int16_t iHour, std::int16_t iDay, std::int16_t iCode);
+  void SetData(std::int16_t hour, std::int16_t day, std::int16_t code);
   // 0 when the hour or the day is out of range, or the cell was never set.
-  std::int16_t iGetHourDaySetting(std::int16_t iHour, std::int16_t iDay) const;
+  std::int16_t GetHourDaySetting(std::int16_t hour, std::int16_t day) const;
 
  private:
   void SetRateColor(int zone, Color color);
@@ -48,7 +48,7 @@ class clsRates {
   void DrawAllCells();
   void DrawCell(int hour, int day);
 
-  Surface* picOutput = nullptr;
+  Surface* surface_ = nullptr;
   std::array<Color, 4> rateColors{};  // zones 1 to 3; element 0 unused
   std::array<std::array<std::int16_t, 8>, 24> codes{};  // [hour][day], day 1 to 7
   std::array<std::string, 7> dayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

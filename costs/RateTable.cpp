@@ -1,4 +1,4 @@
-#include "costs/clsRates.h"
+#include "costs/RateTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,57 +25,57 @@ std::int16_t FloorToInt16(double v) {
 
 }  // namespace
 
-std::int16_t clsRates::GetHourFromX(float x) const {
+std::int16_t RateTable::GetHourFromX(float x) const {
   return FloorToInt16((static_cast<double>(x) - kGridLeft) / kCellWidth);
 }
 
-std::int16_t clsRates::GetDayFromY(float y) const {
+std::int16_t RateTable::GetDayFromY(float y) const {
   const std::int16_t row = FloorToInt16((static_cast<double>(y) - kGridTop) / kCellHeight);
   return row == std::numeric_limits<std::int16_t>::max() ? row : static_cast<std::int16_t>(row + 1);
 }
 
-void clsRates::SetData(std::int16_t iHour, std::int16_t iDay, std::int16_t iCode) {
-  if (!ValidHour(iHour) || !ValidDay(iDay) || iCode < 1 || iCode > 3) return;
-  codes[static_cast<std::size_t>(iHour)][static_cast<std::size_t>(iDay)] = iCode;
-  if (bAutoRedraw && picOutput) {
-    DrawCell(iHour, iDay);
-    picOutput->Show();
+void RateTable::SetData(std::int16_t hour, std::int16_t day, std::int16_t code) {
+  if (!ValidHour(hour) || !ValidDay(day) || code < 1 || code > 3) return;
+  codes[static_cast<std::size_t>(hour)][static_cast<std::size_t>(day)] = code;
+  if (autoRedraw && surface_) {
+    DrawCell(hour, day);
+    surface_->Show();
   }
 }
 
-std::int16_t clsRates::iGetHourDaySetting(std::int16_t iHour, std::int16_t iDay) const {
-  if (!ValidHour(iHour) || !ValidDay(iDay)) return 0;
-  return codes[static_cast<std::size_t>(iHour)][static_cast<std::size_t>(iDay)];
+std::int16_t RateTable::GetHourDaySetting(std::int16_t hour, std::int16_t day) const {
+  if (!ValidHour(hour) || !ValidDay(day)) return 0;
+  return codes[static_cast<std::size_t>(hour)][static_cast<std::size_t>(day)];
 }
 
-void clsRates::SetRateColor(int zone, Color color) {
+void RateTable::SetRateColor(int zone, Color color) {
   rateColors[static_cast<std::size_t>(zone)] = color;
-  if (bAutoRedraw && picOutput) {
+  if (autoRedraw && surface_) {
     DrawAllCells();
-    picOutput->Show();
+    surface_->Show();
   }
 }
 
-void clsRates::ReDraw() {
-  if (!picOutput) return;
-  picOutput->Clear();
+void RateTable::ReDraw() {
+  if (!surface_) return;
+  surface_->Clear();
   DrawGrid();
   DrawLabels();
   DrawAllCells();
-  picOutput->Show();
+  surface_->Show();
 }
 
 // Three passes, each over the last, leave every cell sunken: dark inner top and
 // left edges, light inner bottom and right edges, and the borders in button face.
-void clsRates::DrawGrid() {
+void RateTable::DrawGrid() {
   const auto pass = [this](int yFirst, int rows, int xFirst, int columns, Color color) {
     for (int i = 0; i < rows; ++i) {
       const double y = yFirst + kCellHeight * i;
-      picOutput->Line(kGridLeft, y, kGridRight, y, color);
+      surface_->Line(kGridLeft, y, kGridRight, y, color);
     }
     for (int i = 0; i < columns; ++i) {
       const double x = xFirst + kCellWidth * i;
-      picOutput->Line(x, kGridTop, x, kGridBottom, color);
+      surface_->Line(x, kGridTop, x, kGridBottom, color);
     }
   };
   pass(kGridTop + 1, 7, kGridLeft + 1, 24, kDarkShadow);
@@ -83,32 +83,32 @@ void clsRates::DrawGrid() {
   pass(kGridTop, 8, kGridLeft, 25, kButtonFace);
 }
 
-void clsRates::DrawLabels() {
-  picOutput->SetForeColor(kBlack);
-  picOutput->SetFont(FontSpec{"", 8.25, true});
+void RateTable::DrawLabels() {
+  surface_->SetForeColor(kBlack);
+  surface_->SetFont(FontSpec{"", 8.25, true});
   for (int day = 1; day <= 7; ++day) {
     const std::string& name = dayNames[static_cast<std::size_t>(day - 1)];
-    picOutput->Text(kGridLeft - picOutput->TextWidth(name) - 3, kCellHeight * day + 4, name);
+    surface_->Text(kGridLeft - surface_->TextWidth(name) - 3, kCellHeight * day + 4, name);
   }
-  picOutput->SetFont(FontSpec{"", 8.25, false});
+  surface_->SetFont(FontSpec{"", 8.25, false});
   // Hours are numbered by the hour they end: the column of hour 0 reads "01".
   for (int i = 1; i <= 24; ++i) {
     char label[8];
     std::snprintf(label, sizeof label, "%02d", i);
-    picOutput->Text(kCellWidth * i + 18, kGridTop - picOutput->TextHeight(label) - 1, label);
+    surface_->Text(kCellWidth * i + 18, kGridTop - surface_->TextHeight(label) - 1, label);
   }
 }
 
-void clsRates::DrawAllCells() {
+void RateTable::DrawAllCells() {
   for (int day = 1; day <= 7; ++day)
     for (int hour = 0; hour < 24; ++hour) DrawCell(hour, day);
 }
 
-void clsRates::DrawCell(int hour, int day) {
+void RateTable::DrawCell(int hour, int day) {
   const int code = codes[static_cast<std::size_t>(hour)][static_cast<std::size_t>(day)];
   if (code < 1 || code > 3) return;  // never set: there is no colour for it
   const double left = kGridLeft + kCellWidth * hour;
   const double top = kGridTop + kCellHeight * (day - 1);
   // 12 x 10 pixels from (left + 2, top + 2); a filled box takes in both its corners.
-  picOutput->FillBox(left + 2, top + 2, left + 13, top + 11, rateColors[static_cast<std::size_t>(code)]);
+  surface_->FillBox(left + 2, top + 2, left + 13, top + 11, rateColors[static_cast<std::size_t>(code)]);
 }

@@ -1,4 +1,4 @@
-#include "views/clsGraph.h"
+#include "views/UsageGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "views/GraphScales.h"
 
 namespace {
-// picGraph: 7515 x 2535 twips at 15 twips a pixel. Its plot area:
+// graphPicture: 7515 x 2535 twips at 15 twips a pixel. Its plot area:
 constexpr double kLeft = 564, kRight = 6951, kTop = 380, kBottom = 2282;  // 7515*0.075, 2535*0.15, 2535*0.9
 constexpr double kPlotWidth = kRight - kLeft, kPlotHeight = kBottom - kTop;
 
@@ -19,7 +19,7 @@ const Color kWhite = Color::Rgb(255, 255, 255);
 struct Graph {
   FixedRegionalFormats formats{"."};
   RecordingPenSurface surface{7515, 2535};
-  clsGraph graph{formats};
+  UsageGraph graph{formats};
   Graph() { graph.Output(&surface); }
 
   std::vector<DrawOp> TextsInFont(double points) const {
@@ -269,7 +269,7 @@ TEST(Graph, MonthsWithoutBytesStillShowTheirUsage) {
 
 TEST(Graph, NothingIsDrawnWithoutASurface) {
   FixedRegionalFormats formats(".");
-  clsGraph graph(formats);
+  UsageGraph graph(formats);
   graph.Clear();
   graph.AddMonth(1, 1900, 1, 1, 1);
   graph.ReDraw();

@@ -1,4 +1,4 @@
-#include "app/ui/frmMain.h"
+#include "app/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,10 +15,10 @@
 #include "app/ui/PageBorder.h"
 #include "app/ui/PeriodFrame.h"
 #include "app/ui/StatisticsPage.h"
-#include "app/ui/frmAbout.h"
-#include "costs/ui/frmCCosts.h"
-#include "costs/ui/frmOptions.h"
-#include "costs/ui/frmSCosts.h"
+#include "app/ui/AboutBox.h"
+#include "costs/ui/CommunicationCostsDialog.h"
+#include "costs/ui/OptionsDialog.h"
+#include "costs/ui/ServiceCostsDialog.h"
 #include "ingest/OldLogImport.h"
 #include "output/CopyCommand.h"
 #include "output/ui/PrintCommand.h"
@@ -46,15 +46,15 @@ int ButtonCode(Qt::MouseButton button) {
 
 }  // namespace
 
-frmMain::frmMain(AppServices& services, MessageBoxes& messages, QWidget* parent)
+MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services),
       messages_(messages),
-      timStatBar_([this] { model_.StatusTimerFired(); }),
+      statusTimer_([this] { model_.StatusTimerFired(); }),
       model_(MainWindowServices{services.fs, services.system, services.registry, services.settings,
-                                services.formats, messages, timStatBar_},
+                                services.formats, messages, statusTimer_},
              *this),
       graph_(services.formats) {
   InitHelp(this);
@@ -70,9 +70,9 @@ frmMain::frmMain(AppServices& services, MessageBoxes& messages, QWidget* parent)
   CreateControls(client);
   ConnectLaterSteps();
 
-  model_.Load(*picStatBar_, *picEnable_);
+  model_.Load(*statusBarPicture_, *loggingIndicator_);
   logPage_->FitGridFont(services.formats);
-  for (int n = 0; n < kTabCount; ++n) DrawTabImage(*picTab_[static_cast<std::size_t>(n)], n);
+  for (int n = 0; n < kTabCount; ++n) DrawTabImage(*tabPictures_[static_cast<std::size_t>(n)], n);
   ShowPage(0);
 
   setWindowTitle(QStringLiteral("Dialtally"));
@@ -82,14 +82,14 @@ frmMain::frmMain(AppServices& services, MessageBoxes& messages, QWidget* parent)
   CentreOnScreen();
 }
 
-frmMain::~frmMain() {
+MainWindow::~MainWindow() {
   // The grids outlive their views only inside the model; the views go first.
   delete centralWidget();
 }
 
-GridView* frmMain::grdTime() const { return logPage_->grdTime(); }
+GridView* MainWindow::logGrid() const { return logPage_->logGrid(); }
 
-void frmMain::CreateMenus() {
+void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
   const auto item = [](QMenu* menu, const char* name, const QString& text, bool enabled = true) {
     QAction* action = menu->addAction(text);
@@ -103,23 +103,23 @@ void frmMain::CreateMenus() {
   file->addSeparator();
   connect(item(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this, [this] { model_.Exit(); });
 
-  mnuEdit_ = bar->addMenu(QStringLiteral("&Edit"));
-  mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
-  connect(item(mnuEdit_, "mnuCopy", QStringLiteral("&Copy")), &QAction::triggered, this, [this] { Copy(); });
+  editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
+  editMenu_->setObjectName(QStringLiteral("mnuEdit"));
+  connect(item(editMenu_, "mnuCopy", QStringLiteral("&Copy")), &QAction::triggered, this, [this] { Copy(); });
 
-  mnuLogging_ = bar->addMenu(QStringLiteral("&Logging"));
-  mnuLogging_->setObjectName(QStringLiteral("mnuLogging"));
-  mnuLog_ = item(mnuLogging_, "mnuLog", QStringLiteral("&Logging On"));
-  mnuLog_->setCheckable(true);
-  mnuLog_->setChecked(true);
-  connect(mnuLog_, &QAction::triggered, this, [this] {
+  loggingMenu_ = bar->addMenu(QStringLiteral("&Logging"));
+  loggingMenu_->setObjectName(QStringLiteral("mnuLogging"));
+  loggingAction_ = item(loggingMenu_, "mnuLog", QStringLiteral("&Logging On"));
+  loggingAction_->setCheckable(true);
+  loggingAction_->setChecked(true);
+  connect(loggingAction_, &QAction::triggered, this, [this] {
     // The check mark shows the switch, not the click.
-    mnuLog_->setChecked(loggingChecked_);
+    loggingAction_->setChecked(loggingChecked_);
     model_.LoggingCommand();
   });
-  connect(item(mnuLogging_, "mnuUpdate", QStringLiteral("&Update Log")), &QAction::triggered, this,
+  connect(item(loggingMenu_, "mnuUpdate", QStringLiteral("&Update Log")), &QAction::triggered, this,
           [this] { model_.UpdateLog(); });
-  connect(item(mnuLogging_, "mnuClearLog", QStringLiteral("&Clear Log")), &QAction::triggered, this,
+  connect(item(loggingMenu_, "mnuClearLog", QStringLiteral("&Clear Log")), &QAction::triggered, this,
           [this] { model_.ClearLog(); });
 
   QMenu* pref = bar->addMenu(QStringLiteral("&Settings"));
@@ -137,19 +137,19 @@ void frmMain::CreateMenus() {
           [] { ShowHelpContext(kHelpIndexContext); });
   help->addSeparator();
   connect(item(help, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this, [this] {
-    frmAbout about(this);
+    AboutBox about(this);
     about.exec();
   });
 }
 
-QPushButton* frmMain::Button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+QPushButton* MainWindow::Button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(geometry);
   return button;
 }
 
-void frmMain::CreateControls(QWidget* client) {
+void MainWindow::CreateControls(QWidget* client) {
   auto* lineTop = new QFrame(client);
   lineTop->setGeometry(0, 0, Px(9480), 1);
   lineTop->setAutoFillBackground(true);
@@ -158,60 +158,60 @@ void frmMain::CreateControls(QWidget* client) {
   lineTop->setPalette(white);
 
   period_ = new PeriodFrame(client);
-  connect(period_->optWhole, &QRadioButton::clicked, this, [this] { model_.OptWholeClick(); });
-  connect(period_->optPartial, &QRadioButton::clicked, this, [this] { model_.OptPartialClick(); });
-  connect(period_->chkEnd, &QCheckBox::clicked, this, [this](bool checked) { model_.ChkEndClick(checked); });
-  connect(period_->txtFrom, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_.TxtFromChange(text.toStdString()); });
-  connect(period_->txtTo, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_.TxtToChange(text.toStdString()); });
+  connect(period_->wholeLogOption, &QRadioButton::clicked, this, [this] { model_.WholeLogClicked(); });
+  connect(period_->periodOption, &QRadioButton::clicked, this, [this] { model_.PeriodClicked(); });
+  connect(period_->endOfLogBox, &QCheckBox::clicked, this, [this](bool checked) { model_.EndOfLogClicked(checked); });
+  connect(period_->fromBox, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.FromTextChanged(text.toStdString()); });
+  connect(period_->toBox, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.ToTextChanged(text.toStdString()); });
 
   auto* border = new PageBorder(client);
   border->setObjectName(QStringLiteral("shpTabBlack"));
   border->setGeometry(TwipsRect(60, 1050, 7875, 5030));
 
-  logPage_ = new LogPage(model_.grdTime, client);
+  logPage_ = new LogPage(model_.logGrid, client);
   logPage_->setGeometry(TwipsRect(120, 1140, 7755, 4875));
   statisticsPage_ = new StatisticsPage(client);
   statisticsPage_->setGeometry(TwipsRect(120, 1200, 7755, 4755));
   auto* summary = new QWidget(client);
   summary->setGeometry(TwipsRect(120, 1140, 7755, 4875));
-  grdSum_ = new GridView(model_.grdSum, summary);
-  grdSum_->setObjectName(QStringLiteral("grdSum"));
-  grdSum_->setGeometry(TwipsRect(120, 120, 7515, 1950));
-  picGraph_ = new QtSurface(summary, Px(7515), Px(2535), 7515, 2535, Color::Rgb(255, 255, 255));
-  picGraph_->setObjectName(QStringLiteral("picGraph"));
-  picGraph_->move(Px(120), Px(2220));
-  picContain_ = {logPage_, statisticsPage_, summary};
-  for (std::size_t n = 0; n < picContain_.size(); ++n)
-    picContain_[n]->setObjectName(QStringLiteral("picContain%1").arg(n));
+  summaryGrid_ = new GridView(model_.summaryGrid, summary);
+  summaryGrid_->setObjectName(QStringLiteral("grdSum"));
+  summaryGrid_->setGeometry(TwipsRect(120, 120, 7515, 1950));
+  graphPicture_ = new QtSurface(summary, Px(7515), Px(2535), 7515, 2535, Color::Rgb(255, 255, 255));
+  graphPicture_->setObjectName(QStringLiteral("picGraph"));
+  graphPicture_->move(Px(120), Px(2220));
+  pages_ = {logPage_, statisticsPage_, summary};
+  for (std::size_t n = 0; n < pages_.size(); ++n)
+    pages_[n]->setObjectName(QStringLiteral("picContain%1").arg(n));
 
-  for (std::size_t n = 0; n < picTab_.size(); ++n) {
+  for (std::size_t n = 0; n < tabPictures_.size(); ++n) {
     // Placed 24 pixels above the page outline, so the front tab opens into the page.
     auto* tab = new QtSurface(client, kTabImageWidth, kTabImageHeight, kTabImageWidth, kTabImageHeight);
     tab->setObjectName(QStringLiteral("picTab%1").arg(n));
     tab->move(Px(60), border->y() - 24);
     tab->installEventFilter(this);
-    picTab_[n] = tab;
+    tabPictures_[n] = tab;
   }
 
-  GridView* grdTime = logPage_->grdTime();
-  grdTime->onKey = [this] { model_.GridTimeKey(); };
-  grdTime->onMouseDown = [this](int button) { model_.GridTimeMouseDown(button); };
-  grdTime->onUserSelection = [this] { model_.GridTimeUserSelection(); };
-  grdSum_->onMouseDown = [this](int button) { model_.GridSumMouseDown(button); };
-  grdTime->onCopy = [this] { Copy(); };
-  grdSum_->onCopy = [this] { Copy(); };
+  GridView* logGrid = logPage_->logGrid();
+  logGrid->onKey = [this] { model_.LogGridKey(); };
+  logGrid->onMouseDown = [this](int button) { model_.LogGridMouseDown(button); };
+  logGrid->onUserSelection = [this] { model_.LogGridUserSelection(); };
+  summaryGrid_->onMouseDown = [this](int button) { model_.SummaryGridMouseDown(button); };
+  logGrid->onCopy = [this] { Copy(); };
+  summaryGrid_->onCopy = [this] { Copy(); };
 
-  picEnable_ = new QtSurface(client, Px(1335), Px(480), 1335, 480, Color::Rgb(255, 0, 0));
-  picEnable_->setObjectName(QStringLiteral("picEnable"));
-  picEnable_->move(Px(8040), Px(120));
-  picEnable_->installEventFilter(this);
+  loggingIndicator_ = new QtSurface(client, Px(1335), Px(480), 1335, 480, Color::Rgb(255, 0, 0));
+  loggingIndicator_->setObjectName(QStringLiteral("picEnable"));
+  loggingIndicator_->move(Px(8040), Px(120));
+  loggingIndicator_->installEventFilter(this);
 
   // Every Alt key has one owner, so one press runs its command: Alt+L and Alt+E
   // open the Logging and Edit menus, Alt+C clears the log and Alt+X exits.
-  cmdLogging_ = Button(client, "cmdLogging", QStringLiteral("Logging &Off"), TwipsRect(8040, 1080, 1335, 435));
-  connect(cmdLogging_, &QPushButton::clicked, this, [this] { model_.LoggingCommand(); });
+  loggingButton_ = Button(client, "cmdLogging", QStringLiteral("Logging &Off"), TwipsRect(8040, 1080, 1335, 435));
+  connect(loggingButton_, &QPushButton::clicked, this, [this] { model_.LoggingCommand(); });
   connect(Button(client, "cmdUpdate", QStringLiteral("&Update Log"), TwipsRect(8040, 1980, 1335, 435)),
           &QPushButton::clicked, this, [this] { model_.UpdateLog(); });
   connect(Button(client, "cmdClear", QStringLiteral("&Clear Log"), TwipsRect(8040, 2520, 1335, 435)),
@@ -221,26 +221,26 @@ void frmMain::CreateControls(QWidget* client) {
   connect(Button(client, "cmdExit", QStringLiteral("E&xit"), TwipsRect(8040, 5580, 1335, 495)),
           &QPushButton::clicked, this, [this] { model_.Exit(); });
 
-  picStatBar_ = new QtSurface(client, Px(9435), Px(315), 9435, 315);
-  picStatBar_->setObjectName(QStringLiteral("picStatBar"));
-  picStatBar_->move(0, Px(6180));
+  statusBarPicture_ = new QtSurface(client, Px(9435), Px(315), 9435, 315);
+  statusBarPicture_->setObjectName(QStringLiteral("picStatBar"));
+  statusBarPicture_->move(0, Px(6180));
 }
 
-void frmMain::OpenSettingsDialog(SettingsDialog which) {
+void MainWindow::OpenSettingsDialog(SettingsDialog which) {
   CostSettings& costs = model_.Costs();
   std::unique_ptr<QDialog> dialog;
   switch (which) {
     case SettingsDialog::ServiceCosts:
-      dialog = std::make_unique<frmSCosts>(costs, services_.settings, services_.formats, messages_, model_.gfUpdateUI,
+      dialog = std::make_unique<ServiceCostsDialog>(costs, services_.settings, services_.formats, messages_, model_.settingsSaved,
                                            this);
       break;
     case SettingsDialog::CommunicationCosts:
-      dialog = std::make_unique<frmCCosts>(costs, services_.settings, services_.formats, messages_, model_.gfUpdateUI,
+      dialog = std::make_unique<CommunicationCostsDialog>(costs, services_.settings, services_.formats, messages_, model_.settingsSaved,
                                            this);
       break;
     case SettingsDialog::Options:
-      dialog = std::make_unique<frmOptions>(costs, services_.settings, services_.formats, messages_,
-                                            model_.gfUpdateUI, this);
+      dialog = std::make_unique<OptionsDialog>(costs, services_.settings, services_.formats, messages_,
+                                            model_.settingsSaved, this);
       break;
   }
   dialog->exec();
@@ -248,28 +248,28 @@ void frmMain::OpenSettingsDialog(SettingsDialog which) {
   model_.SettingsDialogClosed(which);
 }
 
-void frmMain::ConnectLaterSteps() {
-  graph_.Output(picGraph_);
+void MainWindow::ConnectLaterSteps() {
+  graph_.Output(graphPicture_);
   model_.CalcMonthlyStatistics = [this] {
     const QDate today = QDate::currentDate();
     const auto date = MakeDateTime(today.year(), today.month(), today.day(), 0, 0, 0);
-    ::CalcMonthlyStatistics(model_.Table(), model_.Costs(), date.value_or(DateTime{}), model_.grdSum, graph_,
+    ::CalcMonthlyStatistics(model_.Table(), model_.Costs(), date.value_or(DateTime{}), model_.summaryGrid, graph_,
                             services_.formats);
   };
-  model_.ImportOldLog = [this] { ::ImportOldLog(services_.fs, services_.system, messages_, model_.StatusBar); };
+  model_.ImportOldLog = [this] { ::ImportOldLog(services_.fs, services_.system, messages_, model_.statusBar); };
 }
 
-void frmMain::Print() {
-  PrintCommand(this, model_.Table(), model_.Range(), model_.StatusBar, services_.formats,
+void MainWindow::Print() {
+  PrintCommand(this, model_.Table(), model_.Range(), model_.statusBar, services_.formats,
                [this](const std::string& text) { model_.ShowStatusText(text); });
 }
 
-void frmMain::Copy() {
-  CopyFromPage(model_.ActiveTab(), model_.grdTime, model_.grdSum, ::ShowStatistics(model_.Statistics(), services_.formats),
+void MainWindow::Copy() {
+  CopyFromPage(model_.ActiveTab(), model_.logGrid, model_.summaryGrid, ::ShowStatistics(model_.Statistics(), services_.formats),
                clipboard_);
 }
 
-void frmMain::CentreOnScreen() {
+void MainWindow::CentreOnScreen() {
   if (const QScreen* s = screen()) {
     const QRect area = s->geometry();
     const QRect frame = frameGeometry();
@@ -277,7 +277,7 @@ void frmMain::CentreOnScreen() {
   }
 }
 
-void frmMain::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (activationQueued_) return;
   activationQueued_ = true;
@@ -287,12 +287,12 @@ void frmMain::showEvent(QShowEvent* event) {
   centralWidget()->installEventFilter(this);
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   QuitHelp();
   QMainWindow::closeEvent(event);
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint && watched == centralWidget()) {
     centralWidget()->removeEventFilter(this);
     // After this paint has reached the screen.
@@ -300,22 +300,22 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
-    for (std::size_t n = 0; n < picTab_.size(); ++n) {
-      if (watched == picTab_[n] && picTab_[n]->isVisible()) {
+    for (std::size_t n = 0; n < tabPictures_.size(); ++n) {
+      if (watched == tabPictures_[n] && tabPictures_[n]->isVisible()) {
         const QPointF at = static_cast<QMouseEvent*>(event)->position();
         model_.TabMouseUp(at.x(), at.y());
         return true;
       }
     }
   }
-  if (event->type() == QEvent::MouseButtonPress && watched == picEnable_) {
-    model_.EnableMouseDown(ButtonCode(static_cast<QMouseEvent*>(event)->button()));
+  if (event->type() == QEvent::MouseButtonPress && watched == loggingIndicator_) {
+    model_.LoggingIndicatorMouseDown(ButtonCode(static_cast<QMouseEvent*>(event)->button()));
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::SetBusyCursor(bool busy) {
+void MainWindow::SetBusyCursor(bool busy) {
   if (busy) {
     ++busy_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -325,29 +325,29 @@ void frmMain::SetBusyCursor(bool busy) {
   }
 }
 
-void frmMain::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void MainWindow::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
-void frmMain::ShowPeriodControls(const PeriodControls& controls) { period_->Show(controls); }
+void MainWindow::ShowPeriodControls(const PeriodControls& controls) { period_->Show(controls); }
 
-void frmMain::ShowStatistics(const StatisticsTexts& texts) { statisticsPage_->Show(texts); }
+void MainWindow::ShowStatistics(const StatisticsTexts& texts) { statisticsPage_->Show(texts); }
 
-void frmMain::ShowSums(const SumLabels& labels) { logPage_->Show(labels); }
+void MainWindow::ShowSums(const SumLabels& labels) { logPage_->Show(labels); }
 
-void frmMain::ShowLoggingCommand(bool on) {
-  cmdLogging_->setText(on ? QStringLiteral("Logging &Off") : QStringLiteral("Logging &On"));
+void MainWindow::ShowLoggingCommand(bool on) {
+  loggingButton_->setText(on ? QStringLiteral("Logging &Off") : QStringLiteral("Logging &On"));
   loggingChecked_ = on;
-  mnuLog_->setChecked(on);
+  loggingAction_->setChecked(on);
 }
 
-void frmMain::ShowPage(int page) {
-  for (std::size_t n = 0; n < picContain_.size(); ++n) {
+void MainWindow::ShowPage(int page) {
+  for (std::size_t n = 0; n < pages_.size(); ++n) {
     const bool front = static_cast<int>(n) == page;
-    picContain_[n]->setVisible(front);
-    picTab_[n]->setVisible(front);
-    if (front) picTab_[n]->raise();
+    pages_[n]->setVisible(front);
+    tabPictures_[n]->setVisible(front);
+    if (front) tabPictures_[n]->raise();
   }
 }
 
-void frmMain::PopUp(PopupMenu menu) { this->menu(menu)->popup(QCursor::pos()); }
+void MainWindow::PopUp(PopupMenu menu) { this->menu(menu)->popup(QCursor::pos()); }
 
-void frmMain::Quit() { close(); }
+void MainWindow::Quit() { close(); }

@@ -1,4 +1,4 @@
-#include "app/ui/frmAbout.h"
+#include "app/ui/AboutBox.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -37,7 +37,7 @@ void EtchedLine(QWidget* parent, int top) {
 
 }  // namespace
 
-QPixmap frmAbout::ProgramIcon() {
+QPixmap AboutBox::ProgramIcon() {
   QPixmap icon(32, 32);
   icon.fill(Qt::transparent);
   QPainter p(&icon);
@@ -61,30 +61,30 @@ QPixmap frmAbout::ProgramIcon() {
   return icon;
 }
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(QStringLiteral("About Dialtally"));
   setFixedSize(Px(4650), Px(2910));
 
   auto* frame = PlaceTwips(new QGroupBox(this), "Frame1", 60, 0, 4515, 2835);
-  picIcon = PlaceTwips(new QLabel(this), "picIcon", 240, 240, 480, 480);
-  picIcon->setPixmap(ProgramIcon());
-  picIcon->raise();  // over the frame, whose place it shares
+  iconPicture = PlaceTwips(new QLabel(this), "picIcon", 240, 240, 480, 480);
+  iconPicture->setPixmap(ProgramIcon());
+  iconPicture->raise();  // over the frame, whose place it shares
 
-  lblName = TitleColoured(
+  nameLabel = TitleColoured(
       NewLabel(frame, "lblName", QStringLiteral("%1 %2").arg(QLatin1String(kProductName), QLatin1String(kVersion)), 780,
                300, 2895, 315),
       9.75);
   // Narrower than 795 twips, which would run into the revision itself.
   NewLabel(frame, "lblRevisionCaption", QStringLiteral("Revision:"), 780, 600, 690, 195);
-  lblRevision = TitleColoured(NewLabel(frame, "lblRevision", QLatin1String(kRevision), 1500, 600, 675, 195), 8.25);
+  revisionLabel = TitleColoured(NewLabel(frame, "lblRevision", QLatin1String(kRevision), 1500, 600, 675, 195), 8.25);
   EtchedLine(frame, 1320);
   EtchedLine(frame, 2100);
 
-  cmdAbout = PlaceTwips(new QPushButton(QStringLiteral("OK"), frame), "cmdAbout", 1740, 2340, 1140, 390);
-  cmdAbout->setDefault(true);
-  connect(cmdAbout, &QPushButton::clicked, this, &QDialog::accept);
+  okButton = PlaceTwips(new QPushButton(QStringLiteral("OK"), frame), "cmdAbout", 1740, 2340, 1140, 390);
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
   FitCaptions(*this);
   CentreOnScreen(*this);
 }

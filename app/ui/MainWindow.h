@@ -10,7 +10,7 @@
 #include "app/ui/AppServices.h"
 #include "app/ui/QtTimer.h"
 #include "output/ui/QtClipboard.h"
-#include "views/clsGraph.h"
+#include "views/UsageGraph.h"
 
 class GridView;
 class LogPage;
@@ -20,22 +20,22 @@ class StatisticsPage;
 
 // The main window: its widgets at their places, forwarding every event to the
 // model of the window and showing what it is told.
-class frmMain : public QMainWindow, public MainView {
+class MainWindow : public QMainWindow, public MainView {
  public:
-  frmMain(AppServices& services, MessageBoxes& messages, QWidget* parent = nullptr);
-  ~frmMain() override;
+  MainWindow(AppServices& services, MessageBoxes& messages, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   MainWindowModel& model() { return model_; }
-  QtTimer& statusTimer() { return timStatBar_; }
-  QtSurface* picStatBar() const { return picStatBar_; }
-  QtSurface* picEnable() const { return picEnable_; }
-  QtSurface* picTab(int n) const { return picTab_[static_cast<std::size_t>(n)]; }
-  QWidget* picContain(int n) const { return picContain_[static_cast<std::size_t>(n)]; }
-  GridView* grdTime() const;
-  GridView* grdSum() const { return grdSum_; }
+  QtTimer& statusTimer() { return statusTimer_; }
+  QtSurface* statusBarPicture() const { return statusBarPicture_; }
+  QtSurface* loggingIndicator() const { return loggingIndicator_; }
+  QtSurface* tabPicture(int n) const { return tabPictures_[static_cast<std::size_t>(n)]; }
+  QWidget* page(int n) const { return pages_[static_cast<std::size_t>(n)]; }
+  GridView* logGrid() const;
+  GridView* summaryGrid() const { return summaryGrid_; }
   PeriodFrame* periodFrame() const { return period_; }
-  QMenu* menu(PopupMenu which) const { return which == PopupMenu::Edit ? mnuEdit_ : mnuLogging_; }
-  QAction* mnuLog() const { return mnuLog_; }
+  QMenu* menu(PopupMenu which) const { return which == PopupMenu::Edit ? editMenu_ : loggingMenu_; }
+  QAction* loggingAction() const { return loggingAction_; }
 
   void SetBusyCursor(bool busy) override;
   void ProcessPendingEvents() override;
@@ -66,23 +66,23 @@ class frmMain : public QMainWindow, public MainView {
 
   AppServices& services_;
   MessageBoxes& messages_;
-  QtTimer timStatBar_;
+  QtTimer statusTimer_;
   MainWindowModel model_;
-  clsGraph graph_;
+  UsageGraph graph_;
   QtClipboard clipboard_;
-  QMenu* mnuEdit_ = nullptr;
-  QMenu* mnuLogging_ = nullptr;
-  QAction* mnuLog_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QMenu* loggingMenu_ = nullptr;
+  QAction* loggingAction_ = nullptr;
   PeriodFrame* period_ = nullptr;
-  std::array<QtSurface*, 3> picTab_{};
-  std::array<QWidget*, 3> picContain_{};
+  std::array<QtSurface*, 3> tabPictures_{};
+  std::array<QWidget*, 3> pages_{};
   LogPage* logPage_ = nullptr;
   StatisticsPage* statisticsPage_ = nullptr;
-  GridView* grdSum_ = nullptr;
-  QtSurface* picGraph_ = nullptr;
-  QtSurface* picEnable_ = nullptr;
-  QtSurface* picStatBar_ = nullptr;
-  QPushButton* cmdLogging_ = nullptr;
+  GridView* summaryGrid_ = nullptr;
+  QtSurface* graphPicture_ = nullptr;
+  QtSurface* loggingIndicator_ = nullptr;
+  QtSurface* statusBarPicture_ = nullptr;
+  QPushButton* loggingButton_ = nullptr;
   bool loggingChecked_ = true;
   int busy_ = 0;
   bool activationQueued_ = false;

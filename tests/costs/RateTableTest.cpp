@@ -1,4 +1,4 @@
-#include "costs/clsRates.h"
+#include "costs/RateTable.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct Position {
 
 class HourFromX : public testing::TestWithParam<Position> {};
 TEST_P(HourFromX, IsTheColumnUnderThePosition) {
-  EXPECT_EQ(clsRates().GetHourFromX(GetParam().at), GetParam().expected) << GetParam().at;
+  EXPECT_EQ(RateTable().GetHourFromX(GetParam().at), GetParam().expected) << GetParam().at;
 }
 INSTANTIATE_TEST_SUITE_P(Columns, HourFromX,
                          testing::Values(Position{32, 0}, Position{47.9f, 0}, Position{48, 1}, Position{415, 23},
@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, HourFromX,
 
 class DayFromY : public testing::TestWithParam<Position> {};
 TEST_P(DayFromY, IsTheRowUnderThePositionCountingSundayAsOne) {
-  EXPECT_EQ(clsRates().GetDayFromY(GetParam().at), GetParam().expected) << GetParam().at;
+  EXPECT_EQ(RateTable().GetDayFromY(GetParam().at), GetParam().expected) << GetParam().at;
 }
 INSTANTIATE_TEST_SUITE_P(Rows, DayFromY,
                          testing::Values(Position{18, 1}, Position{31, 1}, Position{32, 2}, Position{115, 7},
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DayFromY,
 // A table in three colours with Monday 8:00 to 17:59 in zone 2, drawing at once.
 struct Drawn {
   RecordingSurface picture{433, 129};
-  clsRates rates;
+  RateTable rates;
   Drawn() {
     rates.Output(&picture);
     rates.RateColor1(kGrey);
@@ -44,15 +44,15 @@ struct Drawn {
     for (std::int16_t day = 1; day <= 7; ++day)
       for (std::int16_t hour = 0; hour < 24; ++hour) rates.SetData(hour, day, day == 2 && hour >= 8 && hour <= 17 ? 2 : 1);
     rates.ReDraw();
-    rates.bAutoRedraw = true;
+    rates.autoRedraw = true;
     picture.ops.clear();
   }
 };
 
-TEST(clsRates, SetDataStoresTheCodeAndDrawsThatCellAtOnce) {
+TEST(RateTable, SetDataStoresTheCodeAndDrawsThatCellAtOnce) {
   Drawn d;
   d.rates.SetData(8, 2, 3);  // Monday 8:00, in the third row and the ninth column
-  EXPECT_EQ(d.rates.iGetHourDaySetting(8, 2), 3);
+  EXPECT_EQ(d.rates.GetHourDaySetting(8, 2), 3);
   const auto fills = d.picture.Of("fill");
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0], (DrawnOp{"fill", 162, 34, 173, 43, kCyan, "", false}));
@@ -69,32 +69,32 @@ struct OutOfRange {
 class SetDataOutOfRange : public testing::TestWithParam<OutOfRange> {};
 TEST_P(SetDataOutOfRange, ChangesNothingAndDrawsNothing) {
   Drawn d;
-  clsRates before = d.rates;
+  RateTable before = d.rates;
   const OutOfRange c = GetParam();
   d.rates.SetData(static_cast<std::int16_t>(c.hour), static_cast<std::int16_t>(c.day), static_cast<std::int16_t>(c.code));
   EXPECT_TRUE(d.picture.ops.empty());
   for (std::int16_t day = 1; day <= 7; ++day)
     for (std::int16_t hour = 0; hour < 24; ++hour)
-      ASSERT_EQ(d.rates.iGetHourDaySetting(hour, day), before.iGetHourDaySetting(hour, day));
+      ASSERT_EQ(d.rates.GetHourDaySetting(hour, day), before.GetHourDaySetting(hour, day));
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SetDataOutOfRange,
                          testing::Values(OutOfRange{24, 1, 2}, OutOfRange{5, 0, 2}, OutOfRange{5, 1, 4},
                                          OutOfRange{5, 1, 0}, OutOfRange{-1, 2, 2}, OutOfRange{5, 8, 2}));
 
-TEST(clsRates, ReadingOutsideTheTableGivesZero) {
+TEST(RateTable, ReadingOutsideTheTableGivesZero) {
   Drawn d;
-  EXPECT_EQ(d.rates.iGetHourDaySetting(-1, 3), 0);
-  EXPECT_EQ(d.rates.iGetHourDaySetting(3, 8), 0);
-  EXPECT_EQ(d.rates.iGetHourDaySetting(24, 1), 0);
-  EXPECT_EQ(d.rates.iGetHourDaySetting(3, 0), 0);
-  EXPECT_EQ(d.rates.iGetHourDaySetting(23, 7), 1);
-  EXPECT_EQ(d.rates.iGetHourDaySetting(17, 2), 2);
-  EXPECT_EQ(clsRates().iGetHourDaySetting(0, 1), 0);  // a new table holds no zones
+  EXPECT_EQ(d.rates.GetHourDaySetting(-1, 3), 0);
+  EXPECT_EQ(d.rates.GetHourDaySetting(3, 8), 0);
+  EXPECT_EQ(d.rates.GetHourDaySetting(24, 1), 0);
+  EXPECT_EQ(d.rates.GetHourDaySetting(3, 0), 0);
+  EXPECT_EQ(d.rates.GetHourDaySetting(23, 7), 1);
+  EXPECT_EQ(d.rates.GetHourDaySetting(17, 2), 2);
+  EXPECT_EQ(RateTable().GetHourDaySetting(0, 1), 0);  // a new table holds no zones
 }
 
-TEST(clsRates, WithoutAutoRedrawChangesAreOnlyStoredUntilReDraw) {
+TEST(RateTable, WithoutAutoRedrawChangesAreOnlyStoredUntilReDraw) {
   RecordingSurface picture(433, 129);
-  clsRates rates;
+  RateTable rates;
   rates.Output(&picture);
   rates.SetData(0, 1, 1);
   rates.SetData(5, 4, 3);
@@ -110,7 +110,7 @@ TEST(clsRates, WithoutAutoRedrawChangesAreOnlyStoredUntilReDraw) {
   EXPECT_EQ(fills[1], (DrawnOp{"fill", 114, 62, 125, 71, kCyan, "", false}));
 }
 
-TEST(clsRates, AColourChangeRedrawsEveryCellInTheNewColourWhenDrawingAtOnce) {
+TEST(RateTable, AColourChangeRedrawsEveryCellInTheNewColourWhenDrawingAtOnce) {
   Drawn d;
   d.rates.RateColor2(Color::Rgb(0, 0, 255));
   const auto fills = d.picture.Of("fill");
@@ -125,7 +125,7 @@ TEST(clsRates, AColourChangeRedrawsEveryCellInTheNewColourWhenDrawingAtOnce) {
   EXPECT_EQ(fills.back().y1, 104);
 }
 
-TEST(clsRates, ReDrawClearsThenDrawsSunkenGridLabelsAndCells) {
+TEST(RateTable, ReDrawClearsThenDrawsSunkenGridLabelsAndCells) {
   Drawn d;
   d.rates.ReDraw();
   const auto& ops = d.picture.ops;
@@ -164,7 +164,7 @@ TEST(clsRates, ReDrawClearsThenDrawsSunkenGridLabelsAndCells) {
   EXPECT_EQ(d.picture.Of("fill").size(), 168u);
 }
 
-TEST(clsRates, DayNamesEndLeftOfTheGridAndHourNumbersSitAboveTheirColumns) {
+TEST(RateTable, DayNamesEndLeftOfTheGridAndHourNumbersSitAboveTheirColumns) {
   Drawn d;
   d.rates.DayNames({"Su", "Mo", "Tu", "We", "Th", "Fr", "Sat"});
   d.rates.ReDraw();
@@ -187,13 +187,13 @@ TEST(clsRates, DayNamesEndLeftOfTheGridAndHourNumbersSitAboveTheirColumns) {
   EXPECT_EQ(d.picture.Of("fore").at(0).color, Color::Rgb(0, 0, 0));
 }
 
-TEST(clsRates, DrawsNothingWithoutAPicture) {
-  clsRates rates;
-  rates.bAutoRedraw = true;
+TEST(RateTable, DrawsNothingWithoutAPicture) {
+  RateTable rates;
+  rates.autoRedraw = true;
   rates.SetData(1, 1, 2);
   rates.RateColor2(kRed);
   rates.ReDraw();
-  EXPECT_EQ(rates.iGetHourDaySetting(1, 1), 2);
+  EXPECT_EQ(rates.GetHourDaySetting(1, 1), 2);
 }
 
 }  // namespace

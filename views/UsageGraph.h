@@ -9,28 +9,28 @@
 #include "platform/RegionalFormats.h"
 
 struct GraphMonth {
-  std::int16_t iMonth = 0;  // 1 = January; 13 labels as January
-  std::int64_t lUsageMinutes = 0;
-  std::int64_t lTransmitted = 0;
-  std::int64_t lReceived = 0;
+  std::int16_t month = 0;  // 1 = January; 13 labels as January
+  std::int64_t usageMinutes = 0;
+  std::int64_t transmitted = 0;
+  std::int64_t received = 0;
   friend bool operator==(const GraphMonth&, const GraphMonth&) = default;
 };
 
-class clsGraph {
+class UsageGraph {
  public:
-  explicit clsGraph(const RegionalFormats& formats);
+  explicit UsageGraph(const RegionalFormats& formats);
 
-  const std::string& Caption() const { return sCaption; }
-  void SetCaption(std::string caption) { sCaption = std::move(caption); }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) { caption_ = std::move(caption); }
 
   // Draws the whole graph; without a surface it does nothing.
   void ReDraw();
   // Sets the surface; nothing is drawn.
-  void Output(PenSurface* surface) { picOutput = surface; }
+  void Output(PenSurface* surface) { surface_ = surface; }
   // Fills the trailing entry and appends the next month as the new, empty one.
-  // A month outside 1..12 changes nothing; iYear is not used.
-  void AddMonth(int iMonth, int iYear, std::int64_t lUsageMinutes, std::int64_t lTransmitted,
-                std::int64_t lReceived);
+  // A month outside 1..12 changes nothing; year is not used.
+  void AddMonth(int month, int year, std::int64_t usageMinutes, std::int64_t transmitted,
+                std::int64_t received);
   // Back to the single empty entry, then draws the empty graph.
   void Clear();
   void DrawLegends();
@@ -50,12 +50,12 @@ class clsGraph {
   void SetDrawStyle(DrawStyle style);
 
   const RegionalFormats& formats;
-  std::string sCaption;
-  PenSurface* picOutput = nullptr;
-  int iLeft = 0, iRight = 0, iTop = 0, iBottom = 0;
-  int iWidth = 0, iHeight = 0;
+  std::string caption_;
+  PenSurface* surface_ = nullptr;
+  int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
+  int width_ = 0, height_ = 0;
   std::vector<GraphMonth> months;
-  std::int64_t lMaxUsage = 0, lMaxTransmitted = 0, lMaxReceived = 0;
+  std::int64_t maxUsage_ = 0, maxTransmitted_ = 0, maxReceived_ = 0;
 
   // The pen and fill the surface was last given.
   Color foreColor = Color::System(SystemColor::WindowText);

@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-class frmAbout final : public QDialog {
+class AboutBox final : public QDialog {
  public:
-  explicit frmAbout(QWidget* parent = nullptr);
+  explicit AboutBox(QWidget* parent = nullptr);
 
-  QLabel* picIcon;
-  QLabel* lblName;
-  QLabel* lblRevision;
-  QPushButton* cmdAbout;
+  QLabel* iconPicture;
+  QLabel* nameLabel;
+  QLabel* revisionLabel;
+  QPushButton* okButton;
 
   // The program icon in 32 x 32 pixels, drawn as resources/dialtally.svg shows it.
   static QPixmap ProgramIcon();

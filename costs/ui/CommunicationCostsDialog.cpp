@@ -1,0 +1,196 @@
+#include "costs/ui/CommunicationCostsDialog.h"
+
+#include <QLocale>
+#include <QMouseEvent>
+
+#include "costs/CostSettingsStorage.h"
+#include "costs/CurrencySymbol.h"
+#include "costs/ui/DialogFrame.h"
+
+namespace {
+
+// The swatches, which are also the colours of the zones in the table.
+const std::array<QColor, 4> kZoneColors = {QColor(), QColor(128, 128, 128), QColor(255, 0, 0), QColor(0, 255, 255)};
+constexpr std::array<int, 4> kRowTops = {0, 780, 1140, 1500};
+
+Color SurfaceColor(const QColor& c) {
+  return Color::Rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                    static_cast<std::uint8_t>(c.blue()));
+}
+
+// The locale's "ddd" names, Sunday first.
+std::array<std::string, 7> ShortDayNames() {
+  std::array<std::string, 7> names;
+  const QLocale locale;
+  for (int day = 1; day <= 7; ++day)
+    names[static_cast<std::size_t>(day - 1)] = locale.dayName(day == 1 ? 7 : day - 1, QLocale::ShortFormat).toStdString();
+  return names;
+}
+
+QString Qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+CommunicationCostsDialog::CommunicationCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
+                     MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
+    : QDialog(parent), settings_(settings), store_(store), formats_(formats), boxes_(boxes), settingsSaved_(settingsSaved) {
+  setObjectName(QStringLiteral("frmCCosts"));
+  SetUpFixedDialog(*this, QStringLiteral("Communication Costs"), 7110, 4995);
+  CreateControls();
+  Load();
+  FitCaptions(*this);
+}
+
+void CommunicationCostsDialog::CreateControls() {
+  enabledBox = PlaceTwips(new QCheckBox(QStringLiteral("Enabled / Disabled"), this), "chEnabled", 120, 120, 2235, 255);
+  ratesFrame = PlaceTwips(new QGroupBox(QStringLiteral("Communication Costs (Payed to your Telecom Company)"), this),
+                        "fraRates", 120, 420, 6855, 3975);
+  connectChargeLabel = NewLabel(ratesFrame, "lblComCon", QStringLiteral(" Flat Rate "), 420, 360, 1215, 255);
+  connectChargeBox = PlaceTwips(new QLineEdit(ratesFrame), "txtComCon", 2040, 300, 855, 285);
+  currencyUnitLabels[0] = NewLabel(ratesFrame, "lbCUnit0", QString(), 2940, 360, 1695, 255);
+  static const char* const kCaptions[] = {"", "Default Rate", "Additional Rate", "Delayed Rate"};
+  for (std::size_t k = 1; k <= 3; ++k) {
+    const int top = kRowTops[k];
+    const QByteArray n = QByteArray::number(static_cast<int>(k));
+    zoneOptions[k] = PlaceTwips(new QRadioButton(QString::fromLatin1(kCaptions[k]), ratesFrame), ("optRate" + n).constData(),
+                            180, top, 1455, 255);
+    zoneSwatches[k] = NewLabel(ratesFrame, ("lblColorRate" + n).constData(), QString(), 1680, top - 30, 315, 285);
+    zoneSwatches[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    zoneSwatches[k]->setAutoFillBackground(true);
+    QPalette swatch = zoneSwatches[k]->palette();
+    swatch.setColor(QPalette::Window, kZoneColors[k]);
+    zoneSwatches[k]->setPalette(swatch);
+    zoneSwatches[k]->installEventFilter(this);
+    rateBoxes[k] = PlaceTwips(new QLineEdit(ratesFrame), ("txtRate" + n).constData(), 2040, top - 30, 855, 285);
+    currencyUnitLabels[k] = NewLabel(ratesFrame, ("lbCUnit" + n).constData(), QString(), 2940, top, 795, 255);
+    connect(zoneOptions[k], &QRadioButton::toggled, this, [this](bool on) {
+      if (on) ZoneOptionClicked();
+    });
+  }
+  delayLabel = NewLabel(ratesFrame, "lblDelay", QStringLiteral("Delay"), 3720, 1500, 615, 255);
+  delayBox = PlaceTwips(new QLineEdit(ratesFrame), "txtDelay", 4200, 1470, 735, 285);
+  delayUnitLabel = NewLabel(ratesFrame, "lblTUnit", QStringLiteral("min."), 4980, 1500, 495, 255);
+
+  // A sunken picture box; the table draws inside its border, in pixels.
+  auto* border = PlaceTwips(new QFrame(ratesFrame), "picRatesBorder", 180, 1860, 6495, 1935);
+  border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  border->setLineWidth(2);
+  ratesPicture = new RatePicture(border, border->width() - 4, border->height() - 4);
+  ratesPicture->setObjectName(QStringLiteral("picRates"));
+  ratesPicture->move(2, 2);
+  ratesPicture->onMouse = [this](Qt::MouseButtons buttons, QPointF at) { RatesPictureMouse(buttons, at); };
+
+  okButton = PlaceTwips(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 4380, 4560, 1155, 315);
+  okButton->setDefault(true);
+  cancelButton = PlaceTwips(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 5820, 4560, 1155, 315);
+  connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+  connect(enabledBox, &QCheckBox::toggled, this, [this] {
+    ApplyEnabling();
+    changed_ = true;
+  });
+  for (QLineEdit* box : {connectChargeBox, rateBoxes[1], rateBoxes[2], rateBoxes[3], delayBox})
+    connect(box, &QLineEdit::textChanged, this, [this] { changed_ = true; });
+}
+
+void CommunicationCostsDialog::Load() {
+  rates_.Output(ratesPicture);
+  rates_.DayNames(ShortDayNames());
+  rates_.RateColor1(SurfaceColor(zoneSwatches[1]->palette().color(QPalette::Window)));
+  rates_.RateColor2(SurfaceColor(zoneSwatches[2]->palette().color(QPalette::Window)));
+  rates_.RateColor3(SurfaceColor(zoneSwatches[3]->palette().color(QPalette::Window)));
+  LoadRateTable(rates_, settings_.commRateZones);
+
+  const QString symbol = Qs(GetCurrencySymbol(formats_));
+  currencyUnitLabels[0]->setText(symbol + QStringLiteral(" / connection"));
+  for (std::size_t k = 1; k <= 3; ++k) currencyUnitLabels[k]->setText(symbol + QStringLiteral(" / min."));
+
+  const CommCostsForm form = CommCostsFormOf(settings_, formats_.DecimalSeparator());
+  enabledBox->setChecked(form.enabledBox);
+  connectChargeBox->setText(Qs(form.connectChargeBox));
+  for (std::size_t k = 1; k <= 3; ++k) rateBoxes[k]->setText(Qs(form.rateBoxes[k - 1]));
+  delayBox->setText(Qs(form.delayBox));
+
+  zoneOptions[1]->setChecked(true);
+  selectedRate_ = 1;
+  ApplyEnabling();
+  changed_ = false;
+
+  rates_.ReDraw();
+  rates_.autoRedraw = true;
+}
+
+void CommunicationCostsDialog::ApplyEnabling() {
+  const bool on = enabledBox->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{connectChargeLabel, connectChargeBox, currencyUnitLabels[0], currencyUnitLabels[1], currencyUnitLabels[2],
+                                                    currencyUnitLabels[3], zoneOptions[1], zoneOptions[2], zoneOptions[3], rateBoxes[1],
+                                                    rateBoxes[2], rateBoxes[3], delayLabel, delayBox, delayUnitLabel, ratesPicture})
+    w->setEnabled(on);
+  for (QLineEdit* box : {connectChargeBox, rateBoxes[1], rateBoxes[2], rateBoxes[3], delayBox}) ShowSwitchedOn(*box, on);
+}
+
+void CommunicationCostsDialog::ZoneOptionClicked() {
+  for (std::int16_t k = 1; k <= 3; ++k) {
+    if (zoneOptions[static_cast<std::size_t>(k)]->isChecked()) {
+      selectedRate_ = k;
+      return;
+    }
+  }
+}
+
+bool CommunicationCostsDialog::eventFilter(QObject* watched, QEvent* event) {
+  // A click is the left button let go over the swatch; the other buttons choose nothing.
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    for (std::size_t k = 1; k <= 3; ++k) {
+      if (watched == zoneSwatches[k] && zoneSwatches[k]->rect().contains(at)) {
+        zoneOptions[k]->setChecked(true);
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CommunicationCostsDialog::RatesPictureMouse(Qt::MouseButtons buttons, QPointF at) {
+  std::int16_t code = 0;
+  if (buttons == Qt::LeftButton) code = selectedRate_;
+  else if (buttons == Qt::RightButton) code = 1;  // back to the Default Rate
+  else return;
+  const auto x = static_cast<float>(at.x()), y = static_cast<float>(at.y());
+  rates_.SetData(rates_.GetHourFromX(x), rates_.GetDayFromY(y), code);
+  changed_ = true;
+}
+
+CommCostsForm CommunicationCostsDialog::Form() const {
+  CommCostsForm form;
+  form.enabledBox = enabledBox->isChecked();
+  form.connectChargeBox = connectChargeBox->text().toStdString();
+  for (std::size_t k = 1; k <= 3; ++k) form.rateBoxes[k - 1] = rateBoxes[k]->text().toStdString();
+  form.delayBox = delayBox->text().toStdString();
+  return form;
+}
+
+QWidget* CommunicationCostsDialog::FieldBox(CommField field) const {
+  switch (field) {
+    case CommField::ComCon: return connectChargeBox;
+    case CommField::Delay: return delayBox;
+    case CommField::Rate1: return rateBoxes[1];
+    case CommField::Rate2: return rateBoxes[2];
+    case CommField::Rate3: return rateBoxes[3];
+  }
+  return nullptr;
+}
+
+TakeOutcome CommunicationCostsDialog::TakeAndSave() {
+  if (const auto failed = TakeCommCosts(Form(), rates_, settings_, formats_.DecimalSeparator())) {
+    ReportInvalid(boxes_, kDataNotValid, FieldBox(*failed));
+    return TakeOutcome::Invalid;
+  }
+  return SaveCommSettings(settings_, store_, formats_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
+}
+
+void CommunicationCostsDialog::OkClicked() {
+  if (SettingsDialogOk(changed_, boxes_, settingsSaved_, [this] { return TakeAndSave(); })) accept();
+}

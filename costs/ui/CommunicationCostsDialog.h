@@ -1,0 +1,73 @@
+#pragma once
+// The communication-costs dialog: whether telephone costs are computed, the
+// charge per connection, three rates per minute, the delay of the Delayed Rate,
+// and the zone of every hour of the week, painted with the mouse.
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <cstdint>
+
+#include "costs/CommCostsForm.h"
+#include "costs/CostSettings.h"
+#include "costs/SettingsDialogOk.h"
+#include "costs/RateTable.h"
+#include "costs/ui/RatePicture.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RegionalFormats.h"
+#include "platform/SettingsStore.h"
+
+class CommunicationCostsDialog final : public QDialog {
+ public:
+  // OK takes the values into settings, saves them and sets settingsSaved.
+  CommunicationCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
+            bool& settingsSaved, QWidget* parent = nullptr);
+
+  bool changed() const { return changed_; }
+  std::int16_t SelectedZone() const { return selectedRate_; }
+  const RateTable& Rates() const { return rates_; }
+
+  // The controls; arrays numbered as the controls are, element 0 of zoneOptions,
+  // zoneSwatches and rateBoxes unused.
+  QCheckBox* enabledBox;
+  QGroupBox* ratesFrame;
+  QLabel* connectChargeLabel;
+  QLineEdit* connectChargeBox;
+  std::array<QLabel*, 4> currencyUnitLabels{};
+  std::array<QRadioButton*, 4> zoneOptions{};
+  std::array<QLabel*, 4> zoneSwatches{};
+  std::array<QLineEdit*, 4> rateBoxes{};
+  QLabel* delayLabel;
+  QLineEdit* delayBox;
+  QLabel* delayUnitLabel;
+  RatePicture* ratesPicture;
+  QPushButton* okButton;
+  QPushButton* cancelButton;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void Load();
+  void ApplyEnabling();
+  void ZoneOptionClicked();
+  void RatesPictureMouse(Qt::MouseButtons buttons, QPointF at);
+  void OkClicked();
+  TakeOutcome TakeAndSave();
+  CommCostsForm Form() const;
+  QWidget* FieldBox(CommField field) const;
+
+  CostSettings& settings_;
+  SettingsStore& store_;
+  const RegionalFormats& formats_;
+  MessageBoxes& boxes_;
+  bool& settingsSaved_;
+  RateTable rates_;
+  std::int16_t selectedRate_ = 1;
+  bool changed_ = false;
+};

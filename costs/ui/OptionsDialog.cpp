@@ -1,0 +1,48 @@
+#include "costs/ui/OptionsDialog.h"
+
+#include "costs/ConnectTimeForm.h"
+#include "costs/CostSettingsStorage.h"
+#include "costs/ui/DialogFrame.h"
+
+OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
+                       MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
+    : QDialog(parent), settings_(settings), store_(store), formats_(formats), boxes_(boxes), settingsSaved_(settingsSaved) {
+  setObjectName(QStringLiteral("frmOptions"));
+  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, 2130);
+
+  connectionTimeFrame = PlaceTwips(new QGroupBox(QStringLiteral("Connect Time"), this), "fraConnectionTime", 120, 60,
+                                 4095, 1455);
+  explanationLabel = NewLabel(connectionTimeFrame, "Label2",
+                    QStringLiteral("Specify here the time between the modem get's the answer tone and  the connection "
+                                   "is established (typically between 10 - 60 seconds). "),
+                    240, 240, 3615, 675);
+  explanationLabel->setWordWrap(true);
+  explanationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Ends short of the text box, which its 1095 twips would run under.
+  connectTimeLabel = NewLabel(connectionTimeFrame, "Label1", QStringLiteral("Connect time"), 240, 1020, 975, 255);
+  additionalConnectTimeBox =
+      PlaceTwips(new QLineEdit(connectionTimeFrame), "txtAditionalConnectTime", 1260, 960, 795, 285);
+  delayUnitLabel = NewLabel(connectionTimeFrame, "lblTUnit", QStringLiteral("seconds."), 2100, 1020, 915, 255);
+
+  okButton = PlaceTwips(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 1620, 1680, 1155, 315);
+  okButton->setDefault(true);
+  cancelButton = PlaceTwips(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 3060, 1680, 1155, 315);
+  connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+  additionalConnectTimeBox->setText(QString::fromStdString(ConnectTimeText(settings_)));
+  connect(additionalConnectTimeBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });
+  FitCaptions(*this);
+}
+
+TakeOutcome OptionsDialog::TakeAndSave() {
+  if (!TakeConnectTime(additionalConnectTimeBox->text().toStdString(), settings_, formats_.DecimalSeparator())) {
+    ReportInvalid(boxes_, kDataNotValid, additionalConnectTimeBox);
+    return TakeOutcome::Invalid;
+  }
+  return SaveConnectTimeSetting(settings_, store_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
+}
+
+void OptionsDialog::OkClicked() {
+  if (SettingsDialogOk(changed_, boxes_, settingsSaved_, [this] { return TakeAndSave(); })) accept();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The service-costs dialog: whether provider costs are computed, the charges per
+// connection, per time connected, per calendar period and per megabyte, and the
+// rounding of the time to whole minutes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "costs/CostSettings.h"
+#include "costs/ServCostsForm.h"
+#include "costs/SettingsDialogOk.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RegionalFormats.h"
+#include "platform/SettingsStore.h"
+
+class ServiceCostsDialog final : public QDialog {
+ public:
+  // OK takes the values into settings, saves them and sets settingsSaved.
+  ServiceCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
+            bool& settingsSaved, QWidget* parent = nullptr);
+
+  bool changed() const { return changed_; }
+
+  // The controls; currencyUnitLabels numbered 2 to 5 as the controls are.
+  QCheckBox* servEnabledBox;
+  QGroupBox* serviceFrame;
+  QLabel* servConnectLabel;
+  QLineEdit* servConnectBox;
+  std::array<QLabel*, 6> currencyUnitLabels{};
+  QLabel* servPeriodLabel;
+  QLineEdit* servPeriodBox;
+  QLabel* periodSlash;
+  QComboBox* servPeriodList;
+  QLabel* servFlatLabel;
+  QLineEdit* servFlatBox;
+  QLabel* flatSlash;
+  QComboBox* servFlatList;
+  QLabel* dataChargeLabel;
+  QLineEdit* servDataBox;
+  QLabel* dataSlash;
+  QLabel* megabyteLabel;
+  QGroupBox* roundingFrame;
+  QRadioButton* exactOption;
+  QRadioButton* wholeMinuteOption;
+  QPushButton* okButton;
+  QPushButton* cancelButton;
+
+ private:
+  void CreateControls();
+  void Load();
+  void ApplyEnabling();
+  void OkClicked();
+  TakeOutcome TakeAndSave();
+  QWidget* FieldBox(ServField field) const;
+
+  CostSettings& settings_;
+  SettingsStore& store_;
+  const RegionalFormats& formats_;
+  MessageBoxes& boxes_;
+  bool& settingsSaved_;
+  bool changed_ = false;
+};

@@ -1,0 +1,180 @@
+#include "views/UsageGraph.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "views/GraphScales.h"
+
+namespace {
+constexpr Color kBlack = Color::Rgb(0, 0, 0);
+constexpr Color kWhite = Color::Rgb(255, 255, 255);
+constexpr Color kCyan = Color::Rgb(0, 255, 255);
+constexpr Color kBlue = Color::Rgb(0, 0, 255);
+constexpr Color kRed = Color::Rgb(255, 0, 0);
+
+// To the nearest, halves to even (the default rounding mode).
+int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+}  // namespace
+
+UsageGraph::UsageGraph(const RegionalFormats& regional) : formats(regional), months(1) {}
+
+void UsageGraph::AddMonth(int month, int /*year*/, std::int64_t usageMinutes, std::int64_t transmitted,
+                        std::int64_t received) {
+  if (month > 12 || month <= 0) return;
+  GraphMonth& last = months.back();
+  last.month = static_cast<std::int16_t>(month);
+  last.usageMinutes = usageMinutes;
+  last.transmitted = transmitted;
+  last.received = received;
+  maxUsage_ = std::max(maxUsage_, usageMinutes);
+  maxTransmitted_ = std::max(maxTransmitted_, transmitted);
+  maxReceived_ = std::max(maxReceived_, received);
+  months.push_back(GraphMonth{static_cast<std::int16_t>(month + 1), 0, 0, 0});
+}
+
+void UsageGraph::Clear() {
+  months.assign(1, GraphMonth{});
+  maxUsage_ = maxTransmitted_ = maxReceived_ = 0;
+  ReDraw();
+}
+
+void UsageGraph::CalcGraphArea() {
+  const double w = surface_->ScaleWidth(), h = surface_->ScaleHeight();
+  left_ = Round(w * 0.075);
+  right_ = Round(w - w * 0.075);
+  top_ = Round(h * 0.15);
+  bottom_ = Round(h - h * 0.1);
+  width_ = right_ - left_;
+  height_ = bottom_ - top_;
+}
+
+void UsageGraph::SetForeColor(Color color) {
+  foreColor = color;
+  surface_->SetForeColor(color);
+}
+
+void UsageGraph::SetFontSize(double points) {
+  font.points = points;
+  surface_->SetFont(font);
+}
+
+void UsageGraph::SetDrawWidth(int pixels) { surface_->SetDrawWidth(pixels); }
+void UsageGraph::SetDrawStyle(DrawStyle style) { surface_->SetDrawStyle(style); }
+
+void UsageGraph::SetBarStyle(int k) {
+  static const Color kFills[] = {kWhite, kCyan, kBlue, kRed};
+  static const FillStyle kStyles[] = {FillStyle::Transparent, FillStyle::Solid, FillStyle::UpwardDiagonal,
+                                      FillStyle::DownwardDiagonal};
+  if (k < 0 || k > 3) return;
+  SetDrawStyle(DrawStyle::Solid);
+  SetDrawWidth(1);
+  SetForeColor(kBlack);
+  fillColor = kFills[k];
+  if (k == 0) {
+    font.bold = false;
+    SetFontSize(10);
+  } else {
+    fillStyle = kStyles[k];
+  }
+}
+
+void UsageGraph::ReDraw() {
+  if (!surface_) return;
+  if (months.size() == 1) {
+    surface_->Clear();
+    CalcGraphArea();
+    DrawAxes(100, 100000);
+    return;
+  }
+  CalcGraphArea();
+  const std::int64_t p = ScaleMinutes(maxUsage_);
+  const std::int64_t q = ScaleBytes(std::max(maxTransmitted_, maxReceived_));
+  surface_->Clear();
+  DrawLegends();
+  DrawAxes(p, q);
+  SetBarStyle(0);
+  const double w = Round(static_cast<double>(width_) / static_cast<double>(months.size()));
+  for (std::size_t i = 0; i < months.size(); ++i) DrawMonth(i, w, p, q);
+  surface_->Show();
+  SetDrawWidth(2);
+  surface_->Line(left_, bottom_, right_, bottom_, foreColor);
+}
+
+void UsageGraph::DrawAxes(std::int64_t p, std::int64_t q) {
+  const double px = surface_->PixelWidth();
+  const double a = Round(2.5 * px);
+  const double left = left_, bottom = bottom_, top = top_;
+  SetDrawStyle(DrawStyle::Solid);
+  SetDrawWidth(2);
+  surface_->Line(left, bottom, left + width_, bottom, foreColor);
+  surface_->Line(left, top, left, top + height_, foreColor);
+  surface_->Line(left - a, top, left + a, top, foreColor);
+
+  SetDrawWidth(1);
+  SetFontSize(7);
+  surface_->Text(left + width_, 0, "[" + FormatScaleBytes(0, q, formats).unit + "]");
+  surface_->Text(left - surface_->TextWidth("[min]  "), 0, "[min]");
+  for (int i = 1; i <= 5; ++i) {
+    const double y = Round(bottom - i * height_ / 5.0);
+    surface_->Line(left - a, y, left + a, y, foreColor);
+    const std::string minutes = std::to_string(p / 5 * i);
+    surface_->Text(left - surface_->TextWidth(minutes) - 5 * px, y - surface_->TextHeight(minutes) / 2, minutes);
+    const std::string bytes =
+        FormatScaleBytes(static_cast<std::int64_t>(std::nearbyint(static_cast<double>(q) / 5 * i)), q, formats)
+            .number;
+    surface_->Text(left + width_, y - surface_->TextHeight(bytes) / 2, bytes);
+  }
+  SetDrawStyle(DrawStyle::Dot);
+  for (int i = 1; i <= 5; ++i) {
+    const double y = bottom - i * height_ / 5.0;
+    surface_->Line(left, y, left + width_ - 5 * px, y, foreColor);
+  }
+  SetDrawStyle(DrawStyle::Solid);
+}
+
+void UsageGraph::DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t q) {
+  const GraphMonth& m = months[i];
+  const auto height = [&](std::int64_t value, std::int64_t top) {
+    // A scale of zero bytes has nothing to show: its bars stay flat, the month is still drawn.
+    return top == 0 ? 0 : Round(static_cast<double>(value) / static_cast<double>(top) * height_);
+  };
+  const int h[3] = {height(m.usageMinutes, p), height(m.transmitted, q), height(m.received, q)};
+  const double bw = w * 0.8 / 3;
+  const int x1 = Round(left_ + w * static_cast<double>(i + 1) - w * 0.8);
+  const int x2 = Round(x1 + bw);
+  const int x3 = Round(x2 + bw);
+  const int x[3] = {x1, x2, x3};
+  for (int k = 0; k < 3; ++k) {
+    SetForeColor(kWhite);
+    surface_->FillBox(x[k], bottom_, x[k] + bw, bottom_ - h[k], foreColor);
+    SetBarStyle(k + 1);
+    surface_->Box(x[k], bottom_, x[k] + bw, bottom_ - h[k], foreColor, fillStyle, fillColor);
+  }
+  const int month = (m.month - 1) % 12 + 1;
+  SetFontSize(9);
+  surface_->Text(x1, bottom_, Trim(formats.MonthName(month, months.size() > 7)));
+}
+
+void UsageGraph::DrawLegends() {
+  if (!surface_) return;
+  const double px = surface_->PixelWidth(), py = surface_->PixelHeight();
+  static const char* const kNames[] = {"Usage", "Transmitted Data", "Received Data"};
+  // Drawn right after the surface was cleared, so the print position starts at 0.
+  double x = left_ + 10 * px;
+  // The axis font, whatever was drawn last.
+  font.bold = false;
+  SetFontSize(7);
+  for (int k = 1; k <= 3; ++k) {
+    SetBarStyle(k);
+    surface_->Box(x, 2 * py, x + 20 * px, 12 * py, foreColor, fillStyle, fillColor);
+    const double textX = x + 20 * px + 2 * px;
+    surface_->Text(textX, 0, kNames[k - 1]);
+    x = textX + surface_->TextWidth(kNames[k - 1]) + 10 * px;
+  }
+}
