@@ -33,7 +33,7 @@ QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 CommunicationCostsDialog::CommunicationCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
                      MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
-    : QDialog(parent), settings_(settings), store_(store), formats_(formats), boxes_(boxes), settingsSaved_(settingsSaved) {
+    : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
   setObjectName(QStringLiteral("frmCCosts"));
   SetUpFixedDialog(*this, QStringLiteral("Communication Costs"), 7110, 4995);
   CreateControls();
@@ -80,11 +80,7 @@ void CommunicationCostsDialog::CreateControls() {
   ratesPicture->move(2, 2);
   ratesPicture->onMouse = [this](Qt::MouseButtons buttons, QPointF at) { RatesPictureMouse(buttons, at); };
 
-  okButton = PlaceTwips(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 4380, 4560, 1155, 315);
-  okButton->setDefault(true);
-  cancelButton = PlaceTwips(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 5820, 4560, 1155, 315);
-  connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  PlaceButtons(4380, 4560);
 
   connect(enabledBox, &QCheckBox::toggled, this, [this] {
     ApplyEnabling();
@@ -191,6 +187,3 @@ TakeOutcome CommunicationCostsDialog::TakeAndSave() {
   return SaveCommSettings(settings_, store_, formats_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }
 
-void CommunicationCostsDialog::OkClicked() {
-  if (SettingsDialogOk(changed_, boxes_, settingsSaved_, [this] { return TakeAndSave(); })) accept();
-}

@@ -14,20 +14,19 @@
 
 #include "costs/CommCostsForm.h"
 #include "costs/CostSettings.h"
-#include "costs/SettingsDialogOk.h"
 #include "costs/RateTable.h"
 #include "costs/ui/RatePicture.h"
+#include "costs/ui/CostSettingsDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
 
-class CommunicationCostsDialog final : public QDialog {
+class CommunicationCostsDialog final : public CostSettingsDialog {
  public:
   // OK takes the values into settings, saves them and sets settingsSaved.
   CommunicationCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
             bool& settingsSaved, QWidget* parent = nullptr);
 
-  bool changed() const { return changed_; }
   std::int16_t SelectedZone() const { return selectedRate_; }
   const RateTable& Rates() const { return rates_; }
 
@@ -45,8 +44,6 @@ class CommunicationCostsDialog final : public QDialog {
   QLineEdit* delayBox;
   QLabel* delayUnitLabel;
   RatePicture* ratesPicture;
-  QPushButton* okButton;
-  QPushButton* cancelButton;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,17 +54,10 @@ class CommunicationCostsDialog final : public QDialog {
   void ApplyEnabling();
   void ZoneOptionClicked();
   void RatesPictureMouse(Qt::MouseButtons buttons, QPointF at);
-  void OkClicked();
-  TakeOutcome TakeAndSave();
+  TakeOutcome TakeAndSave() override;
   CommCostsForm Form() const;
   QWidget* FieldBox(CommField field) const;
 
-  CostSettings& settings_;
-  SettingsStore& store_;
-  const RegionalFormats& formats_;
-  MessageBoxes& boxes_;
-  bool& settingsSaved_;
   RateTable rates_;
   std::int16_t selectedRate_ = 1;
-  bool changed_ = false;
 };

@@ -6,7 +6,7 @@
 
 OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
                        MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
-    : QDialog(parent), settings_(settings), store_(store), formats_(formats), boxes_(boxes), settingsSaved_(settingsSaved) {
+    : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
   setObjectName(QStringLiteral("frmOptions"));
   SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, 2130);
 
@@ -24,11 +24,7 @@ OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const
       PlaceTwips(new QLineEdit(connectionTimeFrame), "txtAditionalConnectTime", 1260, 960, 795, 285);
   delayUnitLabel = NewLabel(connectionTimeFrame, "lblTUnit", QStringLiteral("seconds."), 2100, 1020, 915, 255);
 
-  okButton = PlaceTwips(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 1620, 1680, 1155, 315);
-  okButton->setDefault(true);
-  cancelButton = PlaceTwips(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 3060, 1680, 1155, 315);
-  connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  PlaceButtons(1620, 1680);
 
   additionalConnectTimeBox->setText(QString::fromStdString(ConnectTimeText(settings_)));
   connect(additionalConnectTimeBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });
@@ -43,6 +39,3 @@ TakeOutcome OptionsDialog::TakeAndSave() {
   return SaveConnectTimeSetting(settings_, store_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }
 
-void OptionsDialog::OkClicked() {
-  if (SettingsDialogOk(changed_, boxes_, settingsSaved_, [this] { return TakeAndSave(); })) accept();
-}

@@ -7,35 +7,25 @@
 #include <QPushButton>
 
 #include "costs/CostSettings.h"
-#include "costs/SettingsDialogOk.h"
+#include "costs/ui/CostSettingsDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
 
-class OptionsDialog final : public QDialog {
+class OptionsDialog final : public CostSettingsDialog {
  public:
   // OK takes the seconds into settings, saves them and sets settingsSaved.
   OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
              bool& settingsSaved, QWidget* parent = nullptr);
 
-  bool changed() const { return changed_; }
 
   QGroupBox* connectionTimeFrame;
   QLabel* explanationLabel;
   QLabel* connectTimeLabel;
   QLineEdit* additionalConnectTimeBox;
   QLabel* delayUnitLabel;
-  QPushButton* okButton;
-  QPushButton* cancelButton;
 
  private:
-  void OkClicked();
-  TakeOutcome TakeAndSave();
+  TakeOutcome TakeAndSave() override;
 
-  CostSettings& settings_;
-  SettingsStore& store_;
-  const RegionalFormats& formats_;
-  MessageBoxes& boxes_;
-  bool& settingsSaved_;
-  bool changed_ = false;
 };

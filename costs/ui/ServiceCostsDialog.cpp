@@ -22,7 +22,7 @@ QLabel* Slash(QWidget* parent, const char* name, int top) {
 
 ServiceCostsDialog::ServiceCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
                      MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
-    : QDialog(parent), settings_(settings), store_(store), formats_(formats), boxes_(boxes), settingsSaved_(settingsSaved) {
+    : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
   setObjectName(QStringLiteral("frmSCosts"));
   SetUpFixedDialog(*this, QStringLiteral("Service Costs"), 6615, 4170);
   CreateControls();
@@ -64,11 +64,7 @@ void ServiceCostsDialog::CreateControls() {
   wholeMinuteOption = PlaceTwips(new QRadioButton(QStringLiteral("Round up to full minutes"), roundingFrame),
                               "optWholeMinute", 3420, 300, 2655, 195);
 
-  okButton = PlaceTwips(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 3900, 3720, 1155, 315);
-  okButton->setDefault(true);
-  cancelButton = PlaceTwips(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 5340, 3720, 1155, 315);
-  connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  PlaceButtons(3900, 3720);
 
   const auto changed = [this] { changed_ = true; };
   connect(servEnabledBox, &QCheckBox::toggled, this, [this] {
@@ -154,6 +150,3 @@ TakeOutcome ServiceCostsDialog::TakeAndSave() {
   return SaveServSettings(settings_, store_, formats_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }
 
-void ServiceCostsDialog::OkClicked() {
-  if (SettingsDialogOk(changed_, boxes_, settingsSaved_, [this] { return TakeAndSave(); })) accept();
-}

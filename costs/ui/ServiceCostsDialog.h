@@ -14,18 +14,17 @@
 
 #include "costs/CostSettings.h"
 #include "costs/ServCostsForm.h"
-#include "costs/SettingsDialogOk.h"
+#include "costs/ui/CostSettingsDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
 
-class ServiceCostsDialog final : public QDialog {
+class ServiceCostsDialog final : public CostSettingsDialog {
  public:
   // OK takes the values into settings, saves them and sets settingsSaved.
   ServiceCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
             bool& settingsSaved, QWidget* parent = nullptr);
 
-  bool changed() const { return changed_; }
 
   // The controls; currencyUnitLabels numbered 2 to 5 as the controls are.
   QCheckBox* servEnabledBox;
@@ -48,21 +47,12 @@ class ServiceCostsDialog final : public QDialog {
   QGroupBox* roundingFrame;
   QRadioButton* exactOption;
   QRadioButton* wholeMinuteOption;
-  QPushButton* okButton;
-  QPushButton* cancelButton;
 
  private:
   void CreateControls();
   void Load();
   void ApplyEnabling();
-  void OkClicked();
-  TakeOutcome TakeAndSave();
+  TakeOutcome TakeAndSave() override;
   QWidget* FieldBox(ServField field) const;
 
-  CostSettings& settings_;
-  SettingsStore& store_;
-  const RegionalFormats& formats_;
-  MessageBoxes& boxes_;
-  bool& settingsSaved_;
-  bool changed_ = false;
 };

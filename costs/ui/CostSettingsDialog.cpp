@@ -1,0 +1,29 @@
+#include "costs/ui/CostSettingsDialog.h"
+
+#include "costs/ui/DialogFrame.h"
+
+namespace {
+constexpr int kButtonWidth = 1155, kButtonHeight = 315, kButtonStep = 1440;
+}
+
+CostSettingsDialog::CostSettingsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
+                               MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
+    : QDialog(parent),
+      settings_(settings),
+      store_(store),
+      formats_(formats),
+      boxes_(boxes),
+      settingsSaved_(settingsSaved) {}
+
+void CostSettingsDialog::PlaceButtons(int okLeft, int top) {
+  okButton = PlaceTwips(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", okLeft, top, kButtonWidth, kButtonHeight);
+  okButton->setDefault(true);
+  cancelButton = PlaceTwips(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", okLeft + kButtonStep, top,
+                            kButtonWidth, kButtonHeight);
+  connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CostSettingsDialog::OkClicked() {
+  if (SettingsDialogOk(changed_, boxes_, settingsSaved_, [this] { return TakeAndSave(); })) accept();
+}
