@@ -7,9 +7,9 @@ std::string Prepared(PosixFileSystem& fs, const std::string& folder) {
 }
 }  // namespace
 
-AppServices::AppServices(const std::string& dataDirectory, const std::string& settingsFile, QLocale locale)
+AppServices::AppServices(const std::string& dataDirectory, const std::string& settingsFile, const QLocale& locale)
     : dataDirectory(Prepared(fs, dataDirectory)),
       registry(fs, JoinPath(this->dataDirectory, "system.reg")),
       system(fs, registry, this->dataDirectory),
       settings(settingsFile),
-      formats(std::move(locale)) {}
+      formats(locale) {}

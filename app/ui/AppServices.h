@@ -10,7 +10,8 @@
 // The Linux stand-ins of the program's platform: the data directory with its
 // system.reg, the settings file and the locale.
 struct AppServices {
-  AppServices(const std::string& dataDirectory, const std::string& settingsFile, QLocale locale = QLocale::system());
+  AppServices(const std::string& dataDirectory, const std::string& settingsFile,
+              const QLocale& locale = QLocale::system());
 
   PosixFileSystem fs;
   std::string dataDirectory;

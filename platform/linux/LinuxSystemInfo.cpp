@@ -53,7 +53,7 @@ bool LinuxSystemInfo::GetVersionEx(OsVersionInfo& info) {
 
 std::string LinuxSystemInfo::WindowsDirectory() {
   if (auto root = ReadText("SystemRoot"); root && !root->empty()) return *root;
-  const std::string folder = JoinPath(dataDirectory_, "WINDOWS");
+  std::string folder = JoinPath(dataDirectory_, "WINDOWS");
   fs_.CreateDirectories(folder);
   return folder;
 }

@@ -74,8 +74,8 @@ QString QtRegionalFormats::WithoutTimeZone(const QString& format) {
   return out.trimmed();
 }
 
-QtRegionalFormats::QtRegionalFormats(QLocale locale)
-    : locale_(std::move(locale)),
+QtRegionalFormats::QtRegionalFormats(const QLocale& locale)
+    : locale_(locale),
       shortDate_(WithFourDigitYear(locale_.dateFormat(QLocale::ShortFormat))),
       shortDateAsGiven_(locale_.dateFormat(QLocale::ShortFormat)),
       longTime_(WithoutTimeZone(locale_.timeFormat(QLocale::LongFormat))),

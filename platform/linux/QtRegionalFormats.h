@@ -8,7 +8,7 @@
 // strings are worked out once, so a grid of many thousand rows fills quickly.
 class QtRegionalFormats final : public RegionalFormats {
  public:
-  explicit QtRegionalFormats(QLocale locale = QLocale::system());
+  explicit QtRegionalFormats(const QLocale& locale = QLocale::system());
   std::string DecimalSeparator() const override;
   std::string CurrencySymbol() const override;
 

@@ -119,7 +119,7 @@ TEST(QtSettingsStore, AFileThatCannotBeReadIsNotWrittenOver) {
 TEST(QtSettingsStore, DamagedFilesLoadWithoutHarm) {
   std::mt19937 random(11);
   const std::string pieces[] = {"[Costs]\n", "sVersion=1.70\n", "vCommRatesDay3=", "vCommRate1=", "\"", "=", ",",
-                                "\n",        "\\",              "@Variant(",      "\x00",         "\xff\xfe", "[", "]",
+                                "\n",        "\\",              "@Variant(",      std::string(1, '\0'),         "\xff\xfe", "[", "]",
                                 "3",          "12",               ";",              "bCommCosts=",   "%U0041"};
   for (int file = 0; file < 60; ++file) {
     TempDir dir;

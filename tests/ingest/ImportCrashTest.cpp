@@ -14,7 +14,7 @@
 namespace {
 
 std::string MakeDriverLog(const TempDir& dir, int lines) {
-  const std::string path = dir / "driver.txt";
+  std::string path = dir / "driver.txt";
   const auto r = RunProcess({PPPLOG_SIM, "--out", path, "--dialect", "2", "--lines", std::to_string(lines),
                              "--from", "1996-01-01", "--to", "1999-12-31", "--seed", "7"});
   EXPECT_EQ(r.status, 0);
@@ -22,7 +22,7 @@ std::string MakeDriverLog(const TempDir& dir, int lines) {
 }
 
 std::string DataDir(const TempDir& dir, const std::string& name, const std::string& driverLog) {
-  const std::string data = dir / name;
+  std::string data = dir / name;
   std::filesystem::create_directories(data + "/WINDOWS");
   std::filesystem::copy_file(driverLog, data + "/WINDOWS/ppplog.txt");
   return data;

@@ -29,7 +29,7 @@ std::string OldLogText() {
 }
 
 std::string DataDir(const TempDir& dir, const std::string& name, const std::string& oldLog, const std::string& session) {
-  const std::string data = dir / name;
+  std::string data = dir / name;
   std::filesystem::create_directories(data);
   WriteFile(data + "/Tallex.log", oldLog);
   WriteFile(data + "/SesLog.log", session);

@@ -155,7 +155,7 @@ TEST(PPPLogImport, AppendsRightAfterTheLastWholeRecord) {
 TEST(PPPLogImport, DamagedLinesAreSkipped) {
   ImportFixture f;
   std::string log = "13-01-1998 10:00:00.00 - Bytes Received 1\r\n";  // month 13
-  log += std::string("03-01-1998 10:00:00.00 - Bytes\0 Received 2\r", 44);
+  log += std::string("03-01-1998 10:00:00.00 - Bytes\0 Received 2\r", 43);
   log += "xx-01-1998 10:00:00.00 - Bytes Received 3\n";
   log += std::string(1 << 20, 'z') + "\r\n";
   log += "\x01\xff\xfe binary\r\r\n\n";
