@@ -132,9 +132,9 @@ void BM_StartUp(benchmark::State& state) {
     NoBoxes boxes;
     MainWindow window(services, boxes);
     window.show();
-    while (!window.model().Activated()) QApplication::processEvents();
+    while (!window.Model().Activated()) QApplication::processEvents();
     QApplication::processEvents();  // the grid's first paint
-    rows = static_cast<std::size_t>(window.logGrid()->model()->rowCount());
+    rows = static_cast<std::size_t>(window.LogGrid()->model()->rowCount());
   }
   ReportMemory(state, rows);
 }

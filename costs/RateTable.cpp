@@ -36,7 +36,7 @@ std::int16_t RateTable::GetDayFromY(float y) const {
 
 void RateTable::SetData(std::int16_t hour, std::int16_t day, std::int16_t code) {
   if (!ValidHour(hour) || !ValidDay(day) || code < 1 || code > 3) return;
-  codes[static_cast<std::size_t>(hour)][static_cast<std::size_t>(day)] = code;
+  codes_[static_cast<std::size_t>(hour)][static_cast<std::size_t>(day)] = code;
   if (autoRedraw && surface_) {
     DrawCell(hour, day);
     surface_->Show();
@@ -45,11 +45,11 @@ void RateTable::SetData(std::int16_t hour, std::int16_t day, std::int16_t code) 
 
 std::int16_t RateTable::GetHourDaySetting(std::int16_t hour, std::int16_t day) const {
   if (!ValidHour(hour) || !ValidDay(day)) return 0;
-  return codes[static_cast<std::size_t>(hour)][static_cast<std::size_t>(day)];
+  return codes_[static_cast<std::size_t>(hour)][static_cast<std::size_t>(day)];
 }
 
 void RateTable::SetRateColor(int zone, Color color) {
-  rateColors[static_cast<std::size_t>(zone)] = color;
+  rateColors_[static_cast<std::size_t>(zone)] = color;
   if (autoRedraw && surface_) {
     DrawAllCells();
     surface_->Show();
@@ -87,7 +87,7 @@ void RateTable::DrawLabels() {
   surface_->SetForeColor(kBlack);
   surface_->SetFont(FontSpec{"", 8.25, true});
   for (int day = 1; day <= 7; ++day) {
-    const std::string& name = dayNames[static_cast<std::size_t>(day - 1)];
+    const std::string& name = dayNames_[static_cast<std::size_t>(day - 1)];
     surface_->Text(kGridLeft - surface_->TextWidth(name) - 3, kCellHeight * day + 4, name);
   }
   surface_->SetFont(FontSpec{"", 8.25, false});
@@ -105,10 +105,10 @@ void RateTable::DrawAllCells() {
 }
 
 void RateTable::DrawCell(int hour, int day) {
-  const int code = codes[static_cast<std::size_t>(hour)][static_cast<std::size_t>(day)];
+  const int code = codes_[static_cast<std::size_t>(hour)][static_cast<std::size_t>(day)];
   if (code < 1 || code > 3) return;  // never set: there is no colour for it
   const double left = kGridLeft + kCellWidth * hour;
   const double top = kGridTop + kCellHeight * (day - 1);
   // 12 x 10 pixels from (left + 2, top + 2); a filled box takes in both its corners.
-  surface_->FillBox(left + 2, top + 2, left + 13, top + 11, rateColors[static_cast<std::size_t>(code)]);
+  surface_->FillBox(left + 2, top + 2, left + 13, top + 11, rateColors_[static_cast<std::size_t>(code)]);
 }

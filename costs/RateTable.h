@@ -26,7 +26,7 @@ class RateTable {
   void RateColor2(Color color) { SetRateColor(2, color); }
   void RateColor3(Color color) { SetRateColor(3, color); }
   // The row labels, Sunday first; English abbreviations until told otherwise.
-  void DayNames(const std::array<std::string, 7>& names) { dayNames = names; }
+  void DayNames(const std::array<std::string, 7>& names) { dayNames_ = names; }
 
   // Clears the picture and draws grid, labels and every cell.
   void ReDraw();
@@ -49,7 +49,7 @@ class RateTable {
   void DrawCell(int hour, int day);
 
   Surface* surface_ = nullptr;
-  std::array<Color, 4> rateColors{};  // zones 1 to 3; element 0 unused
-  std::array<std::array<std::int16_t, 8>, 24> codes{};  // [hour][day], day 1 to 7
-  std::array<std::string, 7> dayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  std::array<Color, 4> rateColors_{};  // zones 1 to 3; element 0 unused
+  std::array<std::array<std::int16_t, 8>, 24> codes_{};  // [hour][day], day 1 to 7
+  std::array<std::string, 7> dayNames_{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 };

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr std::size_t kBlock = std::size_t{1} << 20;
-constexpr std::size_t npos = static_cast<std::size_t>(-1);
+constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
@@ -48,7 +48,7 @@ std::size_t ItemReader::Find(std::size_t from, Stop stop, FileError& error) {
     // Offsets are kept relative to pos_, because Fill may move or thin the buffer.
     const std::size_t scanned = end_ - pos_;
     const std::size_t before = dropped_;
-    if (!Fill(error)) return npos;
+    if (!Fill(error)) return kNotFound;
     from = pos_ + scanned - (dropped_ - before);
   }
 }
@@ -76,12 +76,12 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
   if (quoted) {
     const std::size_t close = Find(pos_ + 1, [](char ch) { return ch == '"'; }, error);
     if (error != FileError::None) return false;
-    const std::size_t stop = close == npos ? end_ : close;
+    const std::size_t stop = close == kNotFound ? end_ : close;
     // Keep the text apart: looking for the delimiter may move, grow or thin the buffer.
     if (dropped_ || stop - pos_ - 1 > maxItem_) quoted_.clear();
     else quoted_.assign(buffer_.data() + pos_ + 1, stop - pos_ - 1);
     item = quoted_;
-    if (close == npos) {
+    if (close == kNotFound) {
       pos_ = end_;
       return true;
     }
@@ -89,7 +89,7 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
     const std::size_t delimiter =
         Find(close + 1, [](char ch) { return ch == ',' || IsLineEnd(ch); }, error);
     if (error != FileError::None) return false;
-    if (delimiter == npos) {
+    if (delimiter == kNotFound) {
       pos_ = end_;
       return true;
     }
@@ -99,12 +99,12 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
   }
   const std::size_t delimiter = Find(pos_, [](char ch) { return ch == ',' || IsLineEnd(ch); }, error);
   if (error != FileError::None) return false;
-  const std::size_t stop = delimiter == npos ? end_ : delimiter;
+  const std::size_t stop = delimiter == kNotFound ? end_ : delimiter;
   std::string_view text = dropped_ || stop - pos_ > maxItem_ ? std::string_view()
                                                               : std::string_view(buffer_.data() + pos_, stop - pos_);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   item = text;
-  if (delimiter == npos) {
+  if (delimiter == kNotFound) {
     pos_ = end_;
   } else {
     skipLineFeed_ = buffer_[delimiter] == '\r';

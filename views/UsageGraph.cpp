@@ -22,12 +22,12 @@ std::string Trim(const std::string& s) {
 }
 }  // namespace
 
-UsageGraph::UsageGraph(const RegionalFormats& regional) : formats(regional), months(1) {}
+UsageGraph::UsageGraph(const RegionalFormats& regional) : formats_(regional), months_(1) {}
 
 void UsageGraph::AddMonth(int month, int /*year*/, std::int64_t usageMinutes, std::int64_t transmitted,
                         std::int64_t received) {
   if (month > 12 || month <= 0) return;
-  GraphMonth& last = months.back();
+  GraphMonth& last = months_.back();
   last.month = static_cast<std::int16_t>(month);
   last.usageMinutes = usageMinutes;
   last.transmitted = transmitted;
@@ -35,11 +35,11 @@ void UsageGraph::AddMonth(int month, int /*year*/, std::int64_t usageMinutes, st
   maxUsage_ = std::max(maxUsage_, usageMinutes);
   maxTransmitted_ = std::max(maxTransmitted_, transmitted);
   maxReceived_ = std::max(maxReceived_, received);
-  months.push_back(GraphMonth{static_cast<std::int16_t>(month + 1), 0, 0, 0});
+  months_.push_back(GraphMonth{static_cast<std::int16_t>(month + 1), 0, 0, 0});
 }
 
 void UsageGraph::Clear() {
-  months.assign(1, GraphMonth{});
+  months_.assign(1, GraphMonth{});
   maxUsage_ = maxTransmitted_ = maxReceived_ = 0;
   ReDraw();
 }
@@ -55,13 +55,13 @@ void UsageGraph::CalcGraphArea() {
 }
 
 void UsageGraph::SetForeColor(Color color) {
-  foreColor = color;
+  foreColor_ = color;
   surface_->SetForeColor(color);
 }
 
 void UsageGraph::SetFontSize(double points) {
-  font.points = points;
-  surface_->SetFont(font);
+  font_.points = points;
+  surface_->SetFont(font_);
 }
 
 void UsageGraph::SetDrawWidth(int pixels) { surface_->SetDrawWidth(pixels); }
@@ -75,18 +75,18 @@ void UsageGraph::SetBarStyle(int k) {
   SetDrawStyle(DrawStyle::Solid);
   SetDrawWidth(1);
   SetForeColor(kBlack);
-  fillColor = kFills[k];
+  fillColor_ = kFills[k];
   if (k == 0) {
-    font.bold = false;
+    font_.bold = false;
     SetFontSize(10);
   } else {
-    fillStyle = kStyles[k];
+    fillStyle_ = kStyles[k];
   }
 }
 
 void UsageGraph::ReDraw() {
   if (!surface_) return;
-  if (months.size() == 1) {
+  if (months_.size() == 1) {
     surface_->Clear();
     CalcGraphArea();
     DrawAxes(100, 100000);
@@ -99,11 +99,11 @@ void UsageGraph::ReDraw() {
   DrawLegends();
   DrawAxes(p, q);
   SetBarStyle(0);
-  const double w = Round(static_cast<double>(width_) / static_cast<double>(months.size()));
-  for (std::size_t i = 0; i < months.size(); ++i) DrawMonth(i, w, p, q);
+  const double w = Round(static_cast<double>(width_) / static_cast<double>(months_.size()));
+  for (std::size_t i = 0; i < months_.size(); ++i) DrawMonth(i, w, p, q);
   surface_->Show();
   SetDrawWidth(2);
-  surface_->Line(left_, bottom_, right_, bottom_, foreColor);
+  surface_->Line(left_, bottom_, right_, bottom_, foreColor_);
 }
 
 void UsageGraph::DrawAxes(std::int64_t p, std::int64_t q) {
@@ -112,34 +112,34 @@ void UsageGraph::DrawAxes(std::int64_t p, std::int64_t q) {
   const double left = left_, bottom = bottom_, top = top_;
   SetDrawStyle(DrawStyle::Solid);
   SetDrawWidth(2);
-  surface_->Line(left, bottom, left + width_, bottom, foreColor);
-  surface_->Line(left, top, left, top + height_, foreColor);
-  surface_->Line(left - a, top, left + a, top, foreColor);
+  surface_->Line(left, bottom, left + width_, bottom, foreColor_);
+  surface_->Line(left, top, left, top + height_, foreColor_);
+  surface_->Line(left - a, top, left + a, top, foreColor_);
 
   SetDrawWidth(1);
   SetFontSize(7);
-  surface_->Text(left + width_, 0, "[" + FormatScaleBytes(0, q, formats).unit + "]");
+  surface_->Text(left + width_, 0, "[" + FormatScaleBytes(0, q, formats_).unit + "]");
   surface_->Text(left - surface_->TextWidth("[min]  "), 0, "[min]");
   for (int i = 1; i <= 5; ++i) {
     const double y = Round(bottom - i * height_ / 5.0);
-    surface_->Line(left - a, y, left + a, y, foreColor);
+    surface_->Line(left - a, y, left + a, y, foreColor_);
     const std::string minutes = std::to_string(p / 5 * i);
     surface_->Text(left - surface_->TextWidth(minutes) - 5 * px, y - surface_->TextHeight(minutes) / 2, minutes);
     const std::string bytes =
-        FormatScaleBytes(static_cast<std::int64_t>(std::nearbyint(static_cast<double>(q) / 5 * i)), q, formats)
+        FormatScaleBytes(static_cast<std::int64_t>(std::nearbyint(static_cast<double>(q) / 5 * i)), q, formats_)
             .number;
     surface_->Text(left + width_, y - surface_->TextHeight(bytes) / 2, bytes);
   }
   SetDrawStyle(DrawStyle::Dot);
   for (int i = 1; i <= 5; ++i) {
     const double y = bottom - i * height_ / 5.0;
-    surface_->Line(left, y, left + width_ - 5 * px, y, foreColor);
+    surface_->Line(left, y, left + width_ - 5 * px, y, foreColor_);
   }
   SetDrawStyle(DrawStyle::Solid);
 }
 
 void UsageGraph::DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t q) {
-  const GraphMonth& m = months[i];
+  const GraphMonth& m = months_[i];
   const auto height = [&](std::int64_t value, std::int64_t top) {
     // A scale of zero bytes has nothing to show: its bars stay flat, the month is still drawn.
     return top == 0 ? 0 : Round(static_cast<double>(value) / static_cast<double>(top) * height_);
@@ -152,13 +152,13 @@ void UsageGraph::DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t
   const int x[3] = {x1, x2, x3};
   for (int k = 0; k < 3; ++k) {
     SetForeColor(kWhite);
-    surface_->FillBox(x[k], bottom_, x[k] + bw, bottom_ - h[k], foreColor);
+    surface_->FillBox(x[k], bottom_, x[k] + bw, bottom_ - h[k], foreColor_);
     SetBarStyle(k + 1);
-    surface_->Box(x[k], bottom_, x[k] + bw, bottom_ - h[k], foreColor, fillStyle, fillColor);
+    surface_->Box(x[k], bottom_, x[k] + bw, bottom_ - h[k], foreColor_, fillStyle_, fillColor_);
   }
   const int month = (m.month - 1) % 12 + 1;
   SetFontSize(9);
-  surface_->Text(x1, bottom_, Trim(formats.MonthName(month, months.size() > 7)));
+  surface_->Text(x1, bottom_, Trim(formats_.MonthName(month, months_.size() > 7)));
 }
 
 void UsageGraph::DrawLegends() {
@@ -168,11 +168,11 @@ void UsageGraph::DrawLegends() {
   // Drawn right after the surface was cleared, so the print position starts at 0.
   double x = left_ + 10 * px;
   // The axis font, whatever was drawn last.
-  font.bold = false;
+  font_.bold = false;
   SetFontSize(7);
   for (int k = 1; k <= 3; ++k) {
     SetBarStyle(k);
-    surface_->Box(x, 2 * py, x + 20 * px, 12 * py, foreColor, fillStyle, fillColor);
+    surface_->Box(x, 2 * py, x + 20 * px, 12 * py, foreColor_, fillStyle_, fillColor_);
     const double textX = x + 20 * px + 2 * px;
     surface_->Text(textX, 0, kNames[k - 1]);
     x = textX + surface_->TextWidth(kNames[k - 1]) + 10 * px;

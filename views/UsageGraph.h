@@ -36,7 +36,7 @@ class UsageGraph {
   void DrawLegends();
 
   // The entries, the trailing empty one included.
-  const std::vector<GraphMonth>& Months() const { return months; }
+  const std::vector<GraphMonth>& Months() const { return months_; }
 
  private:
   void CalcGraphArea();
@@ -49,17 +49,17 @@ class UsageGraph {
   void SetDrawWidth(int pixels);
   void SetDrawStyle(DrawStyle style);
 
-  const RegionalFormats& formats;
+  const RegionalFormats& formats_;
   std::string caption_;
   PenSurface* surface_ = nullptr;
   int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
   int width_ = 0, height_ = 0;
-  std::vector<GraphMonth> months;
+  std::vector<GraphMonth> months_;
   std::int64_t maxUsage_ = 0, maxTransmitted_ = 0, maxReceived_ = 0;
 
   // The pen and fill the surface was last given.
-  Color foreColor = Color::System(SystemColor::WindowText);
-  Color fillColor = Color::Rgb(0, 0, 0);
-  FillStyle fillStyle = FillStyle::Transparent;
-  FontSpec font;
+  Color foreColor_ = Color::System(SystemColor::WindowText);
+  Color fillColor_ = Color::Rgb(0, 0, 0);
+  FillStyle fillStyle_ = FillStyle::Transparent;
+  FontSpec font_;
 };

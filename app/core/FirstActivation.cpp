@@ -11,7 +11,7 @@ void MainWindowModel::Activate() {
   view_.ProcessPendingEvents();
   RestorePeriod();
   view_.SetBusyCursor(true);
-  if (ImportOldLog) ImportOldLog();
+  if (importOldLog) importOldLog();
   ShowStatusText("Reading Log...");
   RefreshLog(REFRESH_REREAD);
   view_.SetBusyCursor(false);

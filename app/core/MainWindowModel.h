@@ -90,8 +90,8 @@ class MainWindowModel {
   // Steps that later parts of the program fill in: the conversion of an old-format
   // log at the first activation, and the monthly summary of every refresh. Empty
   // until then, and nothing runs in their place.
-  std::function<void()> ImportOldLog;
-  std::function<void()> CalcMonthlyStatistics;
+  std::function<void()> importOldLog;
+  std::function<void()> calcMonthlyStatistics;
 
   Grid logGrid;
   Grid summaryGrid;

@@ -38,7 +38,7 @@ void MainWindowModel::RefreshLog(int mode) {
   }
   view_.ShowStatistics(ShowStatistics(stats_, formats_));
   statusBar.SetValue(statusBar.Max());
-  if (CalcMonthlyStatistics) CalcMonthlyStatistics();
+  if (calcMonthlyStatistics) calcMonthlyStatistics();
   statusBar.SetText("");
   statusBar.SetValue(0);
 }

@@ -20,7 +20,7 @@ class GridModel : public QAbstractTableModel, public GridObserver {
   void GridCellChanged(std::size_t row, std::size_t col) override;
   void GridSelectionChanged() override;
 
-  Grid& grid() { return grid_; }
+  Grid& CoreGrid() { return grid_; }
   // Called after the program changed the grid's selection.
   std::function<void()> onProgramSelection;
 

@@ -24,7 +24,7 @@ class GridView : public QTableView {
   std::function<void()> onUserSelection;
   std::function<void()> onCopy;
 
-  Grid& grid() { return grid_; }
+  Grid& CoreGrid() { return grid_; }
 
  protected:
   bool event(QEvent* event) override;

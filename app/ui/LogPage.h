@@ -11,7 +11,7 @@
 class LogPage : public QWidget {
  public:
   LogPage(Grid& grid, QWidget* parent);
-  GridView* logGrid() const { return logGrid_; }
+  GridView* LogGrid() const { return logGrid_; }
   void Show(const SumLabels& sums);
   // Narrows the grid's font where the widest starting time of the regional
   // formats would not fit its column. Run once the grid is laid out.

@@ -87,7 +87,7 @@ MainWindow::~MainWindow() {
   delete centralWidget();
 }
 
-GridView* MainWindow::logGrid() const { return logPage_->logGrid(); }
+GridView* MainWindow::LogGrid() const { return logPage_->LogGrid(); }
 
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
@@ -195,7 +195,7 @@ void MainWindow::CreateControls(QWidget* client) {
     tabPictures_[n] = tab;
   }
 
-  GridView* logGrid = logPage_->logGrid();
+  GridView* logGrid = logPage_->LogGrid();
   logGrid->onKey = [this] { model_.LogGridKey(); };
   logGrid->onMouseDown = [this](int button) { model_.LogGridMouseDown(button); };
   logGrid->onUserSelection = [this] { model_.LogGridUserSelection(); };
@@ -250,13 +250,13 @@ void MainWindow::OpenSettingsDialog(SettingsDialog which) {
 
 void MainWindow::ConnectLaterSteps() {
   graph_.Output(graphPicture_);
-  model_.CalcMonthlyStatistics = [this] {
+  model_.calcMonthlyStatistics = [this] {
     const QDate today = QDate::currentDate();
     const auto date = MakeDateTime(today.year(), today.month(), today.day(), 0, 0, 0);
     ::CalcMonthlyStatistics(model_.Table(), model_.Costs(), date.value_or(DateTime{}), model_.summaryGrid, graph_,
                             services_.formats);
   };
-  model_.ImportOldLog = [this] { ::ImportOldLog(services_.fs, services_.system, messages_, model_.statusBar); };
+  model_.importOldLog = [this] { ::ImportOldLog(services_.fs, services_.system, messages_, model_.statusBar); };
 }
 
 void MainWindow::Print() {
@@ -348,6 +348,6 @@ void MainWindow::ShowPage(int page) {
   }
 }
 
-void MainWindow::PopUp(PopupMenu menu) { this->menu(menu)->popup(QCursor::pos()); }
+void MainWindow::PopUp(PopupMenu menu) { this->Menu(menu)->popup(QCursor::pos()); }
 
 void MainWindow::Quit() { close(); }

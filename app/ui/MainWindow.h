@@ -25,17 +25,17 @@ class MainWindow : public QMainWindow, public MainView {
   MainWindow(AppServices& services, MessageBoxes& messages, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  MainWindowModel& model() { return model_; }
-  QtTimer& statusTimer() { return statusTimer_; }
-  QtSurface* statusBarPicture() const { return statusBarPicture_; }
-  QtSurface* loggingIndicator() const { return loggingIndicator_; }
-  QtSurface* tabPicture(int n) const { return tabPictures_[static_cast<std::size_t>(n)]; }
-  QWidget* page(int n) const { return pages_[static_cast<std::size_t>(n)]; }
-  GridView* logGrid() const;
-  GridView* summaryGrid() const { return summaryGrid_; }
-  PeriodFrame* periodFrame() const { return period_; }
-  QMenu* menu(PopupMenu which) const { return which == PopupMenu::Edit ? editMenu_ : loggingMenu_; }
-  QAction* loggingAction() const { return loggingAction_; }
+  MainWindowModel& Model() { return model_; }
+  QtTimer& StatusTimer() { return statusTimer_; }
+  QtSurface* StatusBarPicture() const { return statusBarPicture_; }
+  QtSurface* LoggingIndicator() const { return loggingIndicator_; }
+  QtSurface* TabPicture(int n) const { return tabPictures_[static_cast<std::size_t>(n)]; }
+  QWidget* Page(int n) const { return pages_[static_cast<std::size_t>(n)]; }
+  GridView* LogGrid() const;
+  GridView* SummaryGrid() const { return summaryGrid_; }
+  PeriodFrame* PeriodControlsFrame() const { return period_; }
+  QMenu* Menu(PopupMenu which) const { return which == PopupMenu::Edit ? editMenu_ : loggingMenu_; }
+  QAction* LoggingAction() const { return loggingAction_; }
 
   void SetBusyCursor(bool busy) override;
   void ProcessPendingEvents() override;

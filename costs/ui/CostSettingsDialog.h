@@ -14,7 +14,7 @@
 
 class CostSettingsDialog : public QDialog {
  public:
-  bool changed() const { return changed_; }
+  bool Changed() const { return changed_; }
 
   QPushButton* okButton = nullptr;
   QPushButton* cancelButton = nullptr;

@@ -34,8 +34,8 @@ class Fd {
   ~Fd() { if (fd_ >= 0) ::close(fd_); }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  int release() { int fd = fd_; fd_ = -1; return fd; }
+  int Get() const { return fd_; }
+  int Release() { int fd = fd_; fd_ = -1; return fd; }
  private:
   int fd_;
 };
@@ -116,47 +116,47 @@ bool TakeFlock(int fd, bool wait) {
 
 std::unique_ptr<File> PosixFileSystem::OpenRead(const std::string& path, bool exclusive, FileError& error) {
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
+  if (fd.Get() < 0) {
     error = FromErrno(errno);
     return nullptr;
   }
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) {
     error = FileError::Other;
     return nullptr;
   }
-  if (exclusive && !TakeFlock(fd.get(), false)) {
+  if (exclusive && !TakeFlock(fd.Get(), false)) {
     error = errno == EWOULDBLOCK ? FileError::Busy : FromErrno(errno);
     return nullptr;
   }
   error = FileError::None;
-  return std::make_unique<PosixFile>(fd.release());
+  return std::make_unique<PosixFile>(fd.Release());
 }
 
 std::unique_ptr<File> PosixFileSystem::OpenWrite(const std::string& path, FileError& error) {
   Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-  if (fd.get() < 0) {
+  if (fd.Get() < 0) {
     error = FromErrno(errno);
     return nullptr;
   }
   error = FileError::None;
-  return std::make_unique<PosixFile>(fd.release());
+  return std::make_unique<PosixFile>(fd.Release());
 }
 
 std::unique_ptr<FileLock> PosixFileSystem::LockFile(const std::string& path, bool wait, FileError& error) {
   int raw = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (raw < 0) raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder
   Fd fd(raw);
-  if (fd.get() < 0) {
+  if (fd.Get() < 0) {
     error = FromErrno(errno);
     return nullptr;
   }
-  if (!TakeFlock(fd.get(), wait)) {
+  if (!TakeFlock(fd.Get(), wait)) {
     error = errno == EWOULDBLOCK ? FileError::Busy : FromErrno(errno);
     return nullptr;
   }
   error = FileError::None;
-  return std::make_unique<PosixLock>(fd.release());
+  return std::make_unique<PosixLock>(fd.Release());
 }
 
 bool PosixFileSystem::Exists(const std::string& path) {
@@ -214,8 +214,8 @@ FileError PosixFileSystem::CreateDirectories(const std::string& path) {
 
 FileError PosixFileSystem::SyncDirectory(const std::string& path) {
   Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0) return FromErrno(errno);
-  return ::fsync(fd.get()) == 0 || errno == EINVAL ? FileError::None : FromErrno(errno);
+  if (fd.Get() < 0) return FromErrno(errno);
+  return ::fsync(fd.Get()) == 0 || errno == EINVAL ? FileError::None : FromErrno(errno);
 }
 
 std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& path, FileError& error) {
@@ -235,8 +235,8 @@ FileError PosixFileSystem::WriteFileAtomically(const std::string& path, std::str
   std::random_device rd;
   const std::string temp = path + ".tmp" + std::to_string(rd() % 1000000);
   Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (fd.get() < 0) return FromErrno(errno);
-  PosixFile writer(fd.release());
+  if (fd.Get() < 0) return FromErrno(errno);
+  PosixFile writer(fd.Release());
   FileError e = writer.WriteAt(0, contents.data(), contents.size());
   if (e == FileError::None) e = writer.Sync();
   if (e == FileError::None) e = Rename(temp, path);

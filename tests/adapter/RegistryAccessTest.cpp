@@ -25,23 +25,23 @@ class RegistryAccessTest : public ::testing::Test, public Registry {
   std::int32_t OpenKey(std::string_view path, std::uint32_t access, Handle& key) override {
     EXPECT_EQ(access, KEY_ACCESS_63);
     ++opens_;
-    return file_.OpenKey(path, access, key);
+    return file.OpenKey(path, access, key);
   }
   std::int32_t QueryValue(Handle key, std::string_view name, std::uint32_t& type, std::string* data,
                           std::uint32_t& size) override {
-    return file_.QueryValue(key, name, type, data, size);
+    return file.QueryValue(key, name, type, data, size);
   }
   std::int32_t SetValue(Handle key, std::string_view name, std::uint32_t type, std::string_view data) override {
-    return file_.SetValue(key, name, type, data);
+    return file.SetValue(key, name, type, data);
   }
   void CloseKey(Handle key) override {
     ++closes_;
-    file_.CloseKey(key);
+    file.CloseKey(key);
   }
 
   TempDir dir;
   PosixFileSystem fs;
-  RegFileRegistry file_{fs, dir / "system.reg"};
+  RegFileRegistry file{fs, dir / "system.reg"};
   Registry& registry = *this;
 
  private:

@@ -74,12 +74,12 @@ TEST_F(SelectionSums, ASelectionDuringARefreshIsPassedOver) {
   MainWindowModel& m = Start();
   const SumLabels before = view.sums;
   const int shown = view.sumsShown;
-  m.CalcMonthlyStatistics = [this] { UserSelects(2, 2); };
+  m.calcMonthlyStatistics = [this] { UserSelects(2, 2); };
   m.UpdateLog();
   EXPECT_EQ(view.sumsShown, shown);
   EXPECT_EQ(view.sums, before);
   // The user's next selection counts as always.
-  m.CalcMonthlyStatistics = nullptr;
+  m.calcMonthlyStatistics = nullptr;
   UserSelects(2, 2);
   EXPECT_EQ(view.sums.duration, "1 min");
   // And a selection change of the program after it does not.

@@ -16,7 +16,7 @@ int Zone(const CostSettings& s, std::int64_t minuteOfWeek) {
 
 Money Reference(const CostSettings& s, DateTime start, std::int32_t length) {
   const auto rate = [&s](int zone) { return Int128{s.commRates[static_cast<std::size_t>(zone)].units}; };
-  const std::int64_t D = s.commRateDelayMinutes;
+  const std::int64_t delay = s.commRateDelayMinutes;
   const CivilTime c = ToCivil(start);
   const std::int64_t first = ((c.weekday - 1) * 24 + c.hour) * 60 + c.minute;  // minute of the week
   const std::int64_t minutes = length / 60;
@@ -26,8 +26,8 @@ Money Reference(const CostSettings& s, DateTime start, std::int32_t length) {
   bool usedUp = false;
   // The connection is in its starting hour from its first second: a delay that is
   // over before it starts (a negative one) is settled there.
-  if (Zone(s, first) == 3 && D < 0) {
-    units += (rate(1) - rate(3)) * D;
+  if (Zone(s, first) == 3 && delay < 0) {
+    units += (rate(1) - rate(3)) * delay;
     usedUp = true;
   }
   for (std::int64_t i = 0; i < minutes; ++i) {
@@ -36,11 +36,11 @@ Money Reference(const CostSettings& s, DateTime start, std::int32_t length) {
       units += rate(zone);
       spent = 0;
       usedUp = false;
-    } else if (!usedUp && spent < D) {
+    } else if (!usedUp && spent < delay) {
       units += rate(1);
       ++spent;
     } else {
-      if (!usedUp) units += (rate(1) - rate(3)) * (D - spent);
+      if (!usedUp) units += (rate(1) - rate(3)) * (delay - spent);
       usedUp = true;
       units += rate(3);
     }

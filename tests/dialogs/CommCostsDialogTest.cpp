@@ -71,7 +71,7 @@ class CommCostsDialogTest : public QObject {
     QCOMPARE(dialog.delayBox->geometry().topLeft(), QPoint(280, 98));
     QVERIFY(dialog.zoneOptions[1]->isChecked());
     QCOMPARE(dialog.SelectedZone(), std::int16_t{1});
-    QVERIFY(!dialog.changed());
+    QVERIFY(!dialog.Changed());
     QCOMPARE(dialog.Rates().GetHourDaySetting(23, 7), std::int16_t{3});
     QCOMPARE(CellColour(dialog, 23, 7), kCyan);
     QCOMPARE(CellColour(dialog, 0, 1), kGrey);
@@ -87,14 +87,14 @@ class CommCostsDialogTest : public QObject {
     Opened o;
     QTest::mouseClick(o.dialog.zoneOptions[2], Qt::LeftButton);
     QCOMPARE(o.dialog.SelectedZone(), std::int16_t{2});
-    QVERIFY(!o.dialog.changed());  // choosing a zone is no change
+    QVERIFY(!o.dialog.Changed());  // choosing a zone is no change
 
     // Along the Monday row from the cell of 8:00 to that of 17:00, the button held.
     QWidget* pic = o.dialog.ratesPicture;
     QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, CellCentre(8, 2));
     for (int hour = 9; hour <= 17; ++hour) QTest::mouseMove(pic, CellCentre(hour, 2));
     QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, CellCentre(17, 2));
-    QVERIFY(o.dialog.changed());
+    QVERIFY(o.dialog.Changed());
     for (int hour = 0; hour < 24; ++hour) {
       const bool painted = hour >= 8 && hour <= 17;
       QCOMPARE(o.dialog.Rates().GetHourDaySetting(static_cast<std::int16_t>(hour), 2), std::int16_t(painted ? 2 : 1));
@@ -125,7 +125,7 @@ class CommCostsDialogTest : public QObject {
     QTest::mouseClick(o.dialog.zoneSwatches[3], Qt::LeftButton);
     QVERIFY(o.dialog.zoneOptions[3]->isChecked());
     QCOMPARE(o.dialog.SelectedZone(), std::int16_t{3});
-    QVERIFY(!o.dialog.changed());
+    QVERIFY(!o.dialog.Changed());
     QTest::mouseClick(o.dialog.ratesPicture, Qt::LeftButton, Qt::NoModifier, CellCentre(0, 1));
     QCOMPARE(o.dialog.Rates().GetHourDaySetting(0, 1), std::int16_t{3});
     QCOMPARE(CellColour(o.dialog, 0, 1), kCyan);
@@ -152,9 +152,9 @@ class CommCostsDialogTest : public QObject {
   void aClickOutsideTheGridIsAChangeOfNoCell() {
     Opened o;
     QTest::mouseClick(o.dialog.ratesPicture, Qt::MiddleButton, Qt::NoModifier, CellCentre(3, 3));
-    QVERIFY(!o.dialog.changed());  // another button does nothing
+    QVERIFY(!o.dialog.Changed());  // another button does nothing
     QTest::mouseClick(o.dialog.ratesPicture, Qt::LeftButton, Qt::NoModifier, QPoint(10, 39));  // on "Mon"
-    QVERIFY(o.dialog.changed());
+    QVERIFY(o.dialog.Changed());
     for (std::int16_t day = 1; day <= 7; ++day)
       for (std::int16_t hour = 0; hour < 24; ++hour) QCOMPARE(o.dialog.Rates().GetHourDaySetting(hour, day), std::int16_t{1});
   }
@@ -192,7 +192,7 @@ class CommCostsDialogTest : public QObject {
     Opened o;
     QTest::mouseClick(o.dialog.enabledBox, Qt::LeftButton);
     QVERIFY(!o.dialog.enabledBox->isChecked());
-    QVERIFY(o.dialog.changed());
+    QVERIFY(o.dialog.Changed());
     for (QWidget* w : std::initializer_list<QWidget*>{o.dialog.connectChargeBox, o.dialog.rateBoxes[2], o.dialog.delayBox,
                                                       o.dialog.zoneOptions[1], o.dialog.currencyUnitLabels[0], o.dialog.delayLabel,
                                                       o.dialog.ratesPicture})

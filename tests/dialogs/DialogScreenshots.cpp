@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   AppServices services(dir / "data", dir / "Program.ini");
   MainWindow window(services, boxes);
   window.show();
-  if (!QTest::qWaitFor([&window] { return window.model().Activated(); })) qWarning("the main window did not start");
+  if (!QTest::qWaitFor([&window] { return window.Model().Activated(); })) qWarning("the main window did not start");
   ChooseAndSave(window, "mnuCCosts", folder, QStringLiteral("program-mnuCCosts"));
   ChooseAndSave(window, "mnuSCosts", folder, QStringLiteral("program-mnuSCosts"));
   ChooseAndSave(window, "mnuOptions", folder, QStringLiteral("program-mnuOptions"));

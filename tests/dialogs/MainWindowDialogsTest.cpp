@@ -36,7 +36,7 @@ class RunningProgram {
     window = std::make_unique<MainWindow>(*services, boxes);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return false;
-    return QTest::qWaitFor([this] { return window->model().Activated(); });
+    return QTest::qWaitFor([this] { return window->Model().Activated(); });
   }
 
   // Chooses the menu item and, while its modal window is open, works on it.
@@ -56,7 +56,7 @@ class RunningProgram {
     return found;
   }
 
-  QString Cell(int row, int col) { return window->logGrid()->model()->index(row, col).data().toString(); }
+  QString Cell(int row, int col) { return window->LogGrid()->model()->index(row, col).data().toString(); }
 
   TempDir dir;
   ScriptedBoxes boxes;
@@ -85,8 +85,8 @@ class MainWindowDialogsTest : public QObject {
       d.servConnectBox->setText(QStringLiteral("1.5"));
       QTest::mouseClick(d.okButton, Qt::LeftButton);
     }));
-    QVERIFY(!m.window->model().settingsSaved);
-    QVERIFY(m.window->model().Costs().servCostsOn);
+    QVERIFY(!m.window->Model().settingsSaved);
+    QVERIFY(m.window->Model().Costs().servCostsOn);
     for (int row = 0; row < 5; ++row) QVERIFY2(m.Cell(row, 5).contains(QStringLiteral("1.50")), qPrintable(m.Cell(row, 5)));
   }
 
@@ -100,7 +100,7 @@ class MainWindowDialogsTest : public QObject {
       QTest::mouseClick(d.cancelButton, Qt::LeftButton);
     }));
     QCOMPARE(m.boxes.shown.size(), shown);
-    QVERIFY(!m.window->model().Costs().commCostsOn);
+    QVERIFY(!m.window->Model().Costs().commCostsOn);
     QCOMPARE(m.Cell(0, 4), before);
 
     m.boxes.answers = {MessageAnswer::Ok};
@@ -122,9 +122,9 @@ class MainWindowDialogsTest : public QObject {
       d.additionalConnectTimeBox->setText(QStringLiteral("30"));
       QTest::mouseClick(d.okButton, Qt::LeftButton);
     }));
-    QCOMPARE(m.window->model().Costs().additionalConnectSeconds, std::int16_t{30});
+    QCOMPARE(m.window->Model().Costs().additionalConnectSeconds, std::int16_t{30});
     QCOMPARE(Seconds(m.Cell(0, 1)), before + 30);
-    QVERIFY(!m.window->model().settingsSaved);
+    QVERIFY(!m.window->Model().settingsSaved);
   }
 
   void helpIndexAndAboutFromTheMenu() {

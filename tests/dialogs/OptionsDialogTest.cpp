@@ -32,7 +32,7 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(d->explanationLabel->text(), QStringLiteral("Specify here the time between the modem get's the answer tone and  "
                                                "the connection is established (typically between 10 - 60 seconds). "));
     QCOMPARE(d->delayUnitLabel->text(), QStringLiteral("seconds."));
-    QVERIFY(!d->changed());
+    QVERIFY(!d->Changed());
   }
 
   void takesTheTypedSeconds_data() {

@@ -48,7 +48,7 @@ class ServCostsDialogTest : public QObject {
     QCOMPARE(d->serviceFrame->title(), QStringLiteral("Service Costs (Payed to your Internet Service Provider)"));
     QCOMPARE(d->megabyteLabel->text(), QStringLiteral("Mb"));
     QCOMPARE(d->servPeriodBox->geometry(), QRect(240, 56, 69, 21));
-    QVERIFY(!d->changed());
+    QVERIFY(!d->Changed());
   }
 
   void convertsToPerMinuteAndPerMonth_data() {
@@ -100,7 +100,7 @@ class ServCostsDialogTest : public QObject {
     f.settings.servMinuteCharge = FormattedMoney{Money{60000}, "6.00"};
     const auto d = Open(f);
     d->servPeriodList->setCurrentIndex(2);  // "Hour"
-    QVERIFY(d->changed());
+    QVERIFY(d->Changed());
     f.boxes.answers = {MessageAnswer::Ok};
     QTest::mouseClick(d->okButton, Qt::LeftButton);
     QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
@@ -165,7 +165,7 @@ class ServCostsDialogTest : public QObject {
     f.settings.servCostsOn = true;
     const auto d = Open(f);
     QTest::mouseClick(d->servEnabledBox, Qt::LeftButton);
-    QVERIFY(d->changed());
+    QVERIFY(d->Changed());
     for (QWidget* w : std::initializer_list<QWidget*>{d->servConnectBox, d->servPeriodBox, d->servFlatBox, d->servDataBox,
                                                       d->servPeriodList, d->servFlatList, d->exactOption,
                                                       d->wholeMinuteOption, d->serviceFrame, d->roundingFrame})
@@ -187,7 +187,7 @@ class ServCostsDialogTest : public QObject {
     const auto d = Open(f);
     QVERIFY(d->wholeMinuteOption->isChecked());
     QTest::mouseClick(d->exactOption, Qt::LeftButton);
-    QVERIFY(d->changed());
+    QVERIFY(d->Changed());
     f.boxes.answers = {MessageAnswer::Ok};
     QTest::mouseClick(d->okButton, Qt::LeftButton);
     QCOMPARE(f.Stored("bServRounding"), std::string("False"));

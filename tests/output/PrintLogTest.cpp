@@ -11,7 +11,7 @@
 
 namespace {
 // Letter paper: 8.5 x 11 inches.
-constexpr double W = 12240, H = 15840;
+constexpr double kPageWidth = 12240, kPageHeight = 15840;
 
 struct Placed {
   std::string text;
@@ -20,7 +20,7 @@ struct Placed {
 
 struct Printout {
   FixedRegionalFormats formats{"."};
-  RecordingPage page{W, H};
+  RecordingPage page{kPageWidth, kPageHeight};
   PagePrinter printer{page};
   StatusBar statusBar;
   void Print(const SessionTable& table, std::int64_t first, std::int64_t last) {
@@ -36,7 +36,7 @@ struct Printout {
   std::vector<PageOp> SessionLines() const {
     std::vector<PageOp> out;
     for (const PageOp& op : page.Only(PageOp::Text))
-      if (op.x1 == W * 0.05 && op.text.rfind("19", 0) == 0) out.push_back(op);
+      if (op.x1 == kPageWidth * 0.05 && op.text.rfind("19", 0) == 0) out.push_back(op);
     return out;
   }
 };
@@ -57,8 +57,8 @@ TEST(PrintLog, OneSessionPage) {
   p.Print(Sessions(1), 0, 0);
   // Line heights: 165 in the printer's own 8.25 points, 360 for the title, 200 for the rest.
   const std::vector<Placed> expected = {
-      {"1", W / 2 - 2 * 82.5, 0},
-      {"Internet Usage Log", (W - 18 * 180) / 2, 495},
+      {"1", kPageWidth / 2 - 2 * 82.5, 0},
+      {"Internet Usage Log", (kPageWidth - 18 * 180) / 2, 495},
       {"Transmitted", 6732, 1080},
       {"Received", 7956, 1080},
       {"Communic.", 9424.8, 1080},
@@ -103,8 +103,8 @@ TEST(PrintLog, OneSessionPage) {
   const double ys[] = {1055, 1505, 1730};
   const int widths[] = {2, 1, 1};
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(lines[i].x1, W * 0.05);
-    EXPECT_DOUBLE_EQ(lines[i].x2, W);
+    EXPECT_DOUBLE_EQ(lines[i].x1, kPageWidth * 0.05);
+    EXPECT_DOUBLE_EQ(lines[i].x2, kPageWidth);
     EXPECT_DOUBLE_EQ(lines[i].y1, ys[i]);
     EXPECT_DOUBLE_EQ(lines[i].y2, ys[i]);
     EXPECT_EQ(lines[i].width, widths[i]);
@@ -117,7 +117,7 @@ TEST(PrintLog, PagesBreakBelowNinetyPercentWithoutHeadings) {
   Printout p;
   p.Print(Sessions(200), 0, 199);
   // Page 1 lines start at 1530 and page 2 and 3 lines at 600 (page number and two
-  // empty lines); a page is full once a line ends below 0.9 H = 14256:
+  // empty lines); a page is full once a line ends below 0.9 kPageHeight = 14256:
   // page 1 holds 64 lines (1530 + 64 * 200 > 14256), page 2 and 3 hold 69.
   const std::vector<PageOp> lines = p.SessionLines();
   ASSERT_EQ(lines.size(), 200u);
@@ -125,7 +125,7 @@ TEST(PrintLog, PagesBreakBelowNinetyPercentWithoutHeadings) {
   for (const PageOp& op : lines) {
     ASSERT_LE(op.page, 3);
     ++counts[op.page];
-    EXPECT_LE(op.y1, 0.9 * H);
+    EXPECT_LE(op.y1, 0.9 * kPageHeight);
   }
   EXPECT_EQ(counts[1], 64);
   EXPECT_EQ(counts[2], 69);
@@ -136,7 +136,7 @@ TEST(PrintLog, PagesBreakBelowNinetyPercentWithoutHeadings) {
     const std::vector<PageOp> texts = p.TextsOfPage(page);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0].text, std::to_string(page));
-    EXPECT_DOUBLE_EQ(texts[0].x1, W / 2 - 2 * 100);  // in Arial 10 now
+    EXPECT_DOUBLE_EQ(texts[0].x1, kPageWidth / 2 - 2 * 100);  // in Arial 10 now
     EXPECT_EQ(texts[0].y1, 0);
     EXPECT_EQ(texts[1].y1, 600);
     for (const PageOp& op : texts) {
@@ -173,10 +173,10 @@ TEST(PrintLog, ServiceCostsSwitchedOffPrintNothingInTheirColumn) {
   p.Print(Sessions(3, std::nullopt), 0, 2);
   int commCells = 0;
   for (const PageOp& op : p.page.Only(PageOp::Text)) {
-    if (op.x1 == W * 0.87) {
+    if (op.x1 == kPageWidth * 0.87) {
       EXPECT_TRUE(op.text == "Service" || op.text == "Costs") << op.text;  // only the headings
     }
-    if (op.x1 == W * 0.77 && op.text == "0.21") ++commCells;
+    if (op.x1 == kPageWidth * 0.77 && op.text == "0.21") ++commCells;
   }
   EXPECT_EQ(commCells, 3);
 }
@@ -229,10 +229,10 @@ TEST(PrintLog, TotalsMoveBelowAPeriodTooLongForItsColumn) {
   // On 10000 twips the period ends at 500 + 4800, past the length column at 4500;
   // on letter paper at 612 + 4800, less than a digit (100) before it at 5508; on
   // 10 inches at 720 + 4800, well before it at 6480.
-  for (const Case c : {Case{10000, 200}, Case{W, 200}, Case{14400, 0}}) {
+  for (const Case c : {Case{10000, 200}, Case{kPageWidth, 200}, Case{14400, 0}}) {
     SCOPED_TRACE(c.width);
     Printout p;
-    p.page = RecordingPage(c.width, H);
+    p.page = RecordingPage(c.width, kPageHeight);
     p.Print(Sessions(2), 0, 1);
     const std::vector<PageOp> texts = p.page.Only(PageOp::Text);
     const PageOp& span = texts[texts.size() - 6];
@@ -251,7 +251,7 @@ class PrintLogPaper : public ::testing::TestWithParam<double> {};
 TEST_P(PrintLogPaper, NoTextRunsIntoTheNextColumn) {
   const double width = GetParam();
   Printout p;
-  p.page = RecordingPage(width, H);
+  p.page = RecordingPage(width, kPageHeight);
   SessionTable t;
   for (int i = 0; i < 2000; ++i) {
     t.push_back(Session(1998, 12, 28, 22, 47, 38, 35999, Money{99'999'999}, Money{99'999'999}));

@@ -1,9 +1,9 @@
 #include "support/FuzzFeeds.h"
 
 const std::vector<Feed>& AllFeeds() {
-  static const std::vector<Feed> feeds = {
+  static const std::vector<Feed> kFeeds = {
       {"DriverLine", FeedDriverLine}, {"DriverLog", FeedDriverLog}, {"SessionLog", FeedSessionLog},
       {"SystemReg", FeedSystemReg},   {"Settings", FeedSettings},     {"OldLog", FeedOldLog},
   };
-  return feeds;
+  return kFeeds;
 }

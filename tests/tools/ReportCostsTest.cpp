@@ -19,7 +19,7 @@ LogEvent Event(int year, int month, int day, int hour, int minute, int second, E
   return LogEvent{*MakeDateTime(year, month, day, hour, minute, second), code, value};
 }
 
-enum Column { kStart = 1, kLength = 3, kSeconds = 4, kCommCost = 7, kServCost = 8 };
+constexpr int kStartColumn = 1, kLengthColumn = 3, kSecondsColumn = 4, kCommCostColumn = 7, kServCostColumn = 8;
 
 // Two connections of 1998: Monday 10:15:30 for 125 s with 600,000 bytes sent and
 // 900,000 received, and Saturday 23:50:30 for 1,200 s, into Sunday.
@@ -58,15 +58,15 @@ TEST_P(ReportCosts, PricesEveryConnectionWithTheLocaleOfTheRun) {
   const auto rows = CsvRows(run.out);
   ASSERT_EQ(rows.size(), 3u) << run.out;
   // Starts 30 s earlier and 30 s longer.
-  EXPECT_EQ(rows[1][kStart], "1998-03-02 10:15:00");
-  EXPECT_EQ(rows[1][kSeconds], "155");
+  EXPECT_EQ(rows[1][kStartColumn], "1998-03-02 10:15:00");
+  EXPECT_EQ(rows[1][kSecondsColumn], "155");
   // 2 minutes and 35 s at 0.10; 0.05 + 3 minutes at 0.10 + 1.5 megabytes at 1.
-  EXPECT_EQ(rows[1][kCommCost], "0.2583");
-  EXPECT_EQ(rows[1][kServCost], "1.8500");
+  EXPECT_EQ(rows[1][kCommCostColumn], "0.2583");
+  EXPECT_EQ(rows[1][kServCostColumn], "1.8500");
   // 10 minutes at 0.25, then on Sunday 10 minutes and 30 s at 0.10; 0.05 + 21 minutes at 0.10.
-  EXPECT_EQ(rows[2][kLength], "0:20:30");
-  EXPECT_EQ(rows[2][kCommCost], "3.5500");
-  EXPECT_EQ(rows[2][kServCost], "2.1500");
+  EXPECT_EQ(rows[2][kLengthColumn], "0:20:30");
+  EXPECT_EQ(rows[2][kCommCostColumn], "3.5500");
+  EXPECT_EQ(rows[2][kServCostColumn], "2.1500");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ReportCosts,
@@ -82,9 +82,9 @@ TEST(ReportCostsDefaults, AFirstStartWritesTheSectionAndComputesNoCosts) {
   ASSERT_EQ(run.status, 0);
   const auto rows = CsvRows(run.out);
   ASSERT_EQ(rows.size(), 3u) << run.out;
-  EXPECT_EQ(rows[1][kSeconds], "125");
-  EXPECT_EQ(rows[1][kCommCost], "");
-  EXPECT_EQ(rows[1][kServCost], "");
+  EXPECT_EQ(rows[1][kSecondsColumn], "125");
+  EXPECT_EQ(rows[1][kCommCostColumn], "");
+  EXPECT_EQ(rows[1][kServCostColumn], "");
   const std::string stored = ReadFile(ini);
   EXPECT_NE(stored.find("sVersion=1.70"), std::string::npos) << stored;
   EXPECT_NE(stored.find("bServRounding=True"), std::string::npos) << stored;
@@ -98,8 +98,8 @@ TEST(ReportCostsDefaults, AnEmptyLogGetsNoCosts) {
   ASSERT_EQ(run.status, 0);
   const auto rows = CsvRows(run.out);
   ASSERT_EQ(rows.size(), 2u) << run.out;
-  EXPECT_EQ(rows[1][kCommCost], "");
-  EXPECT_EQ(rows[1][kServCost], "");
+  EXPECT_EQ(rows[1][kCommCostColumn], "");
+  EXPECT_EQ(rows[1][kServCostColumn], "");
 }
 
 TEST(ReportCostsDefaults, SettingsOptionNeedsOneFile) {

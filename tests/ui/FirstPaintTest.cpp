@@ -66,17 +66,17 @@ class FirstPaintTest : public QObject {
       w.winId();  // the window on the screen exists from here
       late = std::make_unique<LateExpose>(w.windowHandle());
       window = std::make_unique<PaintCounter>(w.centralWidget());
-      statusBar = std::make_unique<PaintCounter>(w.statusBarPicture());
+      statusBar = std::make_unique<PaintCounter>(w.StatusBarPicture());
       // The old-log step runs just before the first refresh, the monthly summary at its end.
-      const auto importOldLog = w.model().ImportOldLog;
-      w.model().ImportOldLog = [&, importOldLog, &w = w] {
+      const auto importOldLog = w.Model().importOldLog;
+      w.Model().importOldLog = [&, importOldLog, &w = w] {
         exposedAtStart = w.windowHandle() && w.windowHandle()->isExposed();
         windowPaintsAtStart = window->paints;
         statusPaintsAtStart = statusBar->paints;
         importOldLog();
       };
-      const auto monthly = w.model().CalcMonthlyStatistics;
-      w.model().CalcMonthlyStatistics = [&, monthly] {
+      const auto monthly = w.Model().calcMonthlyStatistics;
+      w.Model().calcMonthlyStatistics = [&, monthly] {
         statusPaintsInRefresh = statusBar->paints - statusPaintsAtStart;
         monthly();
       };

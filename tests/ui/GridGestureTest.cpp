@@ -36,12 +36,12 @@ void Perform(GridView* grid, const QString& script) {
       }
       QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(grid, to));
     } else if (kind == QLatin1Char('k') || kind == QLatin1Char('K')) {
-      static const QHash<QString, Qt::Key> keys{{QStringLiteral("Down"), Qt::Key_Down}, {QStringLiteral("Up"), Qt::Key_Up},
+      static const QHash<QString, Qt::Key> kKeys{{QStringLiteral("Down"), Qt::Key_Down}, {QStringLiteral("Up"), Qt::Key_Up},
                                                 {QStringLiteral("Home"), Qt::Key_Home}, {QStringLiteral("End"), Qt::Key_End},
                                                 {QStringLiteral("PgDn"), Qt::Key_PageDown},
                                                 {QStringLiteral("PgUp"), Qt::Key_PageUp},
                                                 {QStringLiteral("Right"), Qt::Key_Right}};
-      QTest::keyClick(grid, keys.value(word.mid(2)), kind == QLatin1Char('K') ? Qt::ShiftModifier : Qt::NoModifier);
+      QTest::keyClick(grid, kKeys.value(word.mid(2)), kind == QLatin1Char('K') ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (kind == QLatin1Char('a')) {
       QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
     }
@@ -62,10 +62,10 @@ std::pair<int, int> HighlightedRows(GridView* grid) {
 
 // What Copy must give for rows first..last: every cell as shown, a TAB after each,
 // CR LF after each row.
-QString RowsText(WindowFixture& f, int first, int last) {
+QString RowsText(WindowFixture& f_, int first, int last) {
   QString text;
   for (int r = first; r <= last; ++r) {
-    for (int c = 0; c < 6; ++c) text += f.cell(r, c) + QLatin1Char('\t');
+    for (int c = 0; c < 6; ++c) text += f_.cell(r, c) + QLatin1Char('\t');
     text += QStringLiteral("\r\n");
   }
   return text;
@@ -84,10 +84,10 @@ class GridGestureTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(f.SimulateDriverLog(60));
-    f.WriteAdapter("1");
-    QVERIFY(f.Start());
-    QVERIFY(f.gridRows() > 40);
+    QVERIFY(f_.SimulateDriverLog(60));
+    f_.WriteAdapter("1");
+    QVERIFY(f_.Start());
+    QVERIFY(f_.gridRows() > 40);
   }
 
   void gestureSelectsWholeRows_data() {
@@ -121,11 +121,11 @@ class GridGestureTest : public QObject {
     QFETCH(QString, script);
     QFETCH(int, first);
     QFETCH(int, last);
-    GridView* grid = f.window().logGrid();
+    GridView* grid = f_.window().LogGrid();
     // Start elsewhere, so that a gesture that does nothing cannot pass.
     Perform(grid, QStringLiteral("c20"));
     Perform(grid, script);
-    const int lastRow = f.gridRows() - 1, current = grid->currentIndex().row();
+    const int lastRow = f_.gridRows() - 1, current = grid->currentIndex().row();
     const auto resolve = [&](int row) { return row == kLastRow ? lastRow : row == kCurrentRow ? current : row; };
     first = resolve(first);
     last = resolve(last);
@@ -133,7 +133,7 @@ class GridGestureTest : public QObject {
     if (script.contains(QLatin1String("PgUp"))) QVERIFY(current < 40);
 
     QCOMPARE(HighlightedRows(grid), std::make_pair(first, last));
-    const Grid& g = f.model().logGrid;
+    const Grid& g = f_.model().logGrid;
     QCOMPARE(g.SelStartRow(), std::size_t(first + 1));
     QCOMPARE(g.SelEndRow(), std::size_t(last + 1));
     QCOMPARE(g.SelStartCol(), std::size_t{0});
@@ -142,60 +142,60 @@ class GridGestureTest : public QObject {
     // The minutes added up here from the table the grid shows (the whole log, so
     // row r is entry r); the other sums as the sum function gives them for exactly
     // those entries.
-    const SessionTable& table = f.model().Table();
-    QCOMPARE(f.model().Range().first, 0);
+    const SessionTable& table = f_.model().Table();
+    QCOMPARE(f_.model().Range().first, 0);
     std::int64_t seconds = 0;
     for (int r = first; r <= last; ++r) seconds += table[static_cast<std::size_t>(r)].lengthSeconds;
-    QCOMPARE(f.label("lblSumDur1"), QStringLiteral("%1 min").arg(seconds / 60));
-    const auto sums = SumSessions(table, first, last, f.Formats());
+    QCOMPARE(f_.label("lblSumDur1"), QStringLiteral("%1 min").arg(seconds / 60));
+    const auto sums = SumSessions(table, first, last, f_.Formats());
     QVERIFY(sums.has_value());
-    QCOMPARE(f.label("lblSumTrns").toStdString(), sums->transmitted);
-    QCOMPARE(f.label("lblSumRec").toStdString(), sums->received);
-    QCOMPARE(f.label("lblSumComCosts").toStdString(), sums->commCosts);
-    QCOMPARE(f.label("lblSumServCosts").toStdString(), sums->servCosts);
+    QCOMPARE(f_.label("lblSumTrns").toStdString(), sums->transmitted);
+    QCOMPARE(f_.label("lblSumRec").toStdString(), sums->received);
+    QCOMPARE(f_.label("lblSumComCosts").toStdString(), sums->commCosts);
+    QCOMPARE(f_.label("lblSumServCosts").toStdString(), sums->servCosts);
 
-    PeriodFrame* p = f.window().periodFrame();
-    QCOMPARE(p->fromBox->text(), f.cell(first, 0).section(QLatin1Char(' '), 0, 0));
-    QCOMPARE(p->toBox->text(), f.cell(last, 0).section(QLatin1Char(' '), 0, 0));
+    PeriodFrame* p = f_.window().PeriodControlsFrame();
+    QCOMPARE(p->fromBox->text(), f_.cell(first, 0).section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(p->toBox->text(), f_.cell(last, 0).section(QLatin1Char(' '), 0, 0));
 
-    const QString rows = RowsText(f, first, last);
+    const QString rows = RowsText(f_, first, last);
     QCOMPARE(CopyByKey(grid), rows);
     // The Copy key changes nothing of the selection; Edit > Copy gives the same.
     QCOMPARE(HighlightedRows(grid), std::make_pair(first, last));
     QGuiApplication::clipboard()->clear();
-    f.child<QAction>("mnuCopy")->trigger();
+    f_.child<QAction>("mnuCopy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), rows);
   }
 
   void programSelectionsAreNotTheUsers() {
-    GridView* grid = f.window().logGrid();
+    GridView* grid = f_.window().LogGrid();
     Perform(grid, QStringLiteral("d2-4"));
-    const QString sum = f.label("lblSumDur1");
+    const QString sum = f_.label("lblSumDur1");
     // Update Log refills the grid and selects rows itself; the sums stay as they were.
-    QTest::mouseClick(f.button("cmdUpdate"), Qt::LeftButton);
-    QCOMPARE(f.label("lblSumDur1"), sum);
+    QTest::mouseClick(f_.button("cmdUpdate"), Qt::LeftButton);
+    QCOMPARE(f_.label("lblSumDur1"), sum);
     // A key release alone (no press in the grid) is no selection of the user's.
     QTest::keyRelease(grid, Qt::Key_Shift);
-    f.model().logGrid.SetSelection(8, 9, 0, 0);
-    QCOMPARE(f.label("lblSumDur1"), sum);
+    f_.model().logGrid.SetSelection(8, 9, 0, 0);
+    QCOMPARE(f_.label("lblSumDur1"), sum);
   }
 
   void summaryGridCopiesByKey() {
-    QTest::mouseClick(f.window().tabPicture(0), Qt::LeftButton, Qt::NoModifier, QPoint(400, 10));
-    QCOMPARE(f.model().ActiveTab(), 2);
-    GridView* summary = f.window().summaryGrid();
+    QTest::mouseClick(f_.window().TabPicture(0), Qt::LeftButton, Qt::NoModifier, QPoint(400, 10));
+    QCOMPARE(f_.model().ActiveTab(), 2);
+    GridView* summary = f_.window().SummaryGrid();
     const QModelIndex from = summary->model()->index(0, 1), to = summary->model()->index(1, 2);
     QTest::mouseClick(summary->viewport(), Qt::LeftButton, Qt::NoModifier, summary->visualRect(from).center());
     QTest::mouseClick(summary->viewport(), Qt::LeftButton, Qt::ShiftModifier, summary->visualRect(to).center());
     const auto text = [summary](int r, int c) { return summary->model()->index(r, c).data().toString(); };
     const QString expected = text(0, 1) + '\t' + text(0, 2) + "\t\r\n" + text(1, 1) + '\t' + text(1, 2) + "\t\r\n";
     QCOMPARE(CopyByKey(summary), expected);
-    QTest::mouseClick(f.window().tabPicture(2), Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
-    QCOMPARE(f.model().ActiveTab(), 0);
+    QTest::mouseClick(f_.window().TabPicture(2), Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+    QCOMPARE(f_.model().ActiveTab(), 0);
   }
 
  private:
-  WindowFixture f;
+  WindowFixture f_;
 };
 
 // Grids that show no session: an empty log, and a period between two sessions.
@@ -206,7 +206,7 @@ class EmptyGridGestureTest : public QObject {
   void emptyLogSelectsNothingToSum() {
     WindowFixture f;
     QVERIFY(f.Start());
-    GridView* grid = f.window().logGrid();
+    GridView* grid = f.window().LogGrid();
     for (const char* script : {"c2", "d1-4", "c3 k:Down K:Down k:End K:Home", "a"}) {
       Perform(grid, QString::fromLatin1(script));
       QCOMPARE(f.label("lblSumDur1"), QString());
@@ -225,14 +225,14 @@ class EmptyGridGestureTest : public QObject {
     const DateTime between{table[0].startTime->seconds + kSecondsPerDay};
     QVERIFY(ToCivil(between).day != ToCivil(*table[1].startTime).day);
     QVERIFY(between < *table[1].startTime);
-    PeriodFrame* p = f.window().periodFrame();
+    PeriodFrame* p = f.window().PeriodControlsFrame();
     for (QLineEdit* box : {p->fromBox, p->toBox}) {
       box->selectAll();
       QTest::keyClicks(box, QString::fromStdString(f.Formats().ShortDate(between)));
     }
     QTest::mouseClick(p->periodOption, Qt::LeftButton);
     QCOMPARE(f.gridRows(), 0);
-    GridView* grid = f.window().logGrid();
+    GridView* grid = f.window().LogGrid();
     // Nothing there to select: the sums stay those of the last selection.
     const QString sum = f.label("lblSumDur1");
     Perform(grid, QStringLiteral("k:Down K:End a"));
@@ -246,7 +246,7 @@ class EmptyGridGestureTest : public QObject {
     QVERIFY(f.SimulateDriverLog(1));
     QVERIFY(f.Start());
     QCOMPARE(f.gridRows(), 1);
-    GridView* grid = f.window().logGrid();
+    GridView* grid = f.window().LogGrid();
     Perform(grid, QStringLiteral("c0 k:Down K:Up k:End"));
     QCOMPARE(HighlightedRows(grid), std::make_pair(0, 0));
     QCOMPARE(f.label("lblSumDur1"), QStringLiteral("%1 min").arg(f.model().Table()[0].lengthSeconds / 60));

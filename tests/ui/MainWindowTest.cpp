@@ -22,14 +22,14 @@ class MainWindowTest : public QObject {
     WindowFixture f;
     QVERIFY(f.Start());
     QCOMPARE(f.gridRows(), 17);
-    QCOMPARE(f.window().logGrid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Starting Time"));
+    QCOMPARE(f.window().LogGrid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Starting Time"));
     QCOMPARE(f.cell(0, 0), QString());
     QCOMPARE(f.model().statusBar.Text(), std::string());
     QCOMPARE(f.boxes.shown.size(), std::size_t{1});
     QCOMPARE(f.boxes.shown[0].text, std::string(kAdapterNotFoundMessage));
     QCOMPARE(f.button("cmdLogging")->text(), QStringLiteral("Logging &On"));
-    QVERIFY(!f.window().loggingAction()->isChecked());
-    QCOMPARE(f.window().loggingIndicator()->Image().pixelColor(2, 2), QColor(255, 0, 0));
+    QVERIFY(!f.window().LoggingAction()->isChecked());
+    QCOMPARE(f.window().LoggingIndicator()->Image().pixelColor(2, 2), QColor(255, 0, 0));
     QCOMPARE(f.window().size(), f.window().minimumSize());
     QCOMPARE(f.window().centralWidget()->size(), QSize(629, 433));
   }
@@ -45,8 +45,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.gridRows(), 50);
     QVERIFY(f.cell(0, 0).contains(QStringLiteral("/1998 ")));
     QCOMPARE(f.model().statusBar.Text(), std::string(" "));
-    QVERIFY(f.window().statusTimer().Active());
-    QCOMPARE(f.window().statusTimer().Interval(), 8000);
+    QVERIFY(f.window().StatusTimer().Active());
+    QCOMPARE(f.window().StatusTimer().Interval(), 8000);
     QCOMPARE(f.label("lblNumSes"), QStringLiteral("50"));
   }
 
@@ -76,7 +76,7 @@ class MainWindowTest : public QObject {
     f.WriteAdapter("1");
     QVERIFY(f.SimulateDriverLog(90));
     QVERIFY(f.Start());
-    PeriodFrame* p = f.window().periodFrame();
+    PeriodFrame* p = f.window().PeriodControlsFrame();
     Type(p->fromBox, "02/1998");
     QVERIFY(!p->periodOption->isEnabled());
     Type(p->fromBox, f.ShortDate(1998, 2, 1));
@@ -126,8 +126,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.model().logGrid.SelStartRow(), std::size_t{2});
     QCOMPARE(f.model().logGrid.SelEndRow(), std::size_t{4});
     QCOMPARE(f.model().logGrid.SelEndCol(), std::size_t{5});
-    QCOMPARE(f.window().logGrid()->selectionModel()->selectedIndexes().size(), 18);
-    PeriodFrame* p = f.window().periodFrame();
+    QCOMPARE(f.window().LogGrid()->selectionModel()->selectedIndexes().size(), 18);
+    PeriodFrame* p = f.window().PeriodControlsFrame();
     QCOMPARE(p->fromBox->text(), f.cell(1, 0).section(QLatin1Char(' '), 0, 0));
     QCOMPARE(p->toBox->text(), f.cell(3, 0).section(QLatin1Char(' '), 0, 0));
     QVERIFY(p->periodOption->isEnabled());
@@ -136,12 +136,12 @@ class MainWindowTest : public QObject {
   void rightClicksPopUpTheirMenus() {
     WindowFixture f;
     QVERIFY(f.Start());
-    QTest::mouseClick(f.window().loggingIndicator(), Qt::RightButton);
-    QTRY_VERIFY(f.window().menu(PopupMenu::Logging)->isVisible());
-    f.window().menu(PopupMenu::Logging)->close();
+    QTest::mouseClick(f.window().LoggingIndicator(), Qt::RightButton);
+    QTRY_VERIFY(f.window().Menu(PopupMenu::Logging)->isVisible());
+    f.window().Menu(PopupMenu::Logging)->close();
     f.ClickRow(0, Qt::NoModifier, Qt::RightButton);
-    QTRY_VERIFY(f.window().menu(PopupMenu::Edit)->isVisible());
-    f.window().menu(PopupMenu::Edit)->close();
+    QTRY_VERIFY(f.window().Menu(PopupMenu::Edit)->isVisible());
+    f.window().Menu(PopupMenu::Edit)->close();
   }
 
   void tabHitTest_data() {
@@ -165,11 +165,11 @@ class MainWindowTest : public QObject {
     QVERIFY(f.Start());
     if (front != 0) f.model().TabMouseUp(front == 1 ? 222 : 400, 10);
     QCOMPARE(f.model().ActiveTab(), front);
-    QTest::mouseClick(f.window().tabPicture(front), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(f.window().TabPicture(front), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(f.model().ActiveTab(), page);
     for (int n = 0; n < 3; ++n) {
-      QCOMPARE(f.window().tabPicture(n)->isVisible(), n == page);
-      QCOMPARE(f.window().page(n)->isVisible(), n == page);
+      QCOMPARE(f.window().TabPicture(n)->isVisible(), n == page);
+      QCOMPARE(f.window().Page(n)->isVisible(), n == page);
     }
   }
 
@@ -178,7 +178,7 @@ class MainWindowTest : public QObject {
     f.WriteAdapter("1");
     QVERIFY(f.SimulateDriverLog(60));
     QVERIFY(f.Start());
-    PeriodFrame* p = f.window().periodFrame();
+    PeriodFrame* p = f.window().PeriodControlsFrame();
     const QString from = QString::fromStdString(f.ShortDate(1998, 3, 1));
     Type(p->fromBox, from.toStdString());
     Type(p->toBox, f.ShortDate(1998, 3, 31));
@@ -193,7 +193,7 @@ class MainWindowTest : public QObject {
     }
 
     QVERIFY(f.Start());
-    p = f.window().periodFrame();
+    p = f.window().PeriodControlsFrame();
     QVERIFY(p->periodOption->isChecked());
     QCOMPARE(p->fromBox->text(), from);
     QCOMPARE(f.gridRows(), march);
@@ -204,7 +204,7 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(p->periodOption, Qt::LeftButton);
     f.CloseByCloseBox();
     QVERIFY(f.Start());
-    QCOMPARE(f.window().periodFrame()->fromBox->text(), from);
+    QCOMPARE(f.window().PeriodControlsFrame()->fromBox->text(), from);
     QCOMPARE(f.gridRows(), march);
   }
 
@@ -212,19 +212,19 @@ class MainWindowTest : public QObject {
     WindowFixture f;
     f.WriteAdapter("1");
     QVERIFY(f.Start());
-    QVERIFY(f.window().loggingAction()->isChecked());
+    QVERIFY(f.window().LoggingAction()->isChecked());
     QTest::mouseClick(f.button("cmdLogging"), Qt::LeftButton);
     QVERIFY(QString::fromStdString(f.Registry()).contains(QStringLiteral("\"Logging\"=\"0\"")));
     QCOMPARE(f.boxes.shown.back().text, std::string(kLoggingTurnedOff));
     QCOMPARE(f.button("cmdLogging")->text(), QStringLiteral("Logging &On"));
-    QVERIFY(!f.window().loggingAction()->isChecked());
-    QCOMPARE(f.window().loggingIndicator()->Image().pixelColor(2, 2), QColor(255, 0, 0));
+    QVERIFY(!f.window().LoggingAction()->isChecked());
+    QCOMPARE(f.window().LoggingIndicator()->Image().pixelColor(2, 2), QColor(255, 0, 0));
 
-    f.window().loggingAction()->trigger();
+    f.window().LoggingAction()->trigger();
     QVERIFY(QString::fromStdString(f.Registry()).contains(QStringLiteral("\"Logging\"=\"1\"")));
     QCOMPARE(f.boxes.shown.back().text, std::string(kLoggingTurnedOn));
-    QVERIFY(f.window().loggingAction()->isChecked());
-    QCOMPARE(f.window().loggingIndicator()->Image().pixelColor(2, 2), QColor(0, 255, 0));
+    QVERIFY(f.window().LoggingAction()->isChecked());
+    QCOMPARE(f.window().LoggingIndicator()->Image().pixelColor(2, 2), QColor(0, 255, 0));
   }
 
   void menusHoldEveryItemInOrder() {
@@ -238,7 +238,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(seen, QStringList({"&File", "&Print Log", "-", "&Exit", "&Edit", "&Copy", "&Logging", "&Logging On",
                                 "&Update Log", "&Clear Log", "&Settings", "&Service Costs", "&Communication Costs",
                                 "&Options", "&Help", "&Help Index", "-", "&About"}));
-    QVERIFY(f.window().loggingAction()->isCheckable());
+    QVERIFY(f.window().LoggingAction()->isCheckable());
   }
 };
 

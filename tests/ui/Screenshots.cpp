@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   const QString out = QString::fromLocal8Bit(argv[3]);
   QTimer::singleShot(300, &window, [&] {
     // Rows 2 to 4 selected as the user would, so the sums show them.
-    MainWindowModel& model = window.model();
+    MainWindowModel& model = window.Model();
     model.LogGridMouseDown(1);
     model.logGrid.SetSelection(2, 4, 1, 1);
     model.LogGridSelectionChanged();

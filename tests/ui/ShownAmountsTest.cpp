@@ -53,7 +53,7 @@ class ShownAmountsTest : public QObject {
              qPrintable(QGuiApplication::clipboard()->text()));
 
     // The month and the averages: 0.5750, 3.0750 and their sum 3.6500.
-    QAbstractItemModel* summary = f.window().summaryGrid()->model();
+    QAbstractItemModel* summary = f.window().SummaryGrid()->model();
     const int averages = summary->rowCount() - 1;
     for (int row : {0, averages}) {
       QCOMPARE(summary->index(row, 2).data().toString(), comm);

@@ -60,7 +60,7 @@ class TextFitTest : public QObject {
     SessionTable table = {Session(1998, 12, 28, 22, 47, 38, 4000), Session(1998, 12, 28, 10, 47, 38, 4000)};
     for (SessionRecord& r : table) r.transmitted = r.received = 2147483647;
     FillLogGrid(f.model().logGrid, table, 0, 1, f.formats());
-    GridView* grid = f.window().logGrid();
+    GridView* grid = f.window().LogGrid();
     QCOMPARE(f.cell(0, 0), Qs(DateAndTime(WidestDateTime(22), f.formats())));
     QCOMPARE(f.cell(1, 0), Qs(DateAndTime(WidestDateTime(10), f.formats())));
     for (int r = 0; r < 2; ++r) {
@@ -143,7 +143,7 @@ class TextFitTest : public QObject {
     }
     // The period boxes hold the widest day in their bold font.
     const QString day = Qs(f.formats().ShortDate(*WidestDateTime()));
-    PeriodFrame* period = f.window().periodFrame();
+    PeriodFrame* period = f.window().PeriodControlsFrame();
     QVERIFY2(ShowsWhole(period->fromBox, day), qPrintable(day));
     QVERIFY2(ShowsWhole(period->toBox, day), qPrintable(day));
   }

@@ -18,7 +18,7 @@ bool WindowFixture::Start(const QLocale& locale) {
   if (beforeShow) beforeShow(*window_);
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) return false;
-  return QTest::qWaitFor([this] { return window_->model().Activated(); });
+  return QTest::qWaitFor([this] { return window_->Model().Activated(); });
 }
 
 void WindowFixture::CloseByCloseBox() { window_->close(); }
@@ -41,7 +41,7 @@ bool WindowFixture::SimulateDriverLog(int connections) {
 std::string WindowFixture::Registry() const { return ReadFile(dir_ / "data/system.reg"); }
 
 void WindowFixture::ClickRow(int row, Qt::KeyboardModifiers modifiers, Qt::MouseButton button) {
-  GridView* grid = window_->logGrid();
+  GridView* grid = window_->LogGrid();
   const QRect r = grid->visualRect(grid->model()->index(row, 1));
   QTest::mouseClick(grid->viewport(), button, modifiers, r.center());
 }

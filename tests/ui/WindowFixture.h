@@ -36,7 +36,7 @@ class WindowFixture {
   // The regional formats the window shows its texts in.
 
   MainWindow& window() { return *window_; }
-  MainWindowModel& model() { return window_->model(); }
+  MainWindowModel& model() { return window_->Model(); }
   const RegionalFormats& formats() const { return services_->formats; }
   template <class T>
   T* child(const char* name) {
@@ -44,9 +44,9 @@ class WindowFixture {
   }
   QPushButton* button(const char* name) { return child<QPushButton>(name); }
   QString label(const char* name) { return child<QLabel>(name)->text(); }
-  int gridRows() { return window_->logGrid()->model()->rowCount(); }
+  int gridRows() { return window_->LogGrid()->model()->rowCount(); }
   QString cell(int row, int col) {
-    return window_->logGrid()->model()->index(row, col).data().toString();
+    return window_->LogGrid()->model()->index(row, col).data().toString();
   }
   // A click on the data row (0 = the first under the header) of logGrid.
   void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton);

@@ -3,7 +3,7 @@
 namespace pppsim {
 
 // Howard Hinnant's era-based algorithms: exact for any Gregorian date.
-std::int64_t daysFromCivil(const CivilDate& date)
+std::int64_t DaysFromCivil(const CivilDate& date)
 {
     const std::int64_t y = date.year - (date.month <= 2 ? 1 : 0);
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -14,7 +14,7 @@ std::int64_t daysFromCivil(const CivilDate& date)
     return era * 146097 + doe - 719468;
 }
 
-CivilDate civilFromDays(std::int64_t days)
+CivilDate CivilFromDays(std::int64_t days)
 {
     const std::int64_t z = days + 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -30,18 +30,18 @@ CivilDate civilFromDays(std::int64_t days)
 
 namespace {
 
-bool leapYear(int y)
+bool LeapYear(int y)
 {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
-unsigned daysInMonth(int y, unsigned m)
+unsigned DaysInMonth(int y, unsigned m)
 {
-    static constexpr unsigned lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leapYear(y) ? 29 : lengths[m - 1];
+    static constexpr unsigned kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && LeapYear(y) ? 29 : kLengths[m - 1];
 }
 
-bool digits(std::string_view s, int& value)
+bool Digits(std::string_view s, int& value)
 {
     value = 0;
     for (char c : s) {
@@ -54,16 +54,16 @@ bool digits(std::string_view s, int& value)
 
 } // namespace
 
-std::optional<CivilDate> parseIsoDate(std::string_view text)
+std::optional<CivilDate> ParseIsoDate(std::string_view text)
 {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
     int y = 0, m = 0, d = 0;
-    if (!digits(text.substr(0, 4), y) || !digits(text.substr(5, 2), m) || !digits(text.substr(8, 2), d))
+    if (!Digits(text.substr(0, 4), y) || !Digits(text.substr(5, 2), m) || !Digits(text.substr(8, 2), d))
         return std::nullopt;
     if (y < 1900 || m < 1 || m > 12 || d < 1)
         return std::nullopt;
-    if (static_cast<unsigned>(d) > daysInMonth(y, static_cast<unsigned>(m)))
+    if (static_cast<unsigned>(d) > DaysInMonth(y, static_cast<unsigned>(m)))
         return std::nullopt;
     return CivilDate{y, static_cast<unsigned>(m), static_cast<unsigned>(d)};
 }

@@ -13,10 +13,10 @@ struct CivilDate {
 };
 
 // Days relative to 1970-01-01 in the proleptic Gregorian calendar.
-std::int64_t daysFromCivil(const CivilDate& date);
-CivilDate civilFromDays(std::int64_t days);
+std::int64_t DaysFromCivil(const CivilDate& date);
+CivilDate CivilFromDays(std::int64_t days);
 
 // Strict YYYY-MM-DD, year 1900..9999 (the log has a 4-digit year field).
-std::optional<CivilDate> parseIsoDate(std::string_view text);
+std::optional<CivilDate> ParseIsoDate(std::string_view text);
 
 } // namespace pppsim

@@ -8,7 +8,7 @@ namespace pppsim {
 class LineSink {
 public:
     virtual ~LineSink() = default;
-    virtual void put(const char* data, std::size_t size) = 0;
+    virtual void Put(const char* data, std::size_t size) = 0;
 };
 
 } // namespace pppsim

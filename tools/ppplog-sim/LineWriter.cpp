@@ -11,24 +11,24 @@ namespace {
 
 constexpr std::int64_t kDay = 8640000;
 
-inline char* two(char* p, unsigned v)
+inline char* Two(char* p, unsigned v)
 {
     p[0] = static_cast<char>('0' + v / 10);
     p[1] = static_cast<char>('0' + v % 10);
     return p + 2;
 }
 
-inline char* copy(char* p, std::string_view s)
+inline char* Copy(char* p, std::string_view s)
 {
     std::memcpy(p, s.data(), s.size());
     return p + s.size();
 }
 
-inline char* hex8(char* p, std::uint32_t v)
+inline char* Hex8(char* p, std::uint32_t v)
 {
-    static constexpr char digits[] = "0123456789abcdef";
+    static constexpr char kDigits[] = "0123456789abcdef";
     for (int i = 7; i >= 0; --i) {
-        p[i] = digits[v & 0xf];
+        p[i] = kDigits[v & 0xf];
         v >>= 4;
     }
     return p + 8;
@@ -41,68 +41,68 @@ LineWriter::LineWriter(LineSink& sink, std::int64_t firstDay, std::uint64_t line
 {
 }
 
-char* LineWriter::begin(std::int64_t t)
+char* LineWriter::Begin(std::int64_t t)
 {
     const std::int64_t day = t / kDay;
     // The date part only changes once a day, so it is formatted lazily.
     if (day != cachedDay_) {
-        const CivilDate d = civilFromDays(firstDay_ + day);
-        char* p = two(line_, d.month);
+        const CivilDate d = CivilFromDays(firstDay_ + day);
+        char* p = Two(line_, d.month);
         *p++ = '-';
-        p = two(p, d.day);
+        p = Two(p, d.day);
         *p++ = '-';
-        p = two(p, static_cast<unsigned>(d.year / 100));
-        p = two(p, static_cast<unsigned>(d.year % 100));
+        p = Two(p, static_cast<unsigned>(d.year / 100));
+        p = Two(p, static_cast<unsigned>(d.year % 100));
         *p = ' ';
         cachedDay_ = day;
     }
     const auto rem = static_cast<unsigned>(t % kDay);
     char* p = line_ + 11;
-    p = two(p, rem / 360000);
+    p = Two(p, rem / 360000);
     *p++ = ':';
-    p = two(p, rem / 6000 % 60);
+    p = Two(p, rem / 6000 % 60);
     *p++ = ':';
-    p = two(p, rem / 100 % 60);
+    p = Two(p, rem / 100 % 60);
     *p++ = '.';
-    p = two(p, rem % 100);
-    return copy(p, " - ");
+    p = Two(p, rem % 100);
+    return Copy(p, " - ");
 }
 
-void LineWriter::end(char* p)
+void LineWriter::End(char* p)
 {
-    if (exhausted())
+    if (Exhausted())
         return;
     *p++ = '\r';
     *p++ = '\n';
-    sink_.put(line_, static_cast<std::size_t>(p - line_));
+    sink_.Put(line_, static_cast<std::size_t>(p - line_));
     ++written_;
 }
 
-void LineWriter::text(std::int64_t t, std::string_view message)
+void LineWriter::Text(std::int64_t t, std::string_view message)
 {
-    end(copy(begin(t), message));
+    End(Copy(Begin(t), message));
 }
 
-void LineWriter::number(std::int64_t t, std::string_view label, std::int64_t value)
+void LineWriter::Number(std::int64_t t, std::string_view label, std::int64_t value)
 {
-    char* p = copy(begin(t), label);
+    char* p = Copy(Begin(t), label);
     *p++ = ' ';
-    end(std::to_chars(p, p + 24, value).ptr);
+    End(std::to_chars(p, p + 24, value).ptr);
 }
 
-void LineWriter::address(std::int64_t t, std::string_view label, std::uint32_t ip)
+void LineWriter::Address(std::int64_t t, std::string_view label, std::uint32_t ip)
 {
-    char* p = hex8(copy(begin(t), label), ip);
+    char* p = Hex8(Copy(Begin(t), label), ip);
     *p++ = '.';
-    end(p);
+    End(p);
 }
 
-void LineWriter::addressChange(std::int64_t t, std::string_view label, std::uint32_t from, std::uint32_t to)
+void LineWriter::AddressChange(std::int64_t t, std::string_view label, std::uint32_t from, std::uint32_t to)
 {
-    char* p = hex8(copy(begin(t), label), from);
-    p = hex8(copy(p, " to "), to);
+    char* p = Hex8(Copy(Begin(t), label), from);
+    p = Hex8(Copy(p, " to "), to);
     *p++ = '.';
-    end(p);
+    End(p);
 }
 
 } // namespace pppsim

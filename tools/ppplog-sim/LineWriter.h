@@ -14,17 +14,17 @@ public:
     // Times are hundredths of a second since midnight of firstDay.
     LineWriter(LineSink& sink, std::int64_t firstDay, std::uint64_t lineLimit);
 
-    void text(std::int64_t t, std::string_view message);
-    void number(std::int64_t t, std::string_view label, std::int64_t value); // "label value"
-    void address(std::int64_t t, std::string_view label, std::uint32_t ip);  // "label xxxxxxxx."
-    void addressChange(std::int64_t t, std::string_view label, std::uint32_t from, std::uint32_t to);
+    void Text(std::int64_t t, std::string_view message);
+    void Number(std::int64_t t, std::string_view label, std::int64_t value); // "label value"
+    void Address(std::int64_t t, std::string_view label, std::uint32_t ip);  // "label xxxxxxxx."
+    void AddressChange(std::int64_t t, std::string_view label, std::uint32_t from, std::uint32_t to);
 
-    bool exhausted() const { return limit_ != 0 && written_ >= limit_; }
-    std::uint64_t written() const { return written_; }
+    bool Exhausted() const { return limit_ != 0 && written_ >= limit_; }
+    std::uint64_t Written() const { return written_; }
 
 private:
-    char* begin(std::int64_t t);
-    void end(char* p);
+    char* Begin(std::int64_t t);
+    void End(char* p);
 
     LineSink& sink_;
     std::int64_t firstDay_;

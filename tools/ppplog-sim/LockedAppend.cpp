@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kChunk = 1 << 20;
 constexpr int kMaxReopens = 1000;
 
-[[noreturn]] void fail(const std::string& what)
+[[noreturn]] void Fail(const std::string& what)
 {
     throw std::system_error(errno, std::generic_category(), what);
 }
@@ -27,7 +27,7 @@ constexpr int kMaxReopens = 1000;
 LockedAppend::LockedAppend(std::string path)
     : path_(std::move(path)), buffer_(kChunk)
 {
-    openLocked();
+    OpenLocked();
 }
 
 LockedAppend::~LockedAppend()
@@ -36,21 +36,21 @@ LockedAppend::~LockedAppend()
         ::close(fd_);
 }
 
-void LockedAppend::openLocked()
+void LockedAppend::OpenLocked()
 {
     for (int attempt = 0; attempt < kMaxReopens; ++attempt) {
         const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == EINTR)
                 continue;
-            fail("cannot open " + path_);
+            Fail("cannot open " + path_);
         }
         while (::flock(fd, LOCK_EX) != 0) {
             if (errno != EINTR) {
                 const int saved = errno;
                 ::close(fd);
                 errno = saved;
-                fail("cannot lock " + path_);
+                Fail("cannot lock " + path_);
             }
         }
         struct stat held {};
@@ -59,7 +59,7 @@ void LockedAppend::openLocked()
             const int saved = errno;
             ::close(fd);
             errno = saved;
-            fail("cannot stat " + path_);
+            Fail("cannot stat " + path_);
         }
         if (::stat(path_.c_str(), &named) == 0) {
             if (held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
@@ -70,7 +70,7 @@ void LockedAppend::openLocked()
             const int saved = errno;
             ::close(fd);
             errno = saved;
-            fail("cannot stat " + path_);
+            Fail("cannot stat " + path_);
         }
         // The importer moved the file away while we waited for the lock.
         ::close(fd);
@@ -78,10 +78,10 @@ void LockedAppend::openLocked()
     throw std::runtime_error(path_ + " keeps being replaced; giving up");
 }
 
-void LockedAppend::put(const char* data, std::size_t size)
+void LockedAppend::Put(const char* data, std::size_t size)
 {
     if (used_ + size > buffer_.size()) {
-        flush();
+        Flush();
         if (size > buffer_.size())
             buffer_.resize(size);
     }
@@ -89,7 +89,7 @@ void LockedAppend::put(const char* data, std::size_t size)
     used_ += size;
 }
 
-void LockedAppend::flush()
+void LockedAppend::Flush()
 {
     const char* p = buffer_.data();
     std::size_t left = used_;
@@ -98,11 +98,11 @@ void LockedAppend::flush()
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail("cannot write " + path_);
+            Fail("cannot write " + path_);
         }
         if (n == 0) {
             errno = EIO;
-            fail("cannot write " + path_);
+            Fail("cannot write " + path_);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -110,16 +110,16 @@ void LockedAppend::flush()
     used_ = 0;
 }
 
-void LockedAppend::finish()
+void LockedAppend::Finish()
 {
     if (fd_ < 0)
         return;
-    flush();
+    Flush();
     ::flock(fd_, LOCK_UN);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
-        fail("cannot close " + path_);
+        Fail("cannot close " + path_);
 }
 
 } // namespace pppsim

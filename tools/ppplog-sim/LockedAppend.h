@@ -19,14 +19,14 @@ public:
     LockedAppend(const LockedAppend&) = delete;
     LockedAppend& operator=(const LockedAppend&) = delete;
 
-    void put(const char* data, std::size_t size) override;
+    void Put(const char* data, std::size_t size) override;
 
     // Flushes, unlocks and closes; must be called for the data to be complete.
-    void finish();
+    void Finish();
 
 private:
-    void openLocked();
-    void flush();
+    void OpenLocked();
+    void Flush();
 
     std::string path_;
     int fd_ = -1;

@@ -13,7 +13,7 @@ public:
     explicit Rng(std::uint64_t seed) : engine_(seed) {}
 
     // Uniform in [0, n), n > 0; rejection sampling keeps it unbiased.
-    std::uint64_t below(std::uint64_t n)
+    std::uint64_t Below(std::uint64_t n)
     {
         const std::uint64_t threshold = (0 - n) % n;
         for (;;) {
@@ -24,21 +24,21 @@ public:
     }
 
     // Uniform in [lo, hi], inclusive.
-    std::int64_t between(std::int64_t lo, std::int64_t hi)
+    std::int64_t Between(std::int64_t lo, std::int64_t hi)
     {
-        return lo + static_cast<std::int64_t>(below(static_cast<std::uint64_t>(hi - lo) + 1));
+        return lo + static_cast<std::int64_t>(Below(static_cast<std::uint64_t>(hi - lo) + 1));
     }
 
-    bool perMille(unsigned p) { return below(1000) < p; }
+    bool PerMille(unsigned p) { return Below(1000) < p; }
 
     // Index chosen with probability proportional to weights[i].
     template <std::size_t N>
-    std::size_t weighted(const unsigned (&weights)[N])
+    std::size_t Weighted(const unsigned (&weights)[N])
     {
         std::uint64_t total = 0;
         for (unsigned w : weights)
             total += w;
-        std::uint64_t r = below(total);
+        std::uint64_t r = Below(total);
         for (std::size_t i = 0; i < N; ++i) {
             if (r < weights[i])
                 return i;
@@ -52,7 +52,7 @@ private:
 };
 
 // Derives independent seeds for separate streams from one user seed.
-inline std::uint64_t splitMix64(std::uint64_t& state)
+inline std::uint64_t SplitMix64(std::uint64_t& state)
 {
     std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;

@@ -31,21 +31,21 @@ constexpr unsigned kHourWeights[24] = {3, 2, 1, 1, 1, 1, 2, 4, 6, 8, 9, 9,
 
 } // namespace
 
-Session makeSession(Rng& rng)
+Session MakeSession(Rng& rng)
 {
     Session s;
-    s.chatter = static_cast<std::uint8_t>(rng.between(1, 4));
+    s.chatter = static_cast<std::uint8_t>(rng.Between(1, 4));
     // Usually a few seconds of negotiation, sometimes a slow modem handshake.
-    s.setup = static_cast<std::int32_t>(rng.perMille(700) ? rng.between(300, 1000) : rng.between(100, 2000));
-    const Bucket& b = kOnline[rng.weighted(kOnlineWeights)];
-    s.online = static_cast<std::int32_t>(rng.between(b.lo, b.hi));
-    s.teardown = static_cast<std::int32_t>(rng.between(30, 300));
-    s.shutdownLine = rng.perMille(600);
-    s.typo = rng.perMille(50);
+    s.setup = static_cast<std::int32_t>(rng.PerMille(700) ? rng.Between(300, 1000) : rng.Between(100, 2000));
+    const Bucket& b = kOnline[rng.Weighted(kOnlineWeights)];
+    s.online = static_cast<std::int32_t>(rng.Between(b.lo, b.hi));
+    s.teardown = static_cast<std::int32_t>(rng.Between(30, 300));
+    s.shutdownLine = rng.PerMille(600);
+    s.typo = rng.PerMille(50);
     return s;
 }
 
-bool placeSessions(std::vector<Session>& sessions, std::int64_t span, Rng& rng)
+bool PlaceSessions(std::vector<Session>& sessions, std::int64_t span, Rng& rng)
 {
     const std::size_t n = sessions.size();
     if (n == 0)
@@ -56,7 +56,7 @@ bool placeSessions(std::vector<Session>& sessions, std::int64_t span, Rng& rng)
     std::int64_t gap = kMinGap;
     std::int64_t need = gap * static_cast<std::int64_t>(n - 1);
     for (const Session& s : sessions)
-        need += s.footprint();
+        need += s.Footprint();
 
     bool compressed = false;
     if (need > room) {
@@ -75,18 +75,18 @@ bool placeSessions(std::vector<Session>& sessions, std::int64_t span, Rng& rng)
     const std::int64_t days = span / kHundredthsPerDay;
     std::vector<std::int64_t> starts(n);
     for (std::int64_t& t : starts) {
-        const auto day = static_cast<std::int64_t>(rng.below(static_cast<std::uint64_t>(days)));
-        const auto hour = static_cast<std::int64_t>(rng.weighted(kHourWeights));
-        t = day * kHundredthsPerDay + hour * kHour + static_cast<std::int64_t>(rng.below(kHour));
+        const auto day = static_cast<std::int64_t>(rng.Below(static_cast<std::uint64_t>(days)));
+        const auto hour = static_cast<std::int64_t>(rng.Weighted(kHourWeights));
+        t = day * kHundredthsPerDay + hour * kHour + static_cast<std::int64_t>(rng.Below(kHour));
     }
     std::sort(starts.begin(), starts.end());
 
     // Push overlapping sessions later, then pull any overflow back from the end.
     for (std::size_t i = 1; i < n; ++i)
-        starts[i] = std::max(starts[i], starts[i - 1] + sessions[i - 1].footprint() + gap);
-    starts[n - 1] = std::min(starts[n - 1], room - sessions[n - 1].footprint());
+        starts[i] = std::max(starts[i], starts[i - 1] + sessions[i - 1].Footprint() + gap);
+    starts[n - 1] = std::min(starts[n - 1], room - sessions[n - 1].Footprint());
     for (std::size_t i = n - 1; i-- > 0;)
-        starts[i] = std::min(starts[i], starts[i + 1] - gap - sessions[i].footprint());
+        starts[i] = std::min(starts[i], starts[i + 1] - gap - sessions[i].Footprint());
 
     for (std::size_t i = 0; i < n; ++i)
         sessions[i].start = starts[i];

@@ -20,14 +20,14 @@ struct Session {
     bool shutdownLine = false;
     bool typo = false;         // "Transmittted", as the real driver sometimes writes
 
-    std::int64_t footprint() const { return std::int64_t{setup} + online + teardown; }
-    std::uint64_t lineCount() const { return 21u + chatter + (shutdownLine ? 1u : 0u); }
+    std::int64_t Footprint() const { return std::int64_t{setup} + online + teardown; }
+    std::uint64_t LineCount() const { return 21u + chatter + (shutdownLine ? 1u : 0u); }
 };
 
-Session makeSession(Rng& rng);
+Session MakeSession(Rng& rng);
 
 // Sorts start times into [0, span) so sessions never overlap, favouring
 // day and evening hours. Returns true if spans had to be shrunk to fit.
-bool placeSessions(std::vector<Session>& sessions, std::int64_t span, Rng& rng);
+bool PlaceSessions(std::vector<Session>& sessions, std::int64_t span, Rng& rng);
 
 } // namespace pppsim

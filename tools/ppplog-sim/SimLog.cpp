@@ -42,7 +42,7 @@ struct Dialogue {
     std::string_view closed;
 };
 
-Dialogue dialogueFor(Dialect d)
+Dialogue DialogueFor(Dialect d)
 {
     // "Agapter" is how the Windows 98 driver really spells it.
     if (d == Dialect::Win98)
@@ -52,14 +52,14 @@ Dialogue dialogueFor(Dialect d)
 
 // Splits total into `steps` non-negative parts; each part gets at least one
 // hundredth when there is room so time stamps strictly increase.
-void spread(Rng& rng, std::int64_t total, const unsigned* maxWeight, std::size_t steps, std::int64_t* out)
+void Spread(Rng& rng, std::int64_t total, const unsigned* maxWeight, std::size_t steps, std::int64_t* out)
 {
     const std::int64_t floor = total >= static_cast<std::int64_t>(steps) ? 1 : 0;
     const std::int64_t rest = total - floor * static_cast<std::int64_t>(steps);
     std::int64_t weights[32];
     std::int64_t sum = 0;
     for (std::size_t i = 0; i < steps; ++i) {
-        weights[i] = rng.between(1, maxWeight[i]);
+        weights[i] = rng.Between(1, maxWeight[i]);
         sum += weights[i];
     }
     std::int64_t used = 0;
@@ -70,52 +70,52 @@ void spread(Rng& rng, std::int64_t total, const unsigned* maxWeight, std::size_t
     out[steps - 1] += rest - used;
 }
 
-std::int64_t clampCounter(std::int64_t v)
+std::int64_t ClampCounter(std::int64_t v)
 {
     return std::clamp<std::int64_t>(v, 0, kCounterMax);
 }
 
-std::int64_t errorCount(Rng& rng, unsigned perMille, std::int64_t worst)
+std::int64_t ErrorCount(Rng& rng, unsigned perMille, std::int64_t worst)
 {
-    return rng.perMille(perMille) ? rng.between(1, worst) : 0;
+    return rng.PerMille(perMille) ? rng.Between(1, worst) : 0;
 }
 
-void emitSession(const Session& s, const Dialogue& dialogue, Rng& rng, LineWriter& out)
+void EmitSession(const Session& s, const Dialogue& dialogue, Rng& rng, LineWriter& out)
 {
-    const AddressPool& pool = kPools[rng.weighted(kPoolWeights)];
+    const AddressPool& pool = kPools[rng.Weighted(kPoolWeights)];
     std::uint32_t client;
     do {
-        client = pool.network | static_cast<std::uint32_t>(rng.below(std::uint64_t{pool.hostMask} + 1));
+        client = pool.network | static_cast<std::uint32_t>(rng.Below(std::uint64_t{pool.hostMask} + 1));
     } while (client == pool.server || (client & 0xffu) == 0 || (client & 0xffu) == 0xff);
 
     // Ordered pick of negotiation chatter (selection sampling keeps the order).
     std::string_view chatter[kChatterCount];
     std::size_t chatterLines = 0;
     for (std::size_t i = 0; i < kChatterCount && chatterLines < s.chatter; ++i) {
-        if (rng.below(kChatterCount - i) < s.chatter - chatterLines)
+        if (rng.Below(kChatterCount - i) < s.chatter - chatterLines)
             chatter[chatterLines++] = kChatter[i];
     }
 
     std::int64_t step[32];
     std::int64_t t = s.start;
-    out.text(t, dialogue.opened);
+    out.Text(t, dialogue.opened);
 
     const std::size_t setupSteps = chatterLines + 6;
     unsigned setupWeights[32];
     std::fill(setupWeights, setupWeights + setupSteps, 100u);
-    spread(rng, s.setup, setupWeights, setupSteps, step);
+    Spread(rng, s.setup, setupWeights, setupSteps, step);
     std::size_t k = 0;
     for (std::size_t i = 0; i < chatterLines; ++i)
-        out.text(t += step[k++], chatter[i]);
-    out.text(t += step[k++], "LCP : Layer up.");
-    out.text(t += step[k++], "IPCP : Layer started.");
-    out.address(t += step[k++], "IPCP : Received and accepted IP address of ", pool.server);
-    out.addressChange(t += step[k++], "IPCP : Changing IP address from ", 0, client);
-    out.address(t += step[k++], "IPCP : IP address is ", client);
-    out.text(t += step[k++], "IPCP : Layer up.");
+        out.Text(t += step[k++], chatter[i]);
+    out.Text(t += step[k++], "LCP : Layer up.");
+    out.Text(t += step[k++], "IPCP : Layer started.");
+    out.Address(t += step[k++], "IPCP : Received and accepted IP address of ", pool.server);
+    out.AddressChange(t += step[k++], "IPCP : Changing IP address from ", 0, client);
+    out.Address(t += step[k++], "IPCP : IP address is ", client);
+    out.Text(t += step[k++], "IPCP : Layer up.");
 
     t += s.online;
-    out.text(t, "IPCP : Layer down.");
+    out.Text(t, "IPCP : Layer down.");
 
     // Counters are dumped in one burst; LCP down and the close take longer.
     const std::size_t downSteps = 13 + (s.shutdownLine ? 1 : 0);
@@ -125,80 +125,80 @@ void emitSession(const Session& s, const Dialogue& dialogue, Rng& rng, LineWrite
     downWeights[downSteps - 1] = 100;
     if (s.shutdownLine)
         downWeights[downSteps - 2] = 60;
-    spread(rng, s.teardown, downWeights, downSteps, step);
+    Spread(rng, s.teardown, downWeights, downSteps, step);
     k = 0;
 
     // One draw per statement: the language leaves argument evaluation order open,
     // which would otherwise make the output compiler-dependent.
-    const std::int64_t rate = rng.between(1000, 8000); // bytes per second
-    const std::int64_t handshake = rng.between(200, 2000);
-    const std::int64_t received = clampCounter(rate * (s.online / 100) + handshake);
-    const std::int64_t upShare = rng.between(10, 30); // percent
-    const std::int64_t upExtra = rng.between(100, 800);
-    const std::int64_t sent = clampCounter(received * upShare / 100 + upExtra);
-    const std::int64_t inFrameSize = rng.between(250, 900);
-    const std::int64_t inControl = rng.between(8, 30);
-    const std::int64_t framesIn = clampCounter(received / inFrameSize + inControl);
-    const std::int64_t outFrameSize = rng.between(150, 400);
-    const std::int64_t outControl = rng.between(8, 30);
-    const std::int64_t framesOut = clampCounter(sent / outFrameSize + outControl);
+    const std::int64_t rate = rng.Between(1000, 8000); // bytes per second
+    const std::int64_t handshake = rng.Between(200, 2000);
+    const std::int64_t received = ClampCounter(rate * (s.online / 100) + handshake);
+    const std::int64_t upShare = rng.Between(10, 30); // percent
+    const std::int64_t upExtra = rng.Between(100, 800);
+    const std::int64_t sent = ClampCounter(received * upShare / 100 + upExtra);
+    const std::int64_t inFrameSize = rng.Between(250, 900);
+    const std::int64_t inControl = rng.Between(8, 30);
+    const std::int64_t framesIn = ClampCounter(received / inFrameSize + inControl);
+    const std::int64_t outFrameSize = rng.Between(150, 400);
+    const std::int64_t outControl = rng.Between(8, 30);
+    const std::int64_t framesOut = ClampCounter(sent / outFrameSize + outControl);
     std::int64_t errors[7];
-    errors[0] = errorCount(rng, 100, 6); // CRC
-    errors[1] = errorCount(rng, 80, 3);  // timeout
-    errors[2] = errorCount(rng, 20, 2);  // alignment
-    errors[3] = errorCount(rng, 20, 3);  // overrun
-    errors[4] = errorCount(rng, 30, 4);  // framing
-    errors[5] = errorCount(rng, 10, 2);  // buffer overrun
-    errors[6] = errorCount(rng, 40, 5);  // incomplete packets
+    errors[0] = ErrorCount(rng, 100, 6); // CRC
+    errors[1] = ErrorCount(rng, 80, 3);  // timeout
+    errors[2] = ErrorCount(rng, 20, 2);  // alignment
+    errors[3] = ErrorCount(rng, 20, 3);  // overrun
+    errors[4] = ErrorCount(rng, 30, 4);  // framing
+    errors[5] = ErrorCount(rng, 10, 2);  // buffer overrun
+    errors[6] = ErrorCount(rng, 40, 5);  // incomplete packets
 
-    out.text(t += step[k++], "LCP : Layer down.");
-    out.number(t += step[k++], "Bytes Received", received);
-    out.number(t += step[k++], s.typo ? "Bytes Transmittted" : "Bytes Transmitted", sent);
-    out.number(t += step[k++], "Frames Received", framesIn);
-    out.number(t += step[k++], "Frames Transmitted", framesOut);
-    out.number(t += step[k++], "CRC Errors", errors[0]);
-    out.number(t += step[k++], "Timeout Errors", errors[1]);
-    out.number(t += step[k++], "Alignment Errors", errors[2]);
-    out.number(t += step[k++], "Overrun Errors", errors[3]);
-    out.number(t += step[k++], "Framing Errors", errors[4]);
-    out.number(t += step[k++], "Buffer Overrun Errors", errors[5]);
-    out.number(t += step[k++], "Incomplete Packets", errors[6]);
+    out.Text(t += step[k++], "LCP : Layer down.");
+    out.Number(t += step[k++], "Bytes Received", received);
+    out.Number(t += step[k++], s.typo ? "Bytes Transmittted" : "Bytes Transmitted", sent);
+    out.Number(t += step[k++], "Frames Received", framesIn);
+    out.Number(t += step[k++], "Frames Transmitted", framesOut);
+    out.Number(t += step[k++], "CRC Errors", errors[0]);
+    out.Number(t += step[k++], "Timeout Errors", errors[1]);
+    out.Number(t += step[k++], "Alignment Errors", errors[2]);
+    out.Number(t += step[k++], "Overrun Errors", errors[3]);
+    out.Number(t += step[k++], "Framing Errors", errors[4]);
+    out.Number(t += step[k++], "Buffer Overrun Errors", errors[5]);
+    out.Number(t += step[k++], "Incomplete Packets", errors[6]);
     if (s.shutdownLine)
-        out.text(t += step[k++], "Remote access driver is shutting down.");
-    out.text(t += step[k++], dialogue.closed);
+        out.Text(t += step[k++], "Remote access driver is shutting down.");
+    out.Text(t += step[k++], dialogue.closed);
 }
 
 } // namespace
 
-SimResult generateLog(const SimSettings& settings, LineSink& sink)
+SimResult GenerateLog(const SimSettings& settings, LineSink& sink)
 {
     // Separate streams so e.g. placement does not shift session contents.
     std::uint64_t mix = settings.seed;
-    Rng shapeRng(splitMix64(mix));
-    Rng placeRng(splitMix64(mix));
-    Rng contentRng(splitMix64(mix));
+    Rng shapeRng(SplitMix64(mix));
+    Rng placeRng(SplitMix64(mix));
+    Rng contentRng(SplitMix64(mix));
 
     std::vector<Session> sessions;
     std::uint64_t plannedLines = 0;
     while ((settings.maxConnections == 0 || sessions.size() < settings.maxConnections) &&
            (settings.maxLines == 0 || plannedLines < settings.maxLines)) {
-        sessions.push_back(makeSession(shapeRng));
-        plannedLines += sessions.back().lineCount();
+        sessions.push_back(MakeSession(shapeRng));
+        plannedLines += sessions.back().LineCount();
     }
 
     const std::int64_t span = (settings.lastDay - settings.firstDay + 1) * kHundredthsPerDay;
     SimResult result;
-    result.compressed = placeSessions(sessions, span, placeRng);
+    result.compressed = PlaceSessions(sessions, span, placeRng);
 
-    const Dialogue dialogue = dialogueFor(settings.dialect);
+    const Dialogue dialogue = DialogueFor(settings.dialect);
     LineWriter out(sink, settings.firstDay, settings.maxLines);
     for (const Session& s : sessions) {
-        if (out.exhausted())
+        if (out.Exhausted())
             break;
-        emitSession(s, dialogue, contentRng, out);
+        EmitSession(s, dialogue, contentRng, out);
         ++result.connections;
     }
-    result.lines = out.written();
+    result.lines = out.Written();
     return result;
 }
 

@@ -25,6 +25,6 @@ struct SimResult {
 
 // Writes simulated driver sessions, one open..close block per connection.
 // At least one of maxConnections / maxLines must be non-zero.
-SimResult generateLog(const SimSettings& settings, LineSink& sink);
+SimResult GenerateLog(const SimSettings& settings, LineSink& sink);
 
 } // namespace pppsim

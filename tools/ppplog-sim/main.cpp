@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint64_t kMaxConnections = 10'000'000;
 constexpr std::uint64_t kMaxLines = 200'000'000; // keeps the in-memory plan small
 
-[[noreturn]] void usage()
+[[noreturn]] void Usage()
 {
     std::fputs("usage: ppplog-sim --out FILE --dialect 1|2 --connections N --from YYYY-MM-DD"
                " --to YYYY-MM-DD [--seed S] [--lines L]\n",
@@ -26,7 +26,7 @@ constexpr std::uint64_t kMaxLines = 200'000'000; // keeps the in-memory plan sma
     std::exit(2);
 }
 
-std::optional<std::uint64_t> parseCount(std::string_view s)
+std::optional<std::uint64_t> ParseCount(std::string_view s)
 {
     if (s.empty() || s.front() < '0' || s.front() > '9')
         return std::nullopt;
@@ -48,47 +48,47 @@ struct Options {
 };
 
 template <typename T>
-void setOnce(std::optional<T>& slot, std::optional<T> value)
+void SetOnce(std::optional<T>& slot, std::optional<T> value)
 {
     if (slot || !value)
-        usage();
+        Usage();
     slot = std::move(value);
 }
 
-Options parseArgs(int argc, char** argv)
+Options ParseArgs(int argc, char** argv)
 {
     Options o;
     for (int i = 1; i < argc; i += 2) {
         const std::string_view name = argv[i];
         if (i + 1 >= argc)
-            usage();
+            Usage();
         const std::string_view value = argv[i + 1];
         if (name == "--out") {
-            setOnce(o.out, value.empty() ? std::nullopt : std::optional<std::string>(value));
+            SetOnce(o.out, value.empty() ? std::nullopt : std::optional<std::string>(value));
         } else if (name == "--dialect") {
-            setOnce(o.dialect, value == "1" ? std::optional<int>(1)
+            SetOnce(o.dialect, value == "1" ? std::optional<int>(1)
                                : value == "2" ? std::optional<int>(2)
                                               : std::nullopt);
         } else if (name == "--connections") {
-            setOnce(o.connections, parseCount(value));
+            SetOnce(o.connections, ParseCount(value));
         } else if (name == "--lines") {
-            setOnce(o.lines, parseCount(value));
+            SetOnce(o.lines, ParseCount(value));
         } else if (name == "--from") {
-            setOnce(o.from, pppsim::parseIsoDate(value));
+            SetOnce(o.from, pppsim::ParseIsoDate(value));
         } else if (name == "--to") {
-            setOnce(o.to, pppsim::parseIsoDate(value));
+            SetOnce(o.to, pppsim::ParseIsoDate(value));
         } else if (name == "--seed") {
-            setOnce(o.seed, parseCount(value));
+            SetOnce(o.seed, ParseCount(value));
         } else {
-            usage();
+            Usage();
         }
     }
     if (!o.out || !o.dialect || !o.from || !o.to || (!o.connections && !o.lines))
-        usage();
+        Usage();
     if (o.connections && (*o.connections == 0 || *o.connections > kMaxConnections))
-        usage();
+        Usage();
     if (o.lines && (*o.lines == 0 || *o.lines > kMaxLines))
-        usage();
+        Usage();
     return o;
 }
 
@@ -96,22 +96,22 @@ Options parseArgs(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const Options o = parseArgs(argc, argv);
+    const Options o = ParseArgs(argc, argv);
 
     pppsim::SimSettings settings;
     settings.dialect = *o.dialect == 2 ? pppsim::Dialect::Win98 : pppsim::Dialect::Win95;
     settings.maxConnections = o.connections.value_or(0);
     settings.maxLines = o.lines.value_or(0);
-    settings.firstDay = pppsim::daysFromCivil(*o.from);
-    settings.lastDay = pppsim::daysFromCivil(*o.to);
+    settings.firstDay = pppsim::DaysFromCivil(*o.from);
+    settings.lastDay = pppsim::DaysFromCivil(*o.to);
     settings.seed = o.seed.value_or(1);
     if (settings.lastDay < settings.firstDay)
-        usage();
+        Usage();
 
     try {
         pppsim::LockedAppend file(*o.out);
-        const pppsim::SimResult result = pppsim::generateLog(settings, file);
-        file.finish();
+        const pppsim::SimResult result = pppsim::GenerateLog(settings, file);
+        file.Finish();
         if (result.compressed)
             std::fprintf(stderr, "ppplog-sim: note: date range too short for %llu connections;"
                                  " durations were shortened to fit\n",
