@@ -19,8 +19,7 @@ auto WithMachineKey(Registry& registry, std::string_view keyPath, Action action)
 
 std::int32_t QueryValue(Registry& registry, Registry::Handle key, std::string_view name, RegistryValue& value) {
   std::uint32_t type = 0, size = 0;
-  if (const std::int32_t code = registry.QueryValue(key, name, type, nullptr, size); code != ERROR_SUCCESS)
-    return code;
+  if (const std::int32_t code = registry.QueryValue(key, name, type, nullptr, size); code != ERROR_SUCCESS) return code;
   if (type == REG_SZ) {
     std::string buffer(size, '\0');
     const std::int32_t code = registry.QueryValue(key, name, type, &buffer, size);
@@ -73,16 +72,14 @@ std::int32_t SetValue(Registry& registry, Registry::Handle key, std::string_view
 
 std::int32_t GetMachineValue(Registry& registry, std::string_view keyPath, std::string_view name,
                              RegistryValue& value) {
-  return WithMachineKey(registry, keyPath, [&](Registry::Handle key, bool) {
-    return QueryValue(registry, key, name, value);
-  });
+  return WithMachineKey(registry, keyPath,
+                        [&](Registry::Handle key, bool) { return QueryValue(registry, key, name, value); });
 }
 
 std::int32_t SetMachineValue(Registry& registry, std::string_view keyPath, std::string_view name,
                              const RegistryValue& value, std::uint32_t type) {
-  return WithMachineKey(registry, keyPath, [&](Registry::Handle key, bool) {
-    return SetValue(registry, key, name, type, value);
-  });
+  return WithMachineKey(registry, keyPath,
+                        [&](Registry::Handle key, bool) { return SetValue(registry, key, name, type, value); });
 }
 
 bool MachineKeyMatches(Registry& registry, std::string_view keyPath, std::string_view mustExist,

@@ -21,8 +21,7 @@ std::int32_t QueryValue(Registry& registry, Registry::Handle key, std::string_vi
 std::int32_t SetValue(Registry& registry, Registry::Handle key, std::string_view name, std::uint32_t type,
                       const RegistryValue& value);
 // Open, query, close under HKEY_LOCAL_MACHINE; the code of the query.
-std::int32_t GetMachineValue(Registry& registry, std::string_view keyPath, std::string_view name,
-                             RegistryValue& value);
+std::int32_t GetMachineValue(Registry& registry, std::string_view keyPath, std::string_view name, RegistryValue& value);
 // Open, write, close under HKEY_LOCAL_MACHINE; 0 only when the value was written.
 std::int32_t SetMachineValue(Registry& registry, std::string_view keyPath, std::string_view name,
                              const RegistryValue& value, std::uint32_t type);

@@ -3,9 +3,9 @@
 #include <csignal>
 
 #include "app/ui/AppServices.h"
+#include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
 #include "app/ui/QtMessageBoxes.h"
-#include "app/ui/MainWindow.h"
 
 int main(int argc, char** argv) {
   // Past a file size limit a write must fail as on a full disk, which the import

@@ -2,9 +2,7 @@
 
 #include "costs/RegionalNumber.h"
 
-std::string ConnectTimeText(const CostSettings& settings) {
-  return std::to_string(settings.additionalConnectSeconds);
-}
+std::string ConnectTimeText(const CostSettings& settings) { return std::to_string(settings.additionalConnectSeconds); }
 
 bool TakeConnectTime(std::string_view text, CostSettings& settings, std::string_view separator) {
   const auto seconds = ParseRegionalInt16(text, separator);

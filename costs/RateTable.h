@@ -14,8 +14,8 @@ class RateTable {
   static constexpr int kGridTop = 18;
   static constexpr int kCellWidth = 16;
   static constexpr int kCellHeight = 14;
-  static constexpr int kGridRight = kGridLeft + 24 * kCellWidth;   // 416
-  static constexpr int kGridBottom = kGridTop + 7 * kCellHeight;   // 116
+  static constexpr int kGridRight = kGridLeft + 24 * kCellWidth;  // 416
+  static constexpr int kGridBottom = kGridTop + 7 * kCellHeight;  // 116
 
   // When true, every change of a cell or a colour is drawn at once.
   bool autoRedraw = false;
@@ -49,7 +49,7 @@ class RateTable {
   void DrawCell(int hour, int day);
 
   Surface* surface_ = nullptr;
-  std::array<Color, 4> rateColors_{};  // zones 1 to 3; element 0 unused
+  std::array<Color, 4> rateColors_{};                    // zones 1 to 3; element 0 unused
   std::array<std::array<std::int16_t, 8>, 24> codes_{};  // [hour][day], day 1 to 7
   std::array<std::string, 7> dayNames_{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 };

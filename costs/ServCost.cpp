@@ -4,8 +4,8 @@
 
 #include "costs/RoundToMoney.h"
 
-std::optional<Money> CalcServCost(const CostSettings& settings, std::int32_t lengthSeconds,
-                                  std::int32_t transmitted, std::int32_t received) {
+std::optional<Money> CalcServCost(const CostSettings& settings, std::int32_t lengthSeconds, std::int32_t transmitted,
+                                  std::int32_t received) {
   std::int64_t seconds = std::max<std::int64_t>(lengthSeconds, 0);
   if (settings.servRoundsUpToMinutes && seconds % 60 != 0) seconds += 60 - seconds % 60;
   constexpr std::int64_t kBytesPerMegabyte = 1000000;

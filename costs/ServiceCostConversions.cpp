@@ -27,8 +27,8 @@ std::string PatternText(Money amount, int minDecimals, std::string_view separato
 
 // numerator / denominator ten-thousandths, rounded once, exactly, to the
 // pattern's last decimal, and written in the pattern.
-std::optional<FormattedMoney> Patterned(Int128 numerator, std::int64_t denominator, int minDecimals,
-                                        int maxDecimals, std::string_view separator) {
+std::optional<FormattedMoney> Patterned(Int128 numerator, std::int64_t denominator, int minDecimals, int maxDecimals,
+                                        std::string_view separator) {
   const std::int64_t step = PowerOfTen(kMoneyDecimals - maxDecimals);
   const auto steps = RoundToMoney(numerator, denominator * step);
   if (!steps) return std::nullopt;

@@ -25,7 +25,8 @@ std::optional<ImportJournal> ImportJournal::Parse(const std::string& text) {
     return std::nullopt;
   }
   const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), journal.length);
-  if (r.ec != std::errc{} || r.ptr == rest.data() || std::string_view(r.ptr, static_cast<std::size_t>(rest.data() + rest.size() - r.ptr)) != "\n")
+  if (r.ec != std::errc{} || r.ptr == rest.data() ||
+      std::string_view(r.ptr, static_cast<std::size_t>(rest.data() + rest.size() - r.ptr)) != "\n")
     return std::nullopt;
   return journal;
 }

@@ -74,7 +74,8 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
   dropped_ = 0;
   const bool quoted = buffer_[pos_] == '"';
   if (quoted) {
-    const std::size_t close = Find(pos_ + 1, [](char ch) { return ch == '"'; }, error);
+    const std::size_t close = Find(
+        pos_ + 1, [](char ch) { return ch == '"'; }, error);
     if (error != FileError::None) return false;
     const std::size_t stop = close == kNotFound ? end_ : close;
     // Keep the text apart: looking for the delimiter may move, grow or thin the buffer.
@@ -86,8 +87,8 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
       return true;
     }
     // Whatever stands between the closing quote and the next delimiter is dropped.
-    const std::size_t delimiter =
-        Find(close + 1, [](char ch) { return ch == ',' || IsLineEnd(ch); }, error);
+    const std::size_t delimiter = Find(
+        close + 1, [](char ch) { return ch == ',' || IsLineEnd(ch); }, error);
     if (error != FileError::None) return false;
     if (delimiter == kNotFound) {
       pos_ = end_;
@@ -97,11 +98,12 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
     pos_ = delimiter + 1;
     return true;
   }
-  const std::size_t delimiter = Find(pos_, [](char ch) { return ch == ',' || IsLineEnd(ch); }, error);
+  const std::size_t delimiter = Find(
+      pos_, [](char ch) { return ch == ',' || IsLineEnd(ch); }, error);
   if (error != FileError::None) return false;
   const std::size_t stop = delimiter == kNotFound ? end_ : delimiter;
-  std::string_view text = dropped_ || stop - pos_ > maxItem_ ? std::string_view()
-                                                              : std::string_view(buffer_.data() + pos_, stop - pos_);
+  std::string_view text =
+      dropped_ || stop - pos_ > maxItem_ ? std::string_view() : std::string_view(buffer_.data() + pos_, stop - pos_);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   item = text;
   if (delimiter == kNotFound) {

@@ -30,9 +30,9 @@ class ItemReader {
   File& file_;
   std::size_t maxItem_;
   std::vector<char> buffer_;
-  std::string quoted_;  // the text of the last quoted item
-  std::size_t pos_ = 0;  // next unread byte
-  std::size_t end_ = 0;  // bytes in buffer_
+  std::string quoted_;       // the text of the last quoted item
+  std::size_t pos_ = 0;      // next unread byte
+  std::size_t end_ = 0;      // bytes in buffer_
   std::size_t dropped_ = 0;  // bytes of an over-long item thrown away
   bool eof_ = false;
   bool skipLineFeed_ = false;  // the last item ended at a CR; a following LF belongs to it

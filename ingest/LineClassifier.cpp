@@ -20,8 +20,7 @@ constexpr std::array kPrefixes = {
     Prefix{"IPCP : Layer started.", "IPCP : Layer started.", EV_IPCP_STARTED},
     Prefix{"Remote access driver log opened.", "Microsoft Dial Up Agapter log opened.", EV_LOG_OPENED},
     Prefix{"Remote access driver log closed.", "Microsoft Dial Up Adapter log closed.", EV_LOG_CLOSED},
-    Prefix{"Remote access driver is shutting down.", "Remote access driver is shutting down.",
-           EV_DRIVER_SHUTDOWN},
+    Prefix{"Remote access driver is shutting down.", "Remote access driver is shutting down.", EV_DRIVER_SHUTDOWN},
     Prefix{"LCP : Layer up.", "LCP : Layer up.", EV_LCP_UP},
     Prefix{"LCP : Layer down.", "LCP : Layer down.", EV_LCP_DOWN},
     Prefix{"Bytes Received", "Bytes Received", EV_BYTES_RECEIVED},
@@ -36,8 +35,7 @@ constexpr std::array kPrefixes = {
     Prefix{"Framing Errors", "Framing Errors", EV_FRAMING_ERRORS},
     Prefix{"Buffer Overrun Errors", "Buffer Overrun Errors", EV_BUFFER_OVERRUN_ERRORS},
     Prefix{"Incomplete Packets", "Incomplete Packets", EV_INCOMPLETE_PACKETS},
-    Prefix{"IPCP : Received and accepted IP address of", "IPCP : Received and accepted IP address of",
-           EV_IP_ACCEPTED},
+    Prefix{"IPCP : Received and accepted IP address of", "IPCP : Received and accepted IP address of", EV_IP_ACCEPTED},
     Prefix{"IPCP : Changing IP address from", "IPCP : Changing IP address from", EV_IP_CHANGING},
     Prefix{"IPCP : IP address is", "IPCP : IP address is", EV_IP_ADDRESS},
 };
@@ -82,8 +80,7 @@ std::int16_t ClassifyLine(std::string_view message, int dialect) {
   if (dialect != 1 && dialect != 2) return EV_NONE;
   for (const Prefix& p : kPrefixes) {
     const std::string_view text = dialect == 1 ? p.dialect1 : p.dialect2;
-    if (message.starts_with(text))
-      return static_cast<std::int16_t>(p.code + (dialect == 2 ? DIALECT2_OFFSET : 0));
+    if (message.starts_with(text)) return static_cast<std::int16_t>(p.code + (dialect == 2 ? DIALECT2_OFFSET : 0));
   }
   return EV_NONE;
 }

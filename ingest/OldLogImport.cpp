@@ -51,7 +51,8 @@ bool ReadOldLog(FileSystem& fs, const std::string& path, std::vector<OldLogRecor
     if (when && more) {
       records.emplace_back(*when, std::string(text));
       const auto count = static_cast<std::int64_t>(records.size());
-      if (step == 0 || count % step == 0) status.SetValue(static_cast<std::int32_t>(std::min<std::int64_t>(count, INT32_MAX)));
+      if (step == 0 || count % step == 0)
+        status.SetValue(static_cast<std::int32_t>(std::min<std::int64_t>(count, INT32_MAX)));
     }
     if (!more) break;
   }
@@ -133,8 +134,8 @@ void Convert(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, Progress& 
     boxes.Show(kOtherError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
     return;
   }
-  if (!ConvertOldLog(fs, JoinPath(dir, kOldLogName), temp, "Reading old log..",
-                     "Analyzing and writing imported log..", status)) {
+  if (!ConvertOldLog(fs, JoinPath(dir, kOldLogName), temp, "Reading old log..", "Analyzing and writing imported log..",
+                     status)) {
     boxes.Show(kReadError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
     status.SetText("");
     return;
@@ -169,14 +170,17 @@ void ImportOldLog(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, Progr
   }
   for (;;) {
     if (!fs.Exists(JoinPath(dir, kOldLogName))) return;
-    const MessageAnswer answer = boxes.Show(kQuestion, MessageIcon::Question, MessageButtons::YesNoCancel, MessageAnswer::Yes);
+    const MessageAnswer answer =
+        boxes.Show(kQuestion, MessageIcon::Question, MessageButtons::YesNoCancel, MessageAnswer::Yes);
     if (answer == MessageAnswer::Yes) {
       Convert(fs, system, boxes, status);
       return;
     }
     if (answer != MessageAnswer::No) break;
-    if (boxes.Show(kRemoveQuestion, MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Ok) == MessageAnswer::Ok) {
-      if (!RetireOldLog(fs, dir)) boxes.Show(kOtherError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+    if (boxes.Show(kRemoveQuestion, MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Ok) ==
+        MessageAnswer::Ok) {
+      if (!RetireOldLog(fs, dir))
+        boxes.Show(kOtherError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
       break;
     }
     // Cancel: the first question comes back.

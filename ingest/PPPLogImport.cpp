@@ -59,9 +59,7 @@ class Importer {
 
  private:
   // No driver log and nothing left behind by a killed import.
-  bool NothingToImport() {
-    return !fs_.Exists(driverLog_) && !fs_.Exists(pendingLog_) && !fs_.Exists(journal_);
-  }
+  bool NothingToImport() { return !fs_.Exists(driverLog_) && !fs_.Exists(pendingLog_) && !fs_.Exists(journal_); }
 
   bool CutSessionLog(std::uint64_t length) {
     const auto size = fs_.FileSize(sessionLog_);

@@ -6,16 +6,9 @@ void CopyFromPage(int activeTab, Grid& logGrid, Grid& summaryGrid, const Statist
                   Clipboard& clipboard) {
   clipboard.Clear();
   switch (activeTab) {
-    case kTabLog:
-      clipboard.SetText(GridSelectionText(logGrid));
-      break;
-    case kTabStatistics:
-      clipboard.SetText(StatisticsPageText(statistics));
-      break;
-    case kTabSummary:
-      clipboard.SetText(GridSelectionText(summaryGrid));
-      break;
-    default:
-      break;
+    case kTabLog: clipboard.SetText(GridSelectionText(logGrid)); break;
+    case kTabStatistics: clipboard.SetText(StatisticsPageText(statistics)); break;
+    case kTabSummary: clipboard.SetText(GridSelectionText(summaryGrid)); break;
+    default: break;
   }
 }

@@ -34,7 +34,7 @@ std::string ByteCount(std::int32_t n) { return " " + std::to_string(n); }
 
 Cells SessionCells(const SessionRecord& r, const RegionalFormats& formats) {
   return {DateAndTime(r.startTime, formats), DateAndTime(r.endTime, formats), r.lengthText.value_or(""),
-          ByteCount(r.transmitted), ByteCount(r.received), CurrencyText(r.commCost, formats),
+          ByteCount(r.transmitted),          ByteCount(r.received),           CurrencyText(r.commCost, formats),
           CurrencyText(r.servCost, formats)};
 }
 

@@ -25,9 +25,8 @@ class Registry {
   // Opens a key below HKEY_LOCAL_MACHINE; ERROR_FILE_NOT_FOUND when it does not exist.
   virtual std::int32_t OpenKey(std::string_view path, std::uint32_t access, Handle& key) = 0;
   // The value's type and size in bytes; with data, also its bytes.
-  virtual std::int32_t QueryValue(Handle key, std::string_view name, std::uint32_t& type,
-                                  std::string* data, std::uint32_t& size) = 0;
-  virtual std::int32_t SetValue(Handle key, std::string_view name, std::uint32_t type,
-                                std::string_view data) = 0;
+  virtual std::int32_t QueryValue(Handle key, std::string_view name, std::uint32_t& type, std::string* data,
+                                  std::uint32_t& size) = 0;
+  virtual std::int32_t SetValue(Handle key, std::string_view name, std::uint32_t type, std::string_view data) = 0;
   virtual void CloseKey(Handle key) = 0;
 };

@@ -12,14 +12,25 @@ struct Color {
   SystemColor systemColor = SystemColor::WindowText;
   std::uint8_t r = 0, g = 0, b = 0;
 
-  static constexpr Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return Color{false, SystemColor::WindowText, r, g, b}; }
+  static constexpr Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return Color{false, SystemColor::WindowText, r, g, b};
+  }
   static constexpr Color System(SystemColor c) { return Color{true, c, 0, 0, 0}; }
   friend bool operator==(const Color&, const Color&) = default;
 };
 
 inline constexpr Color kLightGrey = Color::Rgb(192, 192, 192);
 
-enum class FillStyle { Solid, Transparent, Horizontal, Vertical, UpwardDiagonal, DownwardDiagonal, Cross, DiagonalCross };
+enum class FillStyle {
+  Solid,
+  Transparent,
+  Horizontal,
+  Vertical,
+  UpwardDiagonal,
+  DownwardDiagonal,
+  Cross,
+  DiagonalCross
+};
 
 struct FontSpec {
   std::string name;  // empty: the surface's default font

@@ -28,8 +28,7 @@ std::optional<DecimalText> SplitDecimal(std::string_view text, std::string_view 
   const auto at = text.find(separator);
   d.whole = text.substr(0, at);
   if (at != std::string_view::npos) d.fraction = text.substr(at + separator.size());
-  if ((d.whole.empty() && d.fraction.empty()) || !AllDigits(d.whole) || !AllDigits(d.fraction))
-    return std::nullopt;
+  if ((d.whole.empty() && d.fraction.empty()) || !AllDigits(d.whole) || !AllDigits(d.fraction)) return std::nullopt;
   return d;
 }
 
@@ -51,7 +50,6 @@ std::optional<std::int64_t> ScaledDecimal(const DecimalText& d, std::size_t deci
     if (rest[0] > '5' || (rest[0] == '5' && (beyondHalf || v % 2 != 0))) v += 1;
   }
   if (d.negative) v = -v;
-  if (v < std::numeric_limits<std::int64_t>::min() || v > std::numeric_limits<std::int64_t>::max())
-    return std::nullopt;
+  if (v < std::numeric_limits<std::int64_t>::min() || v > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
   return static_cast<std::int64_t>(v);
 }

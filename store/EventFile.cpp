@@ -1,8 +1,8 @@
 #include "store/EventFile.h"
 
 namespace {
-constexpr std::size_t kReadBlock = kLogEventSize * 65536;     // about 900 KB
-constexpr std::size_t kWriteBlock = kLogEventSize * 16384;    // about 230 KB
+constexpr std::size_t kReadBlock = kLogEventSize * 65536;   // about 900 KB
+constexpr std::size_t kWriteBlock = kLogEventSize * 16384;  // about 230 KB
 }  // namespace
 
 bool ForEachEventBlock(FileSystem& fs, const std::string& path,
@@ -26,8 +26,8 @@ bool ForEachEventBlock(FileSystem& fs, const std::string& path,
       if (auto event = DecodeLogEvent(buffer.data() + at)) block.push_back(*event);
     sink(block.data(), block.size());
     // Keep a record split across two reads for the next round.
-    std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(whole),
-              buffer.begin() + static_cast<std::ptrdiff_t>(filled), buffer.begin());
+    std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(whole), buffer.begin() + static_cast<std::ptrdiff_t>(filled),
+              buffer.begin());
     filled -= whole;
   }
   return true;
@@ -46,8 +46,7 @@ EventAppender::EventAppender(std::unique_ptr<File> file, std::uint64_t position)
   pending_.reserve(kWriteBlock);
 }
 
-std::unique_ptr<EventAppender> EventAppender::Open(FileSystem& fs, const std::string& path,
-                                                   FileError& error) {
+std::unique_ptr<EventAppender> EventAppender::Open(FileSystem& fs, const std::string& path, FileError& error) {
   auto file = fs.OpenWrite(path, error);
   if (!file) return nullptr;
   const auto size = file->Size();

@@ -23,8 +23,7 @@ struct RoleTable {
     for (int offset : {0, DIALECT2_OFFSET}) {
       role[EV_BYTES_RECEIVED + offset] = Role::Received;
       role[EV_BYTES_TRANSMITTED + offset] = Role::Transmitted;
-      for (int code = EV_CRC_ERRORS; code <= EV_INCOMPLETE_PACKETS; ++code)
-        role[code + offset] = Role::ErrorCounter;
+      for (int code = EV_CRC_ERRORS; code <= EV_INCOMPLETE_PACKETS; ++code) role[code + offset] = Role::ErrorCounter;
     }
   }
   constexpr Role Of(int code) const { return code >= 0 && code < 512 ? role[code] : Role::None; }
@@ -78,18 +77,13 @@ void SessionTableBuilder::Add(const LogEvent& event) {
       current->endTime = event.dtEventTime;
       open_ = false;
       break;
-    case Role::Received:
-      current->received = event.value;
-      break;
-    case Role::Transmitted:
-      current->transmitted = event.value;
-      break;
+    case Role::Received: current->received = event.value; break;
+    case Role::Transmitted: current->transmitted = event.value; break;
     case Role::ErrorCounter:
       if (event.value < std::numeric_limits<std::int16_t>::min() ||
           event.value > std::numeric_limits<std::int16_t>::max())
         ok_ = false;
-      else
-        ErrorCounter(*current, event.code) = static_cast<std::int16_t>(event.value);
+      else ErrorCounter(*current, event.code) = static_cast<std::int16_t>(event.value);
       break;
     default:  // a start while a connection is open that is no restart
       break;

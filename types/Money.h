@@ -15,7 +15,10 @@ struct Money {
   friend auto operator<=>(const Money&, const Money&) = default;
   friend Money operator+(Money a, Money b) { return Money{a.units + b.units}; }
   friend Money operator-(Money a, Money b) { return Money{a.units - b.units}; }
-  Money& operator+=(Money b) { units += b.units; return *this; }
+  Money& operator+=(Money b) {
+    units += b.units;
+    return *this;
+  }
 };
 
 // Rounds to four decimals, halves to even. Nothing for NaN, infinities and

@@ -7,7 +7,11 @@ const std::string kEmpty;
 }
 
 Grid::Grid(std::size_t cols, std::size_t rows)
-    : cols_(cols), rows_(rows), cells_(cols * rows), rowHeights_(rows, 0), colWidths_(cols, 0),
+    : cols_(cols),
+      rows_(rows),
+      cells_(cols * rows),
+      rowHeights_(rows, 0),
+      colWidths_(cols, 0),
       colAlign_(cols, kAlignDefault) {}
 
 void Grid::SetCols(std::size_t cols) {

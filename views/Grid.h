@@ -35,8 +35,12 @@ class Grid {
 
   std::size_t Row() const { return row_; }
   std::size_t Col() const { return col_; }
-  void SetRow(std::size_t row) { if (row < rows_) row_ = row; }
-  void SetCol(std::size_t col) { if (col < cols_) col_ = col; }
+  void SetRow(std::size_t row) {
+    if (row < rows_) row_ = row;
+  }
+  void SetCol(std::size_t col) {
+    if (col < cols_) col_ = col;
+  }
   // The current cell.
   const std::string& Text() const { return Cell(row_, col_); }
   void SetText(std::string text);

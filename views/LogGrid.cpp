@@ -24,8 +24,12 @@ std::string LogGridRow(const SessionRecord& r, const RegionalFormats& formats) {
 
 void SetUpLogGrid(Grid& grid) {
   LayOutGrid(grid,
-             {{"Starting Time", 2000}, {"Session Length", 1000}, {"Transmitted [bytes]", 1200},
-              {"Received [bytes]", 1200}, {"Tele Com. Costs", 1000}, {"Service Costs", 1000}},
+             {{"Starting Time", 2000},
+              {"Session Length", 1000},
+              {"Transmitted [bytes]", 1200},
+              {"Received [bytes]", 1200},
+              {"Tele Com. Costs", 1000},
+              {"Service Costs", 1000}},
              2);
   grid.SetRowHeight(0, 2 * 255);  // the title row is twice the default height
 }
@@ -66,6 +70,6 @@ std::optional<SessionSums> SumSessions(const SessionTable& table, std::int64_t f
   sums.commCosts = CurrencyText(comm, formats);
   sums.servCosts = CurrencyText(serv, formats);
   sums.span = DateAndTime(table[static_cast<std::size_t>(from)].startTime, formats) + "  -  " +
-               DateAndTime(table[static_cast<std::size_t>(to)].endTime, formats);
+              DateAndTime(table[static_cast<std::size_t>(to)].endTime, formats);
   return sums;
 }

@@ -31,7 +31,8 @@ struct StatisticsTexts {
   std::string longestStart, longestEnd, longestMinutes;
   std::string shortestStart, shortestEnd, shortestMinutes;
   std::string averageMinutes, sessions;
-  std::string crcErrors, timeoutErrors, alignmentErrors, overrunErrors, framingErrors, bufferOverrunErrors, incompletePackets;
+  std::string crcErrors, timeoutErrors, alignmentErrors, overrunErrors, framingErrors, bufferOverrunErrors,
+      incompletePackets;
   friend bool operator==(const StatisticsTexts&, const StatisticsTexts&) = default;
 };
 StatisticsTexts ShowStatistics(const StatisticsRecord& stats, const RegionalFormats& formats);

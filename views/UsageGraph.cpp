@@ -25,7 +25,7 @@ std::string Trim(const std::string& s) {
 UsageGraph::UsageGraph(const RegionalFormats& regional) : formats_(regional), months_(1) {}
 
 void UsageGraph::AddMonth(int month, int /*year*/, std::int64_t usageMinutes, std::int64_t transmitted,
-                        std::int64_t received) {
+                          std::int64_t received) {
   if (month > 12 || month <= 0) return;
   GraphMonth& last = months_.back();
   last.month = static_cast<std::int16_t>(month);
@@ -126,8 +126,7 @@ void UsageGraph::DrawAxes(std::int64_t p, std::int64_t q) {
     const std::string minutes = std::to_string(p / 5 * i);
     surface_->Text(left - surface_->TextWidth(minutes) - 5 * px, y - surface_->TextHeight(minutes) / 2, minutes);
     const std::string bytes =
-        FormatScaleBytes(static_cast<std::int64_t>(std::nearbyint(static_cast<double>(q) / 5 * i)), q, formats_)
-            .number;
+        FormatScaleBytes(static_cast<std::int64_t>(std::nearbyint(static_cast<double>(q) / 5 * i)), q, formats_).number;
     surface_->Text(left + width_, y - surface_->TextHeight(bytes) / 2, bytes);
   }
   SetDrawStyle(DrawStyle::Dot);

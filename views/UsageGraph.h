@@ -29,8 +29,7 @@ class UsageGraph {
   void Output(PenSurface* surface) { surface_ = surface; }
   // Fills the trailing entry and appends the next month as the new, empty one.
   // A month outside 1..12 changes nothing; year is not used.
-  void AddMonth(int month, int year, std::int64_t usageMinutes, std::int64_t transmitted,
-                std::int64_t received);
+  void AddMonth(int month, int year, std::int64_t usageMinutes, std::int64_t transmitted, std::int64_t received);
   // Back to the single empty entry, then draws the empty graph.
   void Clear();
   void DrawLegends();

@@ -66,9 +66,11 @@ void QtSurface::Line(double x1, double y1, double x2, double y2, Color color) {
     const QRect r = QRect(QPoint(std::min(a, c), std::min(b, d)), QPoint(std::max(a, c), std::max(b, d)));
     QRect drawn = r;
     if (b == d && a != c) {
-      if (c > a) drawn.setRight(c - 1); else drawn.setLeft(c + 1);
+      if (c > a) drawn.setRight(c - 1);
+      else drawn.setLeft(c + 1);
     } else if (a == c && b != d) {
-      if (d > b) drawn.setBottom(d - 1); else drawn.setTop(d + 1);
+      if (d > b) drawn.setBottom(d - 1);
+      else drawn.setTop(d + 1);
     }
     if (a != c || b != d) p.fillRect(drawn, ToQColor(color));
     return;
@@ -87,7 +89,7 @@ void QtSurface::Box(double x1, double y1, double x2, double y2, Color border, Fi
   const QRect r(QPoint(std::min(X(x1), X(x2)), std::min(Y(y1), Y(y2))),
                 QPoint(std::max(X(x1), X(x2)), std::max(Y(y1), Y(y2))));
   QPainter p(&image_);
-  static const Qt::BrushStyle kStyles[] = {Qt::SolidPattern, Qt::NoBrush,   Qt::HorPattern,   Qt::VerPattern,
+  static const Qt::BrushStyle kStyles[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
                                            Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
   p.fillRect(r, QBrush(ToQColor(fill), kStyles[static_cast<int>(style)]));
   p.setPen(QPen(ToQColor(border), drawWidth_ > 1 ? drawWidth_ : 0));

@@ -1,8 +1,8 @@
 // The first activation of the main window, and the logging state it shows.
+#include "adapter/DialUpAdapter.h"
 #include "app/core/LoggingIndicator.h"
 #include "app/core/MainWindowModel.h"
 #include "app/core/Messages.h"
-#include "adapter/DialUpAdapter.h"
 #include "costs/SettingsFlag.h"
 
 void MainWindowModel::Activate() {
@@ -28,9 +28,9 @@ void MainWindowModel::ShowLoggingState(bool on) {
 }
 
 void MainWindowModel::ShowStartLoggingState() {
-  const bool firstStart = !ParseSettingsFlag(settings_.ReadText(kStateSection, kFirstStartKey, ""),
-                                             formats_.DecimalSeparator())
-                               .value_or(false);
+  const bool firstStart =
+      !ParseSettingsFlag(settings_.ReadText(kStateSection, kFirstStartKey, ""), formats_.DecimalSeparator())
+           .value_or(false);
   if (firstStart) settings_.Write(kStateSection, kFirstStartKey, FormatSettingsFlag(true));
   bool on = false;
   if (GetPPPLogging(registry_, on)) {

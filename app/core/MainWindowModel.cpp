@@ -49,7 +49,8 @@ void MainWindowModel::UpdateLog() {
 }
 
 void MainWindowModel::Exit() {
-  SaveSelection(settings_, SelectionSettings{controls_.periodOption, controls_.fromBox, controls_.toBox, controls_.endOfLogBox});
+  SaveSelection(settings_,
+                SelectionSettings{controls_.periodOption, controls_.fromBox, controls_.toBox, controls_.endOfLogBox});
   view_.Quit();
 }
 

@@ -74,8 +74,7 @@ void MainWindowModel::SetEnd(bool checked) {
 
 void MainWindowModel::RestorePeriod() {
   const SelectionSettings saved = LoadSelection(settings_, formats_);
-  if (!saved.periodShownAtExit || !ValidatePeriod(saved.fromText, saved.toText, saved.toEndOfLog, formats_))
-    return;
+  if (!saved.periodShownAtExit || !ValidatePeriod(saved.fromText, saved.toText, saved.toEndOfLog, formats_)) return;
   restoring_ = true;
   FromTextChanged(saved.fromText);
   ToTextChanged(saved.toText);

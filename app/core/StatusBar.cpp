@@ -51,8 +51,8 @@ void StatusBar::DrawBar() {
   surface_->FillBox(barLeft_, py, barLeft_ + barWidth_, h, surface_->BackColor());
   if (value_ > min_ && max_ != min_) {
     const double filled = Round(static_cast<double>(value_ - min_) / (static_cast<double>(max_) - min_) * barWidth_);
-    surface_->FillBox(Round(barLeft_ + px), Round(kTop + py), Round(barLeft_ + filled),
-                       Round(h - kBottomMargin - py), kSelection);
+    surface_->FillBox(Round(barLeft_ + px), Round(kTop + py), Round(barLeft_ + filled), Round(h - kBottomMargin - py),
+                      kSelection);
   }
   Draw3DFrame(barLeft_, kTop, barLeft_ + barWidth_, PanelBottom());
   surface_->Show();

@@ -2,7 +2,12 @@
 
 void SetUpSumGrid(Grid& grid) {
   LayOutGrid(grid,
-             {{"Month", 1350}, {"Usage", 1000}, {"Com. Costs", 1000}, {"Serv. Costs", 1000}, {"Sum", 1000},
-              {"Transmitted", 1000}, {"Received", 1000}},
+             {{"Month", 1350},
+              {"Usage", 1000},
+              {"Com. Costs", 1000},
+              {"Serv. Costs", 1000},
+              {"Sum", 1000},
+              {"Transmitted", 1000},
+              {"Received", 1000}},
              8);
 }

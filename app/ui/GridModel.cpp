@@ -19,7 +19,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   const auto row = static_cast<std::size_t>(index.row()) + 1, col = static_cast<std::size_t>(index.column());
   if (role == Qt::DisplayRole) return QString::fromStdString(grid_.Cell(row, col));
   if (role == Qt::TextAlignmentRole) {
-    const Qt::Alignment align = grid_.ColAlignment(col) == kAlignCentre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment align =
+        grid_.ColAlignment(col) == kAlignCentre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     return QVariant::fromValue(align);
   }
   return {};

@@ -155,7 +155,6 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   // Rows are what the log grid selects: Home and End go to its first and last row.
-  if (selects_ == Selects::Rows && (action == MoveHome || action == MoveEnd))
-    modifiers |= Qt::ControlModifier;
+  if (selects_ == Selects::Rows && (action == MoveHome || action == MoveEnd)) modifiers |= Qt::ControlModifier;
   return QTableView::moveCursor(action, modifiers);
 }

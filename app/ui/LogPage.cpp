@@ -30,7 +30,8 @@ QStringList WidestDateTimes(const RegionalFormats& formats) {
 
 }  // namespace
 
-LogPage::LogPage(Grid& grid, QWidget* parent) : QWidget(parent), logGrid_(new GridView(grid, this, GridView::Selects::Rows)) {
+LogPage::LogPage(Grid& grid, QWidget* parent)
+    : QWidget(parent), logGrid_(new GridView(grid, this, GridView::Selects::Rows)) {
   logGrid_->setObjectName(QStringLiteral("grdTime"));
   logGrid_->setGeometry(TwipsRect(60, 60, 7635, 4335));
 

@@ -9,13 +9,13 @@
 #include <QTimer>
 
 #include "app/core/TabStrip.h"
+#include "app/ui/AboutBox.h"
 #include "app/ui/GridView.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/LogPage.h"
 #include "app/ui/PageBorder.h"
 #include "app/ui/PeriodFrame.h"
 #include "app/ui/StatisticsPage.h"
-#include "app/ui/AboutBox.h"
 #include "costs/ui/CommunicationCostsDialog.h"
 #include "costs/ui/OptionsDialog.h"
 #include "costs/ui/ServiceCostsDialog.h"
@@ -47,14 +47,13 @@ int ButtonCode(Qt::MouseButton button) {
 }  // namespace
 
 MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services),
       messages_(messages),
       statusTimer_([this] { model_.StatusTimerFired(); }),
-      model_(MainWindowServices{services.fs, services.system, services.registry, services.settings,
-                                services.formats, messages, statusTimer_},
+      model_(MainWindowServices{services.fs, services.system, services.registry, services.settings, services.formats,
+                                messages, statusTimer_},
              *this),
       graph_(services.formats) {
   InitHelp(this);
@@ -183,8 +182,7 @@ void MainWindow::CreateControls(QWidget* client) {
   graphPicture_->setObjectName(QStringLiteral("picGraph"));
   graphPicture_->move(Px(120), Px(2220));
   pages_ = {logPage_, statisticsPage_, summary};
-  for (std::size_t n = 0; n < pages_.size(); ++n)
-    pages_[n]->setObjectName(QStringLiteral("picContain%1").arg(n));
+  for (std::size_t n = 0; n < pages_.size(); ++n) pages_[n]->setObjectName(QStringLiteral("picContain%1").arg(n));
 
   for (std::size_t n = 0; n < tabPictures_.size(); ++n) {
     // Placed 24 pixels above the page outline, so the front tab opens into the page.
@@ -218,8 +216,8 @@ void MainWindow::CreateControls(QWidget* client) {
           &QPushButton::clicked, this, [this] { model_.ClearLog(); });
   connect(Button(client, "cmdPrint", QStringLiteral("&Print Log"), TwipsRect(8040, 3060, 1335, 435)),
           &QPushButton::clicked, this, [this] { Print(); });
-  connect(Button(client, "cmdExit", QStringLiteral("E&xit"), TwipsRect(8040, 5580, 1335, 495)),
-          &QPushButton::clicked, this, [this] { model_.Exit(); });
+  connect(Button(client, "cmdExit", QStringLiteral("E&xit"), TwipsRect(8040, 5580, 1335, 495)), &QPushButton::clicked,
+          this, [this] { model_.Exit(); });
 
   statusBarPicture_ = new QtSurface(client, Px(9435), Px(315), 9435, 315);
   statusBarPicture_->setObjectName(QStringLiteral("picStatBar"));
@@ -231,16 +229,16 @@ void MainWindow::OpenSettingsDialog(SettingsDialog which) {
   std::unique_ptr<QDialog> dialog;
   switch (which) {
     case SettingsDialog::ServiceCosts:
-      dialog = std::make_unique<ServiceCostsDialog>(costs, services_.settings, services_.formats, messages_, model_.settingsSaved,
-                                           this);
+      dialog = std::make_unique<ServiceCostsDialog>(costs, services_.settings, services_.formats, messages_,
+                                                    model_.settingsSaved, this);
       break;
     case SettingsDialog::CommunicationCosts:
-      dialog = std::make_unique<CommunicationCostsDialog>(costs, services_.settings, services_.formats, messages_, model_.settingsSaved,
-                                           this);
+      dialog = std::make_unique<CommunicationCostsDialog>(costs, services_.settings, services_.formats, messages_,
+                                                          model_.settingsSaved, this);
       break;
     case SettingsDialog::Options:
       dialog = std::make_unique<OptionsDialog>(costs, services_.settings, services_.formats, messages_,
-                                            model_.settingsSaved, this);
+                                               model_.settingsSaved, this);
       break;
   }
   dialog->exec();
@@ -265,8 +263,8 @@ void MainWindow::Print() {
 }
 
 void MainWindow::Copy() {
-  CopyFromPage(model_.ActiveTab(), model_.logGrid, model_.summaryGrid, ::ShowStatistics(model_.Statistics(), services_.formats),
-               clipboard_);
+  CopyFromPage(model_.ActiveTab(), model_.logGrid, model_.summaryGrid,
+               ::ShowStatistics(model_.Statistics(), services_.formats), clipboard_);
 }
 
 void MainWindow::CentreOnScreen() {

@@ -23,9 +23,9 @@ void MakeRoomForTitle(QMessageBox& box) {
   const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
   const int needed = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 4 * bar;
   const QMargins margins = grid->contentsMargins();
-  grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
-                                QSizePolicy::Minimum),
-                grid->rowCount(), 0, 1, grid->columnCount());
+  grid->addItem(
+      new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 }  // namespace

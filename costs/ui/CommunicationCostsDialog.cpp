@@ -23,7 +23,8 @@ std::array<std::string, 7> ShortDayNames() {
   std::array<std::string, 7> names;
   const QLocale locale;
   for (int day = 1; day <= 7; ++day)
-    names[static_cast<std::size_t>(day - 1)] = locale.dayName(day == 1 ? 7 : day - 1, QLocale::ShortFormat).toStdString();
+    names[static_cast<std::size_t>(day - 1)] =
+        locale.dayName(day == 1 ? 7 : day - 1, QLocale::ShortFormat).toStdString();
   return names;
 }
 
@@ -31,8 +32,9 @@ QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-CommunicationCostsDialog::CommunicationCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
-                     MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
+CommunicationCostsDialog::CommunicationCostsDialog(CostSettings& settings, SettingsStore& store,
+                                                   const RegionalFormats& formats, MessageBoxes& boxes,
+                                                   bool& settingsSaved, QWidget* parent)
     : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
   setObjectName(QStringLiteral("frmCCosts"));
   SetUpFixedDialog(*this, QStringLiteral("Communication Costs"), 7110, 4995);
@@ -44,7 +46,7 @@ CommunicationCostsDialog::CommunicationCostsDialog(CostSettings& settings, Setti
 void CommunicationCostsDialog::CreateControls() {
   enabledBox = PlaceTwips(new QCheckBox(QStringLiteral("Enabled / Disabled"), this), "chEnabled", 120, 120, 2235, 255);
   ratesFrame = PlaceTwips(new QGroupBox(QStringLiteral("Communication Costs (Payed to your Telecom Company)"), this),
-                        "fraRates", 120, 420, 6855, 3975);
+                          "fraRates", 120, 420, 6855, 3975);
   connectChargeLabel = NewLabel(ratesFrame, "lblComCon", QStringLiteral(" Flat Rate "), 420, 360, 1215, 255);
   connectChargeBox = PlaceTwips(new QLineEdit(ratesFrame), "txtComCon", 2040, 300, 855, 285);
   currencyUnitLabels[0] = NewLabel(ratesFrame, "lbCUnit0", QString(), 2940, 360, 1695, 255);
@@ -52,8 +54,8 @@ void CommunicationCostsDialog::CreateControls() {
   for (std::size_t k = 1; k <= 3; ++k) {
     const int top = kRowTops[k];
     const QByteArray n = QByteArray::number(static_cast<int>(k));
-    zoneOptions[k] = PlaceTwips(new QRadioButton(QString::fromLatin1(kCaptions[k]), ratesFrame), ("optRate" + n).constData(),
-                            180, top, 1455, 255);
+    zoneOptions[k] = PlaceTwips(new QRadioButton(QString::fromLatin1(kCaptions[k]), ratesFrame),
+                                ("optRate" + n).constData(), 180, top, 1455, 255);
     zoneSwatches[k] = NewLabel(ratesFrame, ("lblColorRate" + n).constData(), QString(), 1680, top - 30, 315, 285);
     zoneSwatches[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
     zoneSwatches[k]->setAutoFillBackground(true);
@@ -119,11 +121,13 @@ void CommunicationCostsDialog::Load() {
 
 void CommunicationCostsDialog::ApplyEnabling() {
   const bool on = enabledBox->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{connectChargeLabel, connectChargeBox, currencyUnitLabels[0], currencyUnitLabels[1], currencyUnitLabels[2],
-                                                    currencyUnitLabels[3], zoneOptions[1], zoneOptions[2], zoneOptions[3], rateBoxes[1],
-                                                    rateBoxes[2], rateBoxes[3], delayLabel, delayBox, delayUnitLabel, ratesPicture})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           connectChargeLabel, connectChargeBox, currencyUnitLabels[0], currencyUnitLabels[1], currencyUnitLabels[2],
+           currencyUnitLabels[3], zoneOptions[1], zoneOptions[2], zoneOptions[3], rateBoxes[1], rateBoxes[2],
+           rateBoxes[3], delayLabel, delayBox, delayUnitLabel, ratesPicture})
     w->setEnabled(on);
-  for (QLineEdit* box : {connectChargeBox, rateBoxes[1], rateBoxes[2], rateBoxes[3], delayBox}) ShowSwitchedOn(*box, on);
+  for (QLineEdit* box : {connectChargeBox, rateBoxes[1], rateBoxes[2], rateBoxes[3], delayBox})
+    ShowSwitchedOn(*box, on);
 }
 
 void CommunicationCostsDialog::ZoneOptionClicked() {
@@ -186,4 +190,3 @@ TakeOutcome CommunicationCostsDialog::TakeAndSave() {
   }
   return SaveCommSettings(settings_, store_, formats_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }
-

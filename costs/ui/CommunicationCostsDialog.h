@@ -15,8 +15,8 @@
 #include "costs/CommCostsForm.h"
 #include "costs/CostSettings.h"
 #include "costs/RateTable.h"
-#include "costs/ui/RatePicture.h"
 #include "costs/ui/CostSettingsDialog.h"
+#include "costs/ui/RatePicture.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
@@ -24,8 +24,8 @@
 class CommunicationCostsDialog final : public CostSettingsDialog {
  public:
   // OK takes the values into settings, saves them and sets settingsSaved.
-  CommunicationCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
-            bool& settingsSaved, QWidget* parent = nullptr);
+  CommunicationCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
+                           MessageBoxes& boxes, bool& settingsSaved, QWidget* parent = nullptr);
 
   std::int16_t SelectedZone() const { return selectedRate_; }
   const RateTable& Rates() const { return rates_; }

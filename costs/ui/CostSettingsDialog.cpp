@@ -7,7 +7,7 @@ constexpr int kButtonWidth = 1155, kButtonHeight = 315, kButtonStep = 1440;
 }
 
 CostSettingsDialog::CostSettingsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
-                               MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
+                                       MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       store_(store),
@@ -16,7 +16,8 @@ CostSettingsDialog::CostSettingsDialog(CostSettings& settings, SettingsStore& st
       settingsSaved_(settingsSaved) {}
 
 void CostSettingsDialog::PlaceButtons(int okLeft, int top) {
-  okButton = PlaceTwips(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", okLeft, top, kButtonWidth, kButtonHeight);
+  okButton =
+      PlaceTwips(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", okLeft, top, kButtonWidth, kButtonHeight);
   okButton->setDefault(true);
   cancelButton = PlaceTwips(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", okLeft + kButtonStep, top,
                             kButtonWidth, kButtonHeight);

@@ -21,7 +21,7 @@ class CostSettingsDialog : public QDialog {
 
  protected:
   CostSettingsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
-                 bool& settingsSaved, QWidget* parent);
+                     bool& settingsSaved, QWidget* parent);
 
   // OK and Cancel side by side, OK's left edge and both tops in twips.
   void PlaceButtons(int okLeft, int top);

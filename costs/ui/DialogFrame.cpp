@@ -11,8 +11,8 @@
 #include "widgets/FittedFont.h"
 
 void SetUpFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips) {
-  dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   dialog.setWindowTitle(caption);
   dialog.setFixedSize(Px(widthTwips), Px(heightTwips));
   // Switched-off captions stay readable, grey on grey.

@@ -5,17 +5,18 @@
 #include "costs/ui/DialogFrame.h"
 
 OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
-                       MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
+                             MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
     : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
   setObjectName(QStringLiteral("frmOptions"));
   SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, 2130);
 
-  connectionTimeFrame = PlaceTwips(new QGroupBox(QStringLiteral("Connect Time"), this), "fraConnectionTime", 120, 60,
-                                 4095, 1455);
-  explanationLabel = NewLabel(connectionTimeFrame, "Label2",
-                    QStringLiteral("Specify here the time between the modem get's the answer tone and  the connection "
-                                   "is established (typically between 10 - 60 seconds). "),
-                    240, 240, 3615, 675);
+  connectionTimeFrame =
+      PlaceTwips(new QGroupBox(QStringLiteral("Connect Time"), this), "fraConnectionTime", 120, 60, 4095, 1455);
+  explanationLabel =
+      NewLabel(connectionTimeFrame, "Label2",
+               QStringLiteral("Specify here the time between the modem get's the answer tone and  the connection "
+                              "is established (typically between 10 - 60 seconds). "),
+               240, 240, 3615, 675);
   explanationLabel->setWordWrap(true);
   explanationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Ends short of the text box, which its 1095 twips would run under.
@@ -38,4 +39,3 @@ TakeOutcome OptionsDialog::TakeAndSave() {
   }
   return SaveConnectTimeSetting(settings_, store_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }
-

@@ -16,8 +16,7 @@ class OptionsDialog final : public CostSettingsDialog {
  public:
   // OK takes the seconds into settings, saves them and sets settingsSaved.
   OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
-             bool& settingsSaved, QWidget* parent = nullptr);
-
+                bool& settingsSaved, QWidget* parent = nullptr);
 
   QGroupBox* connectionTimeFrame;
   QLabel* explanationLabel;
@@ -27,5 +26,4 @@ class OptionsDialog final : public CostSettingsDialog {
 
  private:
   TakeOutcome TakeAndSave() override;
-
 };

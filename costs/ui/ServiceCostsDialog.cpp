@@ -21,7 +21,7 @@ QLabel* Slash(QWidget* parent, const char* name, int top) {
 }  // namespace
 
 ServiceCostsDialog::ServiceCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
-                     MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
+                                       MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
     : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
   setObjectName(QStringLiteral("frmSCosts"));
   SetUpFixedDialog(*this, QStringLiteral("Service Costs"), 6615, 4170);
@@ -32,21 +32,23 @@ ServiceCostsDialog::ServiceCostsDialog(CostSettings& settings, SettingsStore& st
 
 void ServiceCostsDialog::CreateControls() {
   servEnabledBox = PlaceTwips(new QCheckBox(QStringLiteral("Enabled / Disabled"), this), "chServ", 120, 120, 1935, 195);
-  serviceFrame = PlaceTwips(new QGroupBox(QStringLiteral("Service Costs (Payed to your Internet Service Provider)"), this),
-                          "fraService", 120, 360, 6375, 2235);
-  servConnectLabel = NewLabel(serviceFrame, "lblServCon", QStringLiteral("Charge Applied Each Connection:"), 180, 420, 3255, 195);
+  serviceFrame =
+      PlaceTwips(new QGroupBox(QStringLiteral("Service Costs (Payed to your Internet Service Provider)"), this),
+                 "fraService", 120, 360, 6375, 2235);
+  servConnectLabel =
+      NewLabel(serviceFrame, "lblServCon", QStringLiteral("Charge Applied Each Connection:"), 180, 420, 3255, 195);
   servConnectBox = PlaceTwips(new QLineEdit(serviceFrame), "txtServCon", 3600, 360, 1035, 315);
   currencyUnitLabels[2] = NewLabel(serviceFrame, "lbCUnit2", QString(), 4680, 420, 315, 255);
 
-  servPeriodLabel = NewLabel(serviceFrame, "lblServPeriod", QStringLiteral("Charge Applied Each Time Period Connected:"),
-                           180, 900, 3375, 195);
+  servPeriodLabel = NewLabel(serviceFrame, "lblServPeriod",
+                             QStringLiteral("Charge Applied Each Time Period Connected:"), 180, 900, 3375, 195);
   servPeriodBox = PlaceTwips(new QLineEdit(serviceFrame), "txtServPeriod", 3600, 840, 1035, 315);
   currencyUnitLabels[3] = NewLabel(serviceFrame, "lbCUnit3", QString(), 4680, 900, 315, 255);
   periodSlash = Slash(serviceFrame, "Label2", 900);
   servPeriodList = PlaceTwips(new QComboBox(serviceFrame), "cbServPeriod", 5220, 840, 975, 315);
 
-  servFlatLabel = NewLabel(serviceFrame, "lblServFlat", QStringLiteral("Flat Rate Charged Once Per Period:"), 180, 1380,
-                         3375, 255);
+  servFlatLabel =
+      NewLabel(serviceFrame, "lblServFlat", QStringLiteral("Flat Rate Charged Once Per Period:"), 180, 1380, 3375, 255);
   servFlatBox = PlaceTwips(new QLineEdit(serviceFrame), "txtServFlat", 3600, 1320, 1035, 285);
   currencyUnitLabels[4] = NewLabel(serviceFrame, "lbCUnit4", QString(), 4680, 1380, 315, 255);
   flatSlash = Slash(serviceFrame, "Label3", 1380);
@@ -60,9 +62,9 @@ void ServiceCostsDialog::CreateControls() {
 
   roundingFrame = PlaceTwips(new QGroupBox(QStringLiteral("Rounding "), this), "fraRounding", 120, 2880, 6375, 675);
   exactOption = PlaceTwips(new QRadioButton(QStringLiteral("Calculate exactly"), roundingFrame), "optExactly", 180, 300,
-                          2955, 195);
+                           2955, 195);
   wholeMinuteOption = PlaceTwips(new QRadioButton(QStringLiteral("Round up to full minutes"), roundingFrame),
-                              "optWholeMinute", 3420, 300, 2655, 195);
+                                 "optWholeMinute", 3420, 300, 2655, 195);
 
   PlaceButtons(3900, 3720);
 
@@ -103,13 +105,30 @@ void ServiceCostsDialog::Load() {
 void ServiceCostsDialog::ApplyEnabling() {
   const bool on = servEnabledBox->isChecked();
   // servDataBox is left alone: its frame going off takes it along.
-  for (QWidget* w : std::initializer_list<QWidget*>{serviceFrame, servConnectLabel, servConnectBox, servPeriodLabel, servPeriodBox,
-                                                    periodSlash, servPeriodList, servFlatLabel, servFlatBox, flatSlash, servFlatList,
-                                                    megabyteLabel, dataSlash, dataChargeLabel, currencyUnitLabels[2], currencyUnitLabels[3], currencyUnitLabels[4],
-                                                    currencyUnitLabels[5], exactOption, wholeMinuteOption, roundingFrame})
+  for (QWidget* w : std::initializer_list<QWidget*>{serviceFrame,
+                                                    servConnectLabel,
+                                                    servConnectBox,
+                                                    servPeriodLabel,
+                                                    servPeriodBox,
+                                                    periodSlash,
+                                                    servPeriodList,
+                                                    servFlatLabel,
+                                                    servFlatBox,
+                                                    flatSlash,
+                                                    servFlatList,
+                                                    megabyteLabel,
+                                                    dataSlash,
+                                                    dataChargeLabel,
+                                                    currencyUnitLabels[2],
+                                                    currencyUnitLabels[3],
+                                                    currencyUnitLabels[4],
+                                                    currencyUnitLabels[5],
+                                                    exactOption,
+                                                    wholeMinuteOption,
+                                                    roundingFrame})
     w->setEnabled(on);
-  for (QWidget* box : std::initializer_list<QWidget*>{servConnectBox, servPeriodBox, servPeriodList, servFlatBox, servFlatList,
-                                                      servDataBox})
+  for (QWidget* box : std::initializer_list<QWidget*>{servConnectBox, servPeriodBox, servPeriodList, servFlatBox,
+                                                      servFlatList, servDataBox})
     ShowSwitchedOn(*box, on);
   update();
 }
@@ -138,9 +157,9 @@ TakeOutcome ServiceCostsDialog::TakeAndSave() {
   const auto failed = TakeServCosts(form, settings_, formats_.DecimalSeparator());
   // Empty boxes now show the zero they counted as.
   const std::pair<QLineEdit*, const std::string*> shown[] = {{servConnectBox, &form.servConnectBox},
-                                                              {servPeriodBox, &form.servPeriodBox},
-                                                              {servFlatBox, &form.servFlatBox},
-                                                              {servDataBox, &form.servDataBox}};
+                                                             {servPeriodBox, &form.servPeriodBox},
+                                                             {servFlatBox, &form.servFlatBox},
+                                                             {servDataBox, &form.servDataBox}};
   for (const auto& [box, text] : shown)
     if (box->text() != Qs(*text)) box->setText(Qs(*text));
   if (failed) {
@@ -149,4 +168,3 @@ TakeOutcome ServiceCostsDialog::TakeAndSave() {
   }
   return SaveServSettings(settings_, store_, formats_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }
-

@@ -23,8 +23,7 @@ class ServiceCostsDialog final : public CostSettingsDialog {
  public:
   // OK takes the values into settings, saves them and sets settingsSaved.
   ServiceCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
-            bool& settingsSaved, QWidget* parent = nullptr);
-
+                     bool& settingsSaved, QWidget* parent = nullptr);
 
   // The controls; currencyUnitLabels numbered 2 to 5 as the controls are.
   QCheckBox* servEnabledBox;
@@ -54,5 +53,4 @@ class ServiceCostsDialog final : public CostSettingsDialog {
   void ApplyEnabling();
   TakeOutcome TakeAndSave() override;
   QWidget* FieldBox(ServField field) const;
-
 };

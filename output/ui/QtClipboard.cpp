@@ -5,4 +5,6 @@
 
 void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
 
-void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+void QtClipboard::SetText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}

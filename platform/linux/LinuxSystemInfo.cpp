@@ -37,8 +37,8 @@ std::optional<std::string> LinuxSystemInfo::ReadText(const char* name) {
 OsVersionInfo LinuxSystemInfo::ParseVersionNumber(const std::string& text) {
   OsVersionInfo info;
   std::size_t at = 0;
-  if (ReadNumber(text, at, info.major) && at < text.size() && text[at] == '.' &&
-      ReadNumber(text, ++at, info.minor) && (at == text.size() || text[at] == '.')) {
+  if (ReadNumber(text, at, info.major) && at < text.size() && text[at] == '.' && ReadNumber(text, ++at, info.minor) &&
+      (at == text.size() || text[at] == '.')) {
     info.platformId = 1;
     return info;
   }

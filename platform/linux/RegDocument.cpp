@@ -157,7 +157,8 @@ std::string RegDocument::FormatValueLine(const RegValue& value) {
   }
   if (value.type == 4 && value.data.size() == 4) {
     std::uint32_t number = 0;
-    for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<unsigned char>(value.data[static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+      number = number << 8 | static_cast<unsigned char>(value.data[static_cast<std::size_t>(i)]);
     char buf[16];
     std::snprintf(buf, sizeof buf, "dword:%08x", number);
     return line + buf;
@@ -199,8 +200,7 @@ bool StartsValue(std::string_view line) {
 // starts a value, a key or a comment is never such a rest.
 bool ContinuesValue(std::string_view line) {
   line = Trim(line);
-  return !line.empty() && line.front() != '"' && line.front() != '@' && line.front() != '[' &&
-         line.front() != ';';
+  return !line.empty() && line.front() != '"' && line.front() != '@' && line.front() != '[' && line.front() != ';';
 }
 
 bool EndsWithBackslash(std::string_view line) {
@@ -281,9 +281,8 @@ bool RegDocument::KeyExists(std::string_view path) const {
     if (!s.local) continue;
     // A key listed only through its sub-keys exists too.
     if (EqualsNoCase(s.keyPath, path) ||
-        (path.empty() ||
-         (s.keyPath.size() > path.size() && s.keyPath[path.size()] == '\\' &&
-          EqualsNoCase(std::string_view(s.keyPath).substr(0, path.size()), path))))
+        (path.empty() || (s.keyPath.size() > path.size() && s.keyPath[path.size()] == '\\' &&
+                          EqualsNoCase(std::string_view(s.keyPath).substr(0, path.size()), path))))
       return true;
   }
   return false;
@@ -343,6 +342,7 @@ void RegDocument::Set(std::string_view path, const RegValue& value) {
 }
 
 RegDocument::Line* RegDocument::LastLine() {
-  if (!sections_.empty()) return sections_.back().lines.empty() ? &sections_.back().header : &sections_.back().lines.back();
+  if (!sections_.empty())
+    return sections_.back().lines.empty() ? &sections_.back().header : &sections_.back().lines.back();
   return preamble_.empty() ? nullptr : &preamble_.back();
 }

@@ -30,8 +30,8 @@ std::int32_t RegFileRegistry::OpenKey(std::string_view path, std::uint32_t, Hand
   return ERROR_SUCCESS;
 }
 
-std::int32_t RegFileRegistry::QueryValue(Handle key, std::string_view name, std::uint32_t& type,
-                                         std::string* data, std::uint32_t& size) {
+std::int32_t RegFileRegistry::QueryValue(Handle key, std::string_view name, std::uint32_t& type, std::string* data,
+                                         std::uint32_t& size) {
   const auto it = open_.find(key);
   if (it == open_.end()) return ERROR_INVALID_HANDLE;
   const auto doc = Load(fs_, path_);
@@ -50,8 +50,7 @@ std::int32_t RegFileRegistry::QueryValue(Handle key, std::string_view name, std:
   return ERROR_SUCCESS;
 }
 
-std::int32_t RegFileRegistry::SetValue(Handle key, std::string_view name, std::uint32_t type,
-                                       std::string_view data) {
+std::int32_t RegFileRegistry::SetValue(Handle key, std::string_view name, std::uint32_t type, std::string_view data) {
   const auto it = open_.find(key);
   if (it == open_.end()) return ERROR_INVALID_HANDLE;
   FileError error = FileError::None;
@@ -62,8 +61,7 @@ std::int32_t RegFileRegistry::SetValue(Handle key, std::string_view name, std::u
   auto doc = Load(fs_, path_);
   if (!doc) return ERROR_ACCESS_DENIED;
   doc->Set(it->second, RegValue{std::string(name), type, std::string(data)});
-  return fs_.WriteFileAtomically(path_, doc->Serialize()) == FileError::None ? ERROR_SUCCESS
-                                                                               : ERROR_ACCESS_DENIED;
+  return fs_.WriteFileAtomically(path_, doc->Serialize()) == FileError::None ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
 void RegFileRegistry::CloseKey(Handle key) { open_.erase(key); }

@@ -14,8 +14,7 @@ class RegFileRegistry final : public Registry {
   std::int32_t OpenKey(std::string_view path, std::uint32_t access, Handle& key) override;
   std::int32_t QueryValue(Handle key, std::string_view name, std::uint32_t& type, std::string* data,
                           std::uint32_t& size) override;
-  std::int32_t SetValue(Handle key, std::string_view name, std::uint32_t type,
-                        std::string_view data) override;
+  std::int32_t SetValue(Handle key, std::string_view name, std::uint32_t type, std::string_view data) override;
   void CloseKey(Handle key) override;
 
  private:

@@ -45,13 +45,20 @@ TEST_F(DialUpAdapterTest, FindsTheLowestMatchingKeyOfTheFirstTen) {
       {"fourth try", {{"0003", Lines({kAdapter, R"("Logging"="0")"})}}, "0003"},
       {"last of ten", {{"0009", Lines({kAdapter, R"("Logging"="0")"})}}, "0009"},
       {"eleventh", {{"0010", Lines({kAdapter, R"("Logging"="0")"})}}, ""},
-      {"not four digits", {{"3", Lines({kAdapter, R"("Logging"="0")"})}, {"00003", Lines({kAdapter, R"("Logging"="0")"})}}, ""},
+      {"not four digits",
+       {{"3", Lines({kAdapter, R"("Logging"="0")"})}, {"00003", Lines({kAdapter, R"("Logging"="0")"})}},
+       ""},
       {"capitals", {{"0000", Lines({R"("DeviceVxDs"="PPPMAC.VXD")", R"("Logging"="0")"})}}, ""},
       {"several drivers", {{"0000", Lines({R"("DeviceVxDs"="pppmac.vxd,vdhcp.386")", R"("Logging"="0")"})}}, ""},
       {"no switch", {{"0000", Lines({kAdapter})}}, ""},
       {"number switch", {{"0001", Lines({kAdapter, R"("Logging"=dword:00000001)"})}}, "0001"},
-      {"lower wins", {{"0005", Lines({kAdapter, R"("Logging"="1")"})}, {"0002", Lines({kAdapter, R"("Logging"="0")"})}}, "0002"},
-      {"skips others", {{"0000", Lines({R"("DeviceVxDs"="ndis.vxd")", R"("Logging"="0")"})}, {"0001", Lines({kAdapter, R"("Logging"="0")"})}}, "0001"},
+      {"lower wins",
+       {{"0005", Lines({kAdapter, R"("Logging"="1")"})}, {"0002", Lines({kAdapter, R"("Logging"="0")"})}},
+       "0002"},
+      {"skips others",
+       {{"0000", Lines({R"("DeviceVxDs"="ndis.vxd")", R"("Logging"="0")"})},
+        {"0001", Lines({kAdapter, R"("Logging"="0")"})}},
+       "0001"},
       {"empty registry", {}, ""},
   };
   for (const auto& c : cases) {
@@ -143,13 +150,15 @@ TEST_F(DialUpAdapterTest, SwitchingWritesTextToTheLowestMatchingKey) {
   EXPECT_NE(on2.find("[HKEY_LOCAL_MACHINE\\" + kNet + "0006]\r\n" + Lines({kAdapter, R"("Logging"="0")"})),
             std::string::npos);
   ASSERT_TRUE(SetPPPLogging(registry, false));
-  EXPECT_NE(ReadFile(path).find(R"("Logging"="0")" "\r\n\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(path).find(R"("Logging"="0")"
+                                "\r\n\r\n"),
+            std::string::npos);
 
   // A number switch becomes a text one.
   Fixture({{"0000", Lines({kAdapter, R"("Logging"=dword:00000000)"})}});
   ASSERT_TRUE(SetPPPLogging(registry, true));
-  EXPECT_EQ(ReadFile(path), "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\" + kNet + "0000]\r\n" +
-                                Lines({kAdapter, R"("Logging"="1")"}));
+  EXPECT_EQ(ReadFile(path),
+            "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\" + kNet + "0000]\r\n" + Lines({kAdapter, R"("Logging"="1")"}));
 }
 
 TEST_F(DialUpAdapterTest, NoAdapterNoWrite) {
@@ -184,9 +193,9 @@ TEST(GetWindowsVersion, Table) {
     OsVersionInfo info;
     int code;
   } cases[] = {
-      {true, {1, 4, 0}, 1},    {true, {1, 4, 10}, 2},  {true, {1, 4, 90}, 0},  {true, {1, 4, 1}, 0},
-      {true, {1, 5, 0}, 0},    {true, {1, 3, 10}, 0},  {true, {2, 4, 0}, 0},   {true, {2, 4, 10}, 0},
-      {true, {2, 5, 1}, 0},    {true, {0, 4, 10}, 0},  {false, {1, 4, 10}, 0}, {false, {1, 4, 0}, 0},
+      {true, {1, 4, 0}, 1}, {true, {1, 4, 10}, 2}, {true, {1, 4, 90}, 0},  {true, {1, 4, 1}, 0},
+      {true, {1, 5, 0}, 0}, {true, {1, 3, 10}, 0}, {true, {2, 4, 0}, 0},   {true, {2, 4, 10}, 0},
+      {true, {2, 5, 1}, 0}, {true, {0, 4, 10}, 0}, {false, {1, 4, 10}, 0}, {false, {1, 4, 0}, 0},
   };
   for (const auto& c : cases) {
     FixedVersion system(c.ok, c.info);

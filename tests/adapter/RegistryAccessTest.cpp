@@ -90,7 +90,8 @@ TEST_F(RegistryAccessTest, NumbersOfAnotherSizeAreNotRead) {
 }
 
 TEST_F(RegistryAccessTest, KeyThatDoesNotExist) {
-  Fixture(R"("V"="1")" "\r\n");
+  Fixture(R"("V"="1")"
+          "\r\n");
   RegistryValue value = "before"s;
   EXPECT_NE(GetMachineValue(registry, "System\\CurrentControlSet\\Services\\Class\\Net\\0001", "V", value), 0);
   EXPECT_EQ(value, RegistryValue("before"s));
@@ -100,7 +101,8 @@ TEST_F(RegistryAccessTest, KeyThatDoesNotExist) {
 }
 
 TEST_F(RegistryAccessTest, QueryAndSetOnAnOpenKey) {
-  Fixture(R"("V"="1")" "\r\n");
+  Fixture(R"("V"="1")"
+          "\r\n");
   Registry::Handle key = 0;
   ASSERT_EQ(registry.OpenKey(kKey, KEY_ACCESS_63, key), 0);
   RegistryValue value;
@@ -131,7 +133,8 @@ TEST_F(RegistryAccessTest, SetMachineValueTable) {
       {"1"s, 2, ERROR_INVALID_PARAMETER, R"("V"="old")"},
   };
   for (const auto& c : cases) {
-    Fixture(R"("V"="old")" "\r\n");
+    Fixture(R"("V"="old")"
+            "\r\n");
     EXPECT_EQ(SetMachineValue(registry, kKey, "V", c.value, c.type), c.code) << c.stored;
     EXPECT_EQ(File(), "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\" + std::string(kKey) + "]\r\n" + c.stored + "\r\n");
   }
@@ -155,7 +158,7 @@ TEST_F(RegistryAccessTest, MachineKeyMatchesTable) {
       {R"("Logging"="0" "DeviceVxDs"="pppmac.vxd")", true},
       {R"("Logging"=dword:00000001 "DeviceVxDs"="pppmac.vxd")", true},  // the first value's content is not looked at
       {R"("Logging"=hex(1): "DeviceVxDs"="pppmac.vxd")", true},
-      {R"("DeviceVxDs"="pppmac.vxd")", false},  // first value missing
+      {R"("DeviceVxDs"="pppmac.vxd")", false},                   // first value missing
       {R"("Logging"=hex:01 "DeviceVxDs"="pppmac.vxd")", false},  // first value of a type not read
       {R"("Logging"="0")", false},
       {R"("Logging"="0" "DeviceVxDs"="PPPMAC.VXD")", false},

@@ -14,8 +14,7 @@ MainWindowModel& ModelFixture::Start() {
   return *model;
 }
 
-void ModelFixture::AddSession(int y, int mo, int d, int h, int mi, int s, int seconds, int transmitted,
-                              int received) {
+void ModelFixture::AddSession(int y, int mo, int d, int h, int mi, int s, int seconds, int transmitted, int received) {
   const DateTime start = *MakeDateTime(y, mo, d, h, mi, s);
   const DateTime end{start.seconds + seconds};
   FileError error = FileError::None;

@@ -65,8 +65,7 @@ struct ModelFixture : ::testing::Test {
   // Loads and activates a new model, as a start of the program.
   MainWindowModel& Start();
   // Appends one connection to the session log: start, counters, end.
-  void AddSession(int y, int mo, int d, int h, int mi, int s, int seconds, int transmitted = 1000,
-                  int received = 2000);
+  void AddSession(int y, int mo, int d, int h, int mi, int s, int seconds, int transmitted = 1000, int received = 2000);
   // A Dial-Up Adapter key with "Logging" holding the given text.
   void Adapter(const std::string& number, const std::string& logging);
   std::string RegistryText() const;

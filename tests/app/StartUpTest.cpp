@@ -12,8 +12,7 @@ TEST_F(StartUp, EmptyFolderShowsEighteenBlankRowsAndReportsTheMissingAdapter) {
   EXPECT_EQ(m.logGrid.Cell(0, 0), "Starting Time");
   for (std::size_t r = 1; r < 18; ++r)
     for (std::size_t c = 0; c < 6; ++c) EXPECT_EQ(m.logGrid.Cell(r, c), "") << r << "," << c;
-  EXPECT_EQ(StatusTexts(),
-            (std::vector<std::string>{"", "Reading Log...", "Reading log..", "Analysing log..", ""}));
+  EXPECT_EQ(StatusTexts(), (std::vector<std::string>{"", "Reading Log...", "Reading log..", "Analysing log..", ""}));
   // The table is empty, so the step after "Analysing log.." is missing.
   EXPECT_EQ(Progress(), (std::vector<int>{0, 1, 1, 2, 3, 5, 6, 7, 8, 10, 0, 0}));
   EXPECT_EQ(Messages(), std::vector<std::string>{kAdapterNotFoundMessage});

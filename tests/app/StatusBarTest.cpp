@@ -56,9 +56,9 @@ TEST_F(StatBarFixture, AttachingDrawsTheTopHighlightAndTwoSunkenPanels) {
     double x1, y1, x2, y2;
     Color color;
   } expected[] = {
-      {40, 60, 40, 285, kShadow},       {40, 285, 2399, 285, kLight},     {40, 60, 2399, 60, kShadow},
-      {2399, 60, 2399, 285, kLight},    {2459, 60, 2459, 285, kShadow},   {2459, 285, 9395, 285, kLight},
-      {2459, 60, 9395, 60, kShadow},    {9395, 60, 9395, 285, kLight},
+      {40, 60, 40, 285, kShadow},    {40, 285, 2399, 285, kLight},   {40, 60, 2399, 60, kShadow},
+      {2399, 60, 2399, 285, kLight}, {2459, 60, 2459, 285, kShadow}, {2459, 285, 9395, 285, kLight},
+      {2459, 60, 9395, 60, kShadow}, {9395, 60, 9395, 285, kLight},
   };
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     SCOPED_TRACE(i);

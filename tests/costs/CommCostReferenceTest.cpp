@@ -78,9 +78,7 @@ void RandomZones(RateZoneTable& table, Random& random) {
         for (auto n = random.Between(1, 12); n > 0 && h < table.codes.size(); --n) table.codes[h++] = zone;
       }
       break;
-    case 2:
-      table.codes.fill(3);
-      break;
+    case 2: table.codes.fill(3); break;
     case 3:  // zone 3 with a single other hour in the week
       table.codes.fill(3);
       table.codes[static_cast<std::size_t>(random.Between(0, 167))] = static_cast<std::int16_t>(random.Between(1, 2));

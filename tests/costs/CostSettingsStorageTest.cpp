@@ -22,15 +22,15 @@ std::vector<std::string> Writes(const MemorySettingsStore& store) {
 }
 
 std::vector<std::string> DefaultCommWrites() {
-  std::vector<std::string> w = {"Costs/bCommCosts=False",  "Costs/vCommConnect=0", "Costs/vCommRateDelayMinutes=0",
-                                "Costs/vCommRate1=0",      "Costs/vCommRate2=0",   "Costs/vCommRate3=0"};
+  std::vector<std::string> w = {"Costs/bCommCosts=False", "Costs/vCommConnect=0", "Costs/vCommRateDelayMinutes=0",
+                                "Costs/vCommRate1=0",     "Costs/vCommRate2=0",   "Costs/vCommRate3=0"};
   for (int day = 1; day <= 7; ++day) w.push_back("Costs/vCommRatesDay" + std::to_string(day) + "=" + kAllOnes);
   return w;
 }
 
-const std::vector<std::string> kDefaultServWrites = {
-    "Costs/bServCosts=False",    "Costs/vServConnect=0",   "Costs/vServMinute=0",
-    "Costs/vServFlatMonth=0",    "Costs/bServRounding=True", "Costs/vServDataMb=0"};
+const std::vector<std::string> kDefaultServWrites = {"Costs/bServCosts=False",   "Costs/vServConnect=0",
+                                                     "Costs/vServMinute=0",      "Costs/vServFlatMonth=0",
+                                                     "Costs/bServRounding=True", "Costs/vServDataMb=0"};
 
 TEST(LoadSettings, FirstStartFillsDefaultsAndWritesTheWholeSectionAsOneBatch) {
   MemorySettingsStore store;
@@ -58,8 +58,12 @@ TEST(LoadSettings, FirstStartFillsDefaultsAndWritesTheWholeSectionAsOneBatch) {
 TEST(LoadSettings, OtherVersionKeepsKnownValuesAndDropsUnknownKeys) {
   MemorySettingsStore store;
   auto& costs = store.sections["Costs"];
-  costs = {{"sVersion", "1.60"},       {"vCommRate2", "0.5"},       {"vObsoleteKey", "x"},
-           {"vServFlatMonth", "25.00"}, {"bCommCosts", "TRUE"},      {"vCommRatesDay2", "2222"},
+  costs = {{"sVersion", "1.60"},
+           {"vCommRate2", "0.5"},
+           {"vObsoleteKey", "x"},
+           {"vServFlatMonth", "25.00"},
+           {"bCommCosts", "TRUE"},
+           {"vCommRatesDay2", "2222"},
            {"vAditionalConnectSeconds", "30"}};
   CostSettings s;
   LoadSettings(s, store, FixedRegionalFormats("."));
@@ -146,8 +150,11 @@ TEST(LoadSettings, UnconvertibleTextsLeaveFieldsAsTheyWere) {
 
 TEST(LoadSettings, ReadsNumbersWithTheLocaleSeparator) {
   MemorySettingsStore store;
-  store.sections["Costs"] = {{"sVersion", "1.70"}, {"vCommConnect", "0,25"}, {"vServMinute", "0,0167"},
-                             {"bServCosts", "-1"},  {"vCommRateDelayMinutes", "-3"}};
+  store.sections["Costs"] = {{"sVersion", "1.70"},
+                             {"vCommConnect", "0,25"},
+                             {"vServMinute", "0,0167"},
+                             {"bServCosts", "-1"},
+                             {"vCommRateDelayMinutes", "-3"}};
   CostSettings comma;
   LoadSettings(comma, store, FixedRegionalFormats(","));
   EXPECT_EQ(comma.commConnectCharge, Money{2500});
@@ -219,15 +226,14 @@ TEST(SaveSettings, EachGroupWritesItsKeysInOrderAsOneBatch) {
 
   store.journal.clear();
   EXPECT_TRUE(SaveServSettings(s, store, comma));
-  EXPECT_EQ(store.journal, (std::vector<std::string>{"begin", "write Costs/bServCosts=True",
-                                                     "write Costs/vServConnect=0,5", "write Costs/vServMinute=0,0167",
-                                                     "write Costs/vServFlatMonth=25", "write Costs/bServRounding=False",
-                                                     "write Costs/vServDataMb=1", "end"}));
+  EXPECT_EQ(store.journal,
+            (std::vector<std::string>{"begin", "write Costs/bServCosts=True", "write Costs/vServConnect=0,5",
+                                      "write Costs/vServMinute=0,0167", "write Costs/vServFlatMonth=25",
+                                      "write Costs/bServRounding=False", "write Costs/vServDataMb=1", "end"}));
 
   store.journal.clear();
   EXPECT_TRUE(SaveConnectTimeSetting(s, store));
-  EXPECT_EQ(store.journal,
-            (std::vector<std::string>{"begin", "write Costs/vAditionalConnectSeconds=30", "end"}));
+  EXPECT_EQ(store.journal, (std::vector<std::string>{"begin", "write Costs/vAditionalConnectSeconds=30", "end"}));
 }
 
 TEST(SaveSettings, AFailedWriteIsReportedAndTheOtherKeysAreStillWritten) {

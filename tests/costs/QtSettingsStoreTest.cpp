@@ -17,8 +17,8 @@ namespace {
 TEST(QtSettingsStore, TextsComeBackExactly) {
   TempDir dir;
   const std::string path = dir / "Tallexer.ini";
-  const std::string texts[] = {"0,5",     " lead",    "trail ", "@at",       "a;b=c", "say \"hi\"", "back\\slash",
-                               "line\nbreak", "",    "1.70",   "\xE2\x82\xAC", "a, b",  "#hash"};
+  const std::string texts[] = {"0,5",         " lead", "trail ", "@at",          "a;b=c", "say \"hi\"", "back\\slash",
+                               "line\nbreak", "",      "1.70",   "\xE2\x82\xAC", "a, b",  "#hash"};
   {
     QtSettingsStore store(path);
     for (std::size_t i = 0; i < std::size(texts); ++i)
@@ -118,9 +118,10 @@ TEST(QtSettingsStore, AFileThatCannotBeReadIsNotWrittenOver) {
 // section to the current version and never crashes.
 TEST(QtSettingsStore, DamagedFilesLoadWithoutHarm) {
   std::mt19937 random(11);
-  const std::string pieces[] = {"[Costs]\n", "sVersion=1.70\n", "vCommRatesDay3=", "vCommRate1=", "\"", "=", ",",
-                                "\n",        "\\",              "@Variant(",      std::string(1, '\0'),         "\xff\xfe", "[", "]",
-                                "3",          "12",               ";",              "bCommCosts=",   "%U0041"};
+  const std::string pieces[] = {
+      "[Costs]\n", "sVersion=1.70\n",    "vCommRatesDay3=", "vCommRate1=", "\"", "=", ",",  "\n", "\\",
+      "@Variant(", std::string(1, '\0'), "\xff\xfe",        "[",           "]",  "3", "12", ";",  "bCommCosts=",
+      "%U0041"};
   for (int file = 0; file < 60; ++file) {
     TempDir dir;
     std::string contents;

@@ -42,7 +42,8 @@ struct Drawn {
     rates.RateColor2(kRed);
     rates.RateColor3(kCyan);
     for (std::int16_t day = 1; day <= 7; ++day)
-      for (std::int16_t hour = 0; hour < 24; ++hour) rates.SetData(hour, day, day == 2 && hour >= 8 && hour <= 17 ? 2 : 1);
+      for (std::int16_t hour = 0; hour < 24; ++hour)
+        rates.SetData(hour, day, day == 2 && hour >= 8 && hour <= 17 ? 2 : 1);
     rates.ReDraw();
     rates.autoRedraw = true;
     picture.ops.clear();
@@ -71,7 +72,8 @@ TEST_P(SetDataOutOfRange, ChangesNothingAndDrawsNothing) {
   Drawn d;
   RateTable before = d.rates;
   const OutOfRange c = GetParam();
-  d.rates.SetData(static_cast<std::int16_t>(c.hour), static_cast<std::int16_t>(c.day), static_cast<std::int16_t>(c.code));
+  d.rates.SetData(static_cast<std::int16_t>(c.hour), static_cast<std::int16_t>(c.day),
+                  static_cast<std::int16_t>(c.code));
   EXPECT_TRUE(d.picture.ops.empty());
   for (std::int16_t day = 1; day <= 7; ++day)
     for (std::int16_t hour = 0; hour < 24; ++hour)

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseInt16,
 
 TEST(FormatRegionalMoney, ShortestFormWithTheLocaleSeparator) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0"}, {5000, "0.5"}, {12345, "1.2345"}, {250000, "25"}, {1000, "0.1"}, {1, "0.0001"},
+      {0, "0"},         {5000, "0.5"},  {12345, "1.2345"},
+      {250000, "25"},   {1000, "0.1"},  {1, "0.0001"},
       {-2500, "-0.25"}, {-30000, "-3"}, {std::numeric_limits<std::int64_t>::min(), "-922337203685477.5808"}};
   for (const auto& [units, text] : cases) {
     EXPECT_EQ(FormatRegionalMoney(Money{units}, "."), text);
@@ -86,9 +87,10 @@ TEST(FormatRegionalMoney, ShortestFormWithTheLocaleSeparator) {
 
 TEST(SettingsFlag, WordsInAnyCaseOrNumbers) {
   const std::pair<const char*, std::optional<bool>> cases[] = {
-      {"True", true},   {"FALSE", false}, {"tRuE", true}, {"false", false}, {"1", true},
-      {"-1", true},     {"0", false},     {"0,5", true},  {"0,0", false},   {"", std::nullopt},
-      {"yes", std::nullopt}, {"Truee", std::nullopt}, {"0.5", std::nullopt}};
+      {"True", true},       {"FALSE", false},   {"tRuE", true},        {"false", false},
+      {"1", true},          {"-1", true},       {"0", false},          {"0,5", true},
+      {"0,0", false},       {"", std::nullopt}, {"yes", std::nullopt}, {"Truee", std::nullopt},
+      {"0.5", std::nullopt}};
   for (const auto& [text, flag] : cases) EXPECT_EQ(ParseSettingsFlag(text, ","), flag) << '"' << text << '"';
   EXPECT_EQ(FormatSettingsFlag(true), "True");
   EXPECT_EQ(FormatSettingsFlag(false), "False");

@@ -28,22 +28,17 @@ TEST_P(PerMinute, GivesTheFormattedAmountThatIsStored) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Periods, PerMinute,
-    testing::Values(PerMinuteCase{"0.01", ServPeriod::Second, ".", "0.60"},
-                    PerMinuteCase{"1.5", ServPeriod::Second, ".", "90.00"},
-                    PerMinuteCase{"0.0001", ServPeriod::Second, ".", "0.006"},
-                    PerMinuteCase{"0", ServPeriod::Second, ".", "0.00"},
-                    PerMinuteCase{"0.15", ServPeriod::Minute, ".", "0.15"},
-                    PerMinuteCase{"0.125", ServPeriod::Minute, ".", "0.125"},
-                    PerMinuteCase{"2", ServPeriod::Minute, ".", "2.00"},
-                    PerMinuteCase{"0.1234", ServPeriod::Minute, ".", "0.123"},
-                    PerMinuteCase{"0.0125", ServPeriod::Minute, ".", "0.012"},  // a half goes to the even digit
-                    PerMinuteCase{"0.0135", ServPeriod::Minute, ".", "0.014"},
-                    PerMinuteCase{"1", ServPeriod::Hour, ".", "0.0167"},
-                    PerMinuteCase{"3", ServPeriod::Hour, ".", "0.05"},
-                    PerMinuteCase{"0.5", ServPeriod::Hour, ".", "0.0083"},
-                    PerMinuteCase{"-1", ServPeriod::Hour, ".", "-0.0167"},
-                    PerMinuteCase{"0,01", ServPeriod::Second, ",", "0,60"},
-                    PerMinuteCase{"1", ServPeriod::Hour, ",", "0,0167"}));
+    testing::Values(
+        PerMinuteCase{"0.01", ServPeriod::Second, ".", "0.60"}, PerMinuteCase{"1.5", ServPeriod::Second, ".", "90.00"},
+        PerMinuteCase{"0.0001", ServPeriod::Second, ".", "0.006"}, PerMinuteCase{"0", ServPeriod::Second, ".", "0.00"},
+        PerMinuteCase{"0.15", ServPeriod::Minute, ".", "0.15"},
+        PerMinuteCase{"0.125", ServPeriod::Minute, ".", "0.125"}, PerMinuteCase{"2", ServPeriod::Minute, ".", "2.00"},
+        PerMinuteCase{"0.1234", ServPeriod::Minute, ".", "0.123"},
+        PerMinuteCase{"0.0125", ServPeriod::Minute, ".", "0.012"},  // a half goes to the even digit
+        PerMinuteCase{"0.0135", ServPeriod::Minute, ".", "0.014"}, PerMinuteCase{"1", ServPeriod::Hour, ".", "0.0167"},
+        PerMinuteCase{"3", ServPeriod::Hour, ".", "0.05"}, PerMinuteCase{"0.5", ServPeriod::Hour, ".", "0.0083"},
+        PerMinuteCase{"-1", ServPeriod::Hour, ".", "-0.0167"}, PerMinuteCase{"0,01", ServPeriod::Second, ",", "0,60"},
+        PerMinuteCase{"1", ServPeriod::Hour, ",", "0,0167"}));
 
 struct PerMonthCase {
   const char* typed;
@@ -59,16 +54,13 @@ TEST_P(PerMonth, GivesTheFormattedAmountThatIsStored) {
   EXPECT_EQ(result->text, c.text) << c.typed;
   EXPECT_EQ(result->amount, ParseRegionalMoney(c.text, ".")) << c.typed;
 }
-INSTANTIATE_TEST_SUITE_P(Periods, PerMonth,
-                         testing::Values(PerMonthCase{"10", FlatPeriod::Year, "0.833"},
-                                         PerMonthCase{"100", FlatPeriod::Year, "8.333"},
-                                         PerMonthCase{"1", FlatPeriod::Year, "0.083"},
-                                         PerMonthCase{"120", FlatPeriod::Year, "10.00"},
-                                         PerMonthCase{"10", FlatPeriod::Week, "40.00"},
-                                         PerMonthCase{"0.0005", FlatPeriod::Week, "0.002"},
-                                         PerMonthCase{"25", FlatPeriod::Month, "25.00"},
-                                         PerMonthCase{"-7.5", FlatPeriod::Month, "-7.50"},
-                                         PerMonthCase{"0.0004", FlatPeriod::Month, "0.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Periods, PerMonth,
+    testing::Values(PerMonthCase{"10", FlatPeriod::Year, "0.833"}, PerMonthCase{"100", FlatPeriod::Year, "8.333"},
+                    PerMonthCase{"1", FlatPeriod::Year, "0.083"}, PerMonthCase{"120", FlatPeriod::Year, "10.00"},
+                    PerMonthCase{"10", FlatPeriod::Week, "40.00"}, PerMonthCase{"0.0005", FlatPeriod::Week, "0.002"},
+                    PerMonthCase{"25", FlatPeriod::Month, "25.00"}, PerMonthCase{"-7.5", FlatPeriod::Month, "-7.50"},
+                    PerMonthCase{"0.0004", FlatPeriod::Month, "0.00"}));
 
 TEST(ServiceCostConversions, AResultBeyondTheRangeOfMoneyIsNoAmount) {
   const Money most{std::numeric_limits<std::int64_t>::max()};

@@ -47,8 +47,8 @@ void ZoneFrom(CostSettings& s, int fromHour, std::int16_t zone) {
 
 const CostCase kCases[] = {
     {"ZoneOneMinutesAndSeconds", Nothing, kMonday1015, 125, 0, 0, 2083, 0},
-    {"OverMidnightIntoTheNextWeek",
-     [](CostSettings& s) { s.commRateZones.At(7, 23) = 2; }, At(1998, 3, 7, 23, 50, 0), 1200, 0, 0, 35000, 0},
+    {"OverMidnightIntoTheNextWeek", [](CostSettings& s) { s.commRateZones.At(7, 23) = 2; }, At(1998, 3, 7, 23, 50, 0),
+     1200, 0, 0, 35000, 0},
     {"DelayUsedUpBeforeTheSeconds",
      [](CostSettings& s) {
        s.commRateZones.codes.fill(3);
@@ -90,24 +90,25 @@ const CostCase kCases[] = {
      },
      std::nullopt, 0, 0, 0, 1500, 700},
     // 10:00-10:59 zone 1, 11:00-11:59 zone 2
-    {"MinutesFillingTheStartingHourLeaveTheSecondsInIt",
-     [](CostSettings& s) { s.commRateZones.At(2, 11) = 2; }, At(1998, 3, 2, 10, 50, 0), 615, 0, 0, 10250, 0},
-    {"MinutesCrossingIntoTheNextHourTakeTheSecondsThere",
-     [](CostSettings& s) { s.commRateZones.At(2, 11) = 2; }, At(1998, 3, 2, 10, 50, 0), 675, 0, 0, 13125, 0},
+    {"MinutesFillingTheStartingHourLeaveTheSecondsInIt", [](CostSettings& s) { s.commRateZones.At(2, 11) = 2; },
+     At(1998, 3, 2, 10, 50, 0), 615, 0, 0, 10250, 0},
+    {"MinutesCrossingIntoTheNextHourTakeTheSecondsThere", [](CostSettings& s) { s.commRateZones.At(2, 11) = 2; },
+     At(1998, 3, 2, 10, 50, 0), 675, 0, 0, 13125, 0},
     {"ServiceRoundedUpToWholeMinutes",
      [](CostSettings& s) {
        s.servRoundsUpToMinutes = true;
        s.servMinuteCharge = {Money{1000}, "0.10"};
      },
      kMonday1015, 61, 0, 0, 1017, 2000},
-    {"ServiceExactMinutes", [](CostSettings& s) { s.servMinuteCharge = {Money{1000}, "0.10"}; }, kMonday1015, 61, 0,
-     0, 1017, 1017},
+    {"ServiceExactMinutes",
+     [](CostSettings& s) {
+       s.servMinuteCharge = {Money{1000}, "0.10"};
+     },
+     kMonday1015, 61, 0, 0, 1017, 1017},
     {"ServiceDecimalMegabytes", [](CostSettings& s) { s.servMegabyteCharge = Money{10000}; }, kMonday1015, 0, 600000,
      900000, 0, 15000},
-    {"CommunicationCostsOff", [](CostSettings& s) { s.commCostsOn = false; }, kMonday1015, 125, 0, 0,
-     std::nullopt, 0},
-    {"ServiceCostsOff", [](CostSettings& s) { s.servCostsOn = false; }, kMonday1015, 125, 0, 0, 2083,
-     std::nullopt},
+    {"CommunicationCostsOff", [](CostSettings& s) { s.commCostsOn = false; }, kMonday1015, 125, 0, 0, std::nullopt, 0},
+    {"ServiceCostsOff", [](CostSettings& s) { s.servCostsOn = false; }, kMonday1015, 125, 0, 0, 2083, std::nullopt},
 };
 
 class WorkedCases : public testing::TestWithParam<CostCase> {};

@@ -48,12 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsOk,
     testing::Values(
         OkCase{"nothing changed", false, {}, TakeOutcome::Saved, true, false, 0, {}},
-        OkCase{"question cancelled", true, {MessageAnswer::Cancel}, TakeOutcome::Saved, false, false, 0,
+        OkCase{"question cancelled",
+               true,
+               {MessageAnswer::Cancel},
+               TakeOutcome::Saved,
+               false,
+               false,
+               0,
                {kSaveSettingsQuestion}},
         OkCase{"saved", true, {MessageAnswer::Ok}, TakeOutcome::Saved, true, true, 1, {kSaveSettingsQuestion}},
-        OkCase{"invalid value", true, {MessageAnswer::Ok}, TakeOutcome::Invalid, false, false, 1,
-               {kSaveSettingsQuestion}},
-        OkCase{"store failed", true, {MessageAnswer::Ok}, TakeOutcome::NotSaved, true, true, 1,
+        OkCase{
+            "invalid value", true, {MessageAnswer::Ok}, TakeOutcome::Invalid, false, false, 1, {kSaveSettingsQuestion}},
+        OkCase{"store failed",
+               true,
+               {MessageAnswer::Ok},
+               TakeOutcome::NotSaved,
+               true,
+               true,
+               1,
                {kSaveSettingsQuestion, kSettingsNotSaved}}));
 
 TEST(ConnectTimeForm, TakesSixteenBitSecondsOnly) {

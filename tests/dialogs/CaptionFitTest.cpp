@@ -49,9 +49,8 @@ class CaptionFitTest : public QObject {
     QTest::newRow("frmOptions") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
       return std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
     });
-    QTest::newRow("frmAbout") << DialogMaker([](DialogFixture&) -> std::unique_ptr<QWidget> {
-      return std::make_unique<AboutBox>();
-    });
+    QTest::newRow("frmAbout") << DialogMaker(
+        [](DialogFixture&) -> std::unique_ptr<QWidget> { return std::make_unique<AboutBox>(); });
   }
 
   void everyCaptionFitsItsPlace() {

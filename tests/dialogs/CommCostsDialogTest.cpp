@@ -112,7 +112,12 @@ class CommCostsDialogTest : public QObject {
     QCOMPARE(o.dialog.result(), int(QDialog::Accepted));
     QVERIFY(!o.dialog.isVisible());
     QVERIFY(o.f.settingsSaved);
-    const std::string monday = "11111111" "2222" "1" "22222" "111111";
+    const std::string monday =
+        "11111111"
+        "2222"
+        "1"
+        "22222"
+        "111111";
     for (int hour = 0; hour < 24; ++hour)
       QCOMPARE(o.f.settings.commRateZones.At(2, hour), std::int16_t(monday[static_cast<std::size_t>(hour)] - '0'));
     QCOMPARE(o.f.Stored("vCommRatesDay2"), monday);
@@ -156,7 +161,8 @@ class CommCostsDialogTest : public QObject {
     QTest::mouseClick(o.dialog.ratesPicture, Qt::LeftButton, Qt::NoModifier, QPoint(10, 39));  // on "Mon"
     QVERIFY(o.dialog.Changed());
     for (std::int16_t day = 1; day <= 7; ++day)
-      for (std::int16_t hour = 0; hour < 24; ++hour) QCOMPARE(o.dialog.Rates().GetHourDaySetting(hour, day), std::int16_t{1});
+      for (std::int16_t hour = 0; hour < 24; ++hour)
+        QCOMPARE(o.dialog.Rates().GetHourDaySetting(hour, day), std::int16_t{1});
   }
 
   void okWithoutChangesClosesWithoutAQuestion() {
@@ -193,9 +199,9 @@ class CommCostsDialogTest : public QObject {
     QTest::mouseClick(o.dialog.enabledBox, Qt::LeftButton);
     QVERIFY(!o.dialog.enabledBox->isChecked());
     QVERIFY(o.dialog.Changed());
-    for (QWidget* w : std::initializer_list<QWidget*>{o.dialog.connectChargeBox, o.dialog.rateBoxes[2], o.dialog.delayBox,
-                                                      o.dialog.zoneOptions[1], o.dialog.currencyUnitLabels[0], o.dialog.delayLabel,
-                                                      o.dialog.ratesPicture})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             o.dialog.connectChargeBox, o.dialog.rateBoxes[2], o.dialog.delayBox, o.dialog.zoneOptions[1],
+             o.dialog.currencyUnitLabels[0], o.dialog.delayLabel, o.dialog.ratesPicture})
       QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     for (QWidget* w : std::initializer_list<QWidget*>{o.dialog.zoneSwatches[2], o.dialog.ratesFrame, o.dialog.okButton,
                                                       o.dialog.cancelButton})
@@ -226,10 +232,14 @@ class CommCostsDialogTest : public QObject {
     QTest::addColumn<int>("takenRates");  // rates 1.. taken before the failure
     QTest::addColumn<bool>("connectTaken");
     QTest::addColumn<bool>("delayTaken");
-    QTest::newRow("letters in the second rate") << "txtRate2" << "abc" << 1 << true << true;
-    QTest::newRow("empty third rate") << "txtRate3" << "" << 2 << true << true;
-    QTest::newRow("delay beyond 16 bits") << "txtDelay" << "40000" << 0 << true << false;
-    QTest::newRow("letters per connection") << "txtComCon" << "x1" << 0 << false << false;
+    QTest::newRow("letters in the second rate") << "txtRate2"
+                                                << "abc" << 1 << true << true;
+    QTest::newRow("empty third rate") << "txtRate3"
+                                      << "" << 2 << true << true;
+    QTest::newRow("delay beyond 16 bits") << "txtDelay"
+                                          << "40000" << 0 << true << false;
+    QTest::newRow("letters per connection") << "txtComCon"
+                                            << "x1" << 0 << false << false;
   }
 
   void invalidValueIsReportedAndFocusedAfterAPartialTake() {

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/ui/AboutBox.h"
 #include "app/ui/AppServices.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
-#include "app/ui/AboutBox.h"
 #include "costs/CostSettingsStorage.h"
 #include "costs/ui/CommunicationCostsDialog.h"
 #include "costs/ui/OptionsDialog.h"

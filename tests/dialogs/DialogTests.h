@@ -10,7 +10,9 @@ std::vector<DialogTestFactory>& DialogTests();
 
 template <class T>
 struct DialogTestRegistration {
-  DialogTestRegistration() { DialogTests().push_back([] { return std::make_unique<T>(); }); }
+  DialogTestRegistration() {
+    DialogTests().push_back([] { return std::make_unique<T>(); });
+  }
 };
 
 #define REGISTER_DIALOG_TEST(Class) static DialogTestRegistration<Class> registration##Class;

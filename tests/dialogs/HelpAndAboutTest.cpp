@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "app/ui/HelpWindow.h"
 #include "app/ui/AboutBox.h"
+#include "app/ui/HelpWindow.h"
 #include "platform/linux/QtSettingsStore.h"
 #include "tests/dialogs/DialogTests.h"
 #include "tests/support/TempDir.h"
@@ -36,9 +36,12 @@ class HelpAndAboutTest : public QObject {
   void helpFileSitsInTheProgramDirectory_data() {
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QString>("path");
-    QTest::newRow("folder") << "/opt/tools/log" << "/opt/tools/log/TALLEX.HLP";
-    QTest::newRow("root") << "/" << "/TALLEX.HLP";
-    QTest::newRow("with a slash and blanks") << "/opt/ " << "/opt/ TALLEX.HLP";
+    QTest::newRow("folder") << "/opt/tools/log"
+                            << "/opt/tools/log/TALLEX.HLP";
+    QTest::newRow("root") << "/"
+                          << "/TALLEX.HLP";
+    QTest::newRow("with a slash and blanks") << "/opt/ "
+                                             << "/opt/ TALLEX.HLP";
   }
   void helpFileSitsInTheProgramDirectory() {
     QFETCH(QString, directory);

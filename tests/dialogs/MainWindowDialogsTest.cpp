@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/ui/AboutBox.h"
 #include "app/ui/AppServices.h"
 #include "app/ui/GridView.h"
 #include "app/ui/HelpWindow.h"
-#include "app/ui/AboutBox.h"
 #include "app/ui/MainWindow.h"
 #include "costs/SettingsDialogOk.h"
 #include "costs/ui/CommunicationCostsDialog.h"
@@ -32,7 +32,8 @@ class RunningProgram {
                             "/WINDOWS/ppplog.txt' --dialect 2 --connections " + std::to_string(connections) +
                             " --from 1998-01-01 --to 1998-03-31";
     if (std::system(sim.c_str()) != 0) return false;
-    services = std::make_unique<AppServices>(data, dir / "Tallexer.ini", QLocale(QLocale::English, QLocale::UnitedKingdom));
+    services =
+        std::make_unique<AppServices>(data, dir / "Tallexer.ini", QLocale(QLocale::English, QLocale::UnitedKingdom));
     window = std::make_unique<MainWindow>(*services, boxes);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return false;
@@ -87,7 +88,8 @@ class MainWindowDialogsTest : public QObject {
     }));
     QVERIFY(!m.window->Model().settingsSaved);
     QVERIFY(m.window->Model().Costs().servCostsOn);
-    for (int row = 0; row < 5; ++row) QVERIFY2(m.Cell(row, 5).contains(QStringLiteral("1.50")), qPrintable(m.Cell(row, 5)));
+    for (int row = 0; row < 5; ++row)
+      QVERIFY2(m.Cell(row, 5).contains(QStringLiteral("1.50")), qPrintable(m.Cell(row, 5)));
   }
 
   void communicationCostsLeftByCancelChangeNothing() {

@@ -29,8 +29,9 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(d->size(), QSize(289, 142));
     QCOMPARE(d->additionalConnectTimeBox->text(), QStringLiteral("12"));
     QCOMPARE(d->connectionTimeFrame->title(), QStringLiteral("Connect Time"));
-    QCOMPARE(d->explanationLabel->text(), QStringLiteral("Specify here the time between the modem get's the answer tone and  "
-                                               "the connection is established (typically between 10 - 60 seconds). "));
+    QCOMPARE(d->explanationLabel->text(),
+             QStringLiteral("Specify here the time between the modem get's the answer tone and  "
+                            "the connection is established (typically between 10 - 60 seconds). "));
     QCOMPARE(d->delayUnitLabel->text(), QStringLiteral("seconds."));
     QVERIFY(!d->Changed());
   }

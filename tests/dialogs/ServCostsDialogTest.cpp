@@ -58,9 +58,12 @@ class ServCostsDialogTest : public QObject {
     QTest::addColumn<int>("flatIndex");
     QTest::addColumn<QString>("perMinute");
     QTest::addColumn<QString>("perMonth");
-    QTest::newRow("0.01 per second, 10 per year") << "0.01" << 0 << "10" << 2 << "0.60" << "0.833";
-    QTest::newRow("1 per hour, 10 per week") << "1" << 2 << "10" << 0 << "0.0167" << "40.00";
-    QTest::newRow("per minute and month as typed") << "0.125" << 1 << "25" << 1 << "0.125" << "25.00";
+    QTest::newRow("0.01 per second, 10 per year") << "0.01" << 0 << "10" << 2 << "0.60"
+                                                  << "0.833";
+    QTest::newRow("1 per hour, 10 per week") << "1" << 2 << "10" << 0 << "0.0167"
+                                             << "40.00";
+    QTest::newRow("per minute and month as typed") << "0.125" << 1 << "25" << 1 << "0.125"
+                                                   << "25.00";
   }
 
   void convertsToPerMinuteAndPerMonth() {
@@ -166,9 +169,9 @@ class ServCostsDialogTest : public QObject {
     const auto d = Open(f);
     QTest::mouseClick(d->servEnabledBox, Qt::LeftButton);
     QVERIFY(d->Changed());
-    for (QWidget* w : std::initializer_list<QWidget*>{d->servConnectBox, d->servPeriodBox, d->servFlatBox, d->servDataBox,
-                                                      d->servPeriodList, d->servFlatList, d->exactOption,
-                                                      d->wholeMinuteOption, d->serviceFrame, d->roundingFrame})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             d->servConnectBox, d->servPeriodBox, d->servFlatBox, d->servDataBox, d->servPeriodList, d->servFlatList,
+             d->exactOption, d->wholeMinuteOption, d->serviceFrame, d->roundingFrame})
       QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     const QColor face = QApplication::palette().color(QPalette::Button);
     for (QWidget* w : std::initializer_list<QWidget*>{d->servConnectBox, d->servFlatList, d->servDataBox})

@@ -16,8 +16,19 @@ constexpr int kDriverRuns = 8;
 constexpr int kLinesPerRun = 20000;
 
 std::vector<std::string> SimArgs(const std::string& out, int run) {
-  return {PPPLOG_SIM,       "--out",  out,          "--dialect", "2", "--lines", std::to_string(kLinesPerRun),
-          "--from",         "1997-01-01", "--to", "1999-12-31", "--seed", std::to_string(100 + run)};
+  return {PPPLOG_SIM,
+          "--out",
+          out,
+          "--dialect",
+          "2",
+          "--lines",
+          std::to_string(kLinesPerRun),
+          "--from",
+          "1997-01-01",
+          "--to",
+          "1999-12-31",
+          "--seed",
+          std::to_string(100 + run)};
 }
 
 TEST(ConcurrentImport, TwoCopiesWhileTheDriverWritesStoreEveryLineOnce) {

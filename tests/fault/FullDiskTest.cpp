@@ -20,8 +20,8 @@ void ExpectNothingStored(const ReportData& data, const std::string& before, cons
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, ImportedText(0));
   EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(ReadFile(data.SessionLog()) == before) << "session log of " << ReadFile(data.SessionLog()).size()
-                                                     << " bytes instead of " << before.size();
+  EXPECT_TRUE(ReadFile(data.SessionLog()) == before)
+      << "session log of " << ReadFile(data.SessionLog()).size() << " bytes instead of " << before.size();
   const std::string kept =
       FileExists(data.PendingDriverLog()) ? ReadFile(data.PendingDriverLog()) : ReadFile(data.DriverLog());
   EXPECT_TRUE(kept == driverLog) << "the driver's log was not kept";

@@ -87,7 +87,8 @@ void ReportData::SetWindowsFolder(const std::string& folder) {
   std::filesystem::create_directories(windows_);
   WriteFile(data_ + "/system.reg",
             "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion]\r\n"
-            "\"SystemRoot\"=\"" + folder + "\"\r\n");
+            "\"SystemRoot\"=\"" +
+                folder + "\"\r\n");
 }
 
 ReportRun ReportData::Import(const ReportLimits& limits) const {

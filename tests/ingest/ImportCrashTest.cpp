@@ -15,8 +15,8 @@ namespace {
 
 std::string MakeDriverLog(const TempDir& dir, int lines) {
   std::string path = dir / "driver.txt";
-  const auto r = RunProcess({PPPLOG_SIM, "--out", path, "--dialect", "2", "--lines", std::to_string(lines),
-                             "--from", "1996-01-01", "--to", "1999-12-31", "--seed", "7"});
+  const auto r = RunProcess({PPPLOG_SIM, "--out", path, "--dialect", "2", "--lines", std::to_string(lines), "--from",
+                             "1996-01-01", "--to", "1999-12-31", "--seed", "7"});
   EXPECT_EQ(r.status, 0);
   return path;
 }

@@ -39,8 +39,8 @@ Items ReadAll(const std::string& text, std::vector<std::size_t> readSizes = {},
   };
   for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
     if (actual[i] != expected[i])
-      return ::testing::AssertionFailure() << "item " << i << ": \"" << shorten(actual[i]) << "\" instead of \""
-                                           << shorten(expected[i]) << '"';
+      return ::testing::AssertionFailure()
+             << "item " << i << ": \"" << shorten(actual[i]) << "\" instead of \"" << shorten(expected[i]) << '"';
   if (actual.size() != expected.size())
     return ::testing::AssertionFailure() << actual.size() << " items instead of " << expected.size();
   return ::testing::AssertionSuccess();
@@ -106,8 +106,7 @@ const Case kCases[] = {
     {"EmptyQuoted", "\"\"\r\n\"\"", {"", ""}},
     {"QuoteInsideAPlainItem", "a\"b,c", {"a\"b", "c"}},
     {"NulBytes", "a\0b,\0\r\n"s, {"a\0b"s, "\0"s}},
-    {"DriverLine", "03-01-1998 10:00:00.12 - Bytes Received 640\r\n",
-     {"03-01-1998 10:00:00.12 - Bytes Received 640"}},
+    {"DriverLine", "03-01-1998 10:00:00.12 - Bytes Received 640\r\n", {"03-01-1998 10:00:00.12 - Bytes Received 640"}},
 };
 
 class ItemReaderCases : public ::testing::TestWithParam<Case> {};
@@ -180,8 +179,8 @@ TEST(ItemReader, OneMegabyteLine) {
 TEST(ItemReader, ItemsLongerThanTheLimitAreHandedOverEmpty) {
   const std::size_t max = 8;
   const std::string fits(max, 'a'), over(max + 1, 'b');
-  const std::string text = fits + "," + over + "\r\n\"" + fits + "\",\"" + over + "\"\r\n" +
-                           std::string(3 << 20, 'c') + "\r\n\"" + std::string(3 << 20, 'd') + "\"\r\nend";
+  const std::string text = fits + "," + over + "\r\n\"" + fits + "\",\"" + over + "\"\r\n" + std::string(3 << 20, 'c') +
+                           "\r\n\"" + std::string(3 << 20, 'd') + "\"\r\nend";
   const Items expected = {fits, "", fits, "", "", "", "end"};
   ASSERT_TRUE(SameItems(Reference(text, max), expected));
   for (const auto& sizes : kChunkings) EXPECT_TRUE(SameItems(ReadAll(text, sizes, max), expected)) << sizes.size();

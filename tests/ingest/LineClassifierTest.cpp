@@ -90,9 +90,9 @@ TEST(ClassifyLine, WordingsOfEachDialect) {
 }
 
 TEST(GetValueClass, FollowsTheLowByte) {
-  const std::pair<int, int> cases[] = {{0, 0},   {1, 0},   {13, 0},  {99, 0},  {100, 1}, {101, 1}, {127, 1},
-                                       {199, 1}, {200, 2}, {203, 2}, {255, 2}, {257, 0}, {269, 0}, {357, 1},
-                                       {383, 1}, {457, 2}, {459, 2}};
+  const std::pair<int, int> cases[] = {{0, 0},   {1, 0},   {13, 0},  {99, 0},  {100, 1}, {101, 1},
+                                       {127, 1}, {199, 1}, {200, 2}, {203, 2}, {255, 2}, {257, 0},
+                                       {269, 0}, {357, 1}, {383, 1}, {457, 2}, {459, 2}};
   for (const auto& [code, valueClass] : cases) EXPECT_EQ(GetValueClass(code), valueClass) << code;
 }
 
@@ -143,7 +143,7 @@ TEST(GetLineMessage, SearchesForTheDashFromPosition24) {
       {"03-01-1998 10:00:00.12 - IPCP : Layer up.", "IPCP : Layer up."},
       {"03-01-1998 10:00:00.12 -   Bytes Received 640   ", "Bytes Received 640"},
       {"03-01-1998 10:00:00.12 -IPCP : Layer up.-x", "IPCP : Layer up.-x"},
-      {"03-01-1998 10:00:00.12 x- LCP : Layer up.", "LCP : Layer up."},  // dash at position 25
+      {"03-01-1998 10:00:00.12 x- LCP : Layer up.", "LCP : Layer up."},                        // dash at position 25
       {"03-01-1998 10:00:00.12- LCP : Layer up.", "03-01-1998 10:00:00.12- LCP : Layer up."},  // dash at 23
       {"03-01-1998 10:00:00 - LCP : Layer up.", "03-01-1998 10:00:00 - LCP : Layer up."},
       {"03-01-1998 10:00:00 - LCP : Layer up. - x", "x"},
@@ -163,7 +163,7 @@ TEST(ParseLineTime, FieldsAtFixedPositions) {
   } cases[] = {
       {"03-01-1998 10:20:30.12 - IPCP : Layer up.", "1998-03-01 10:20:30"},
       {"12-31-1999 23:59:59.99 - x", "1999-12-31 23:59:59"},
-      {"03-01-1998 10:20:30", "1998-03-01 10:20:30"},  // nineteen characters are enough
+      {"03-01-1998 10:20:30", "1998-03-01 10:20:30"},     // nineteen characters are enough
       {"03/01/1998 10.20.30.99", "1998-03-01 10:20:30"},  // separators are not read
       {" 3- 1-1998  9: 5: 7.00 - x", "1998-03-01 09:05:07"},
       {"3 -1 -1998 9 :5 :7 .00 - x", "1998-03-01 09:05:07"},

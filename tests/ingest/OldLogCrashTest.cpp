@@ -16,19 +16,20 @@ namespace {
 // An old log of about 3 MB: connections in the first dialect's wording.
 std::string OldLogText() {
   std::string text;
-  const char* const messages[] = {"\"IPCP : Layer started.\"", "\"Bytes Received 64000\"",
-                                  "\"Bytes Transmitted 9000\"", "\"Remote access driver log closed.\""};
+  const char* const messages[] = {"\"IPCP : Layer started.\"", "\"Bytes Received 64000\"", "\"Bytes Transmitted 9000\"",
+                                  "\"Remote access driver log closed.\""};
   char line[96];
   for (int i = 0; i < 60000; ++i) {
     const int day = 1 + i / 2000, minute = i % 2000 / 4 % 60, hour = i % 2000 / 240;
-    std::snprintf(line, sizeof line, "#1997-%02d-%02d %02d:%02d:%02d#,%s\r\n", 1 + day / 28, 1 + day % 28, hour,
-                  minute, i % 4, messages[i % 4]);
+    std::snprintf(line, sizeof line, "#1997-%02d-%02d %02d:%02d:%02d#,%s\r\n", 1 + day / 28, 1 + day % 28, hour, minute,
+                  i % 4, messages[i % 4]);
     text += line;
   }
   return text;
 }
 
-std::string DataDir(const TempDir& dir, const std::string& name, const std::string& oldLog, const std::string& session) {
+std::string DataDir(const TempDir& dir, const std::string& name, const std::string& oldLog,
+                    const std::string& session) {
   std::string data = dir / name;
   std::filesystem::create_directories(data);
   WriteFile(data + "/Tallex.log", oldLog);
@@ -59,7 +60,8 @@ TEST(OldLogCrash, KilledAtAnyInstantTheNextRunConvertsOnce) {
   int killedMidway = 0;
   for (int round = 0; round < 30; ++round) {
     const std::string data = DataDir(dir, "run" + std::to_string(round), oldLog, session);
-    const pid_t pid = StartProcess({DIALTALLY_REPORT, "--data", data, "--settings", data + "/t.ini", "convert-old-log"});
+    const pid_t pid =
+        StartProcess({DIALTALLY_REPORT, "--data", data, "--settings", data + "/t.ini", "convert-old-log"});
     ::usleep(static_cast<useconds_t>(instant(random)));
     ::kill(pid, SIGKILL);
     if (WaitProcess(pid) == -1) ++killedMidway;

@@ -26,9 +26,8 @@ LogEvent Event(int h, int m, int s, int code, int value = 0) {
   return LogEvent{*MakeDateTime(1998, 3, 1, h, m, s), static_cast<std::int16_t>(code), value};
 }
 
-const std::vector<LogEvent> kConverted = {Event(10, 0, 0, 13), Event(10, 0, 5, 203, 80102),
-                                          Event(10, 30, 0, 101, 640), Event(10, 30, 1, 102, 750),
-                                          Event(10, 30, 2, 2)};
+const std::vector<LogEvent> kConverted = {Event(10, 0, 0, 13), Event(10, 0, 5, 203, 80102), Event(10, 30, 0, 101, 640),
+                                          Event(10, 30, 1, 102, 750), Event(10, 30, 2, 2)};
 
 struct OldLogFixture : ImportFixture {
   ScriptedBoxes boxes;

@@ -1,9 +1,9 @@
 #include "ingest/PPPLogImport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "ingest/ImportJournal.h"
@@ -38,10 +38,13 @@ TEST(PPPLogImport, StoresRecognisedLinesInOrderAndDeletesTheDriverLog) {
   EXPECT_TRUE(result.ok);
   EXPECT_EQ(result.events, 9u);
   const std::vector<LogEvent> expected = {
-      Event(3, 1, 10, 0, 0, 257),         Event(3, 1, 10, 0, 3, 277),
+      Event(3, 1, 10, 0, 0, 257),
+      Event(3, 1, 10, 0, 3, 277),
       Event(3, 1, 10, 0, 5, 459, static_cast<std::int32_t>(0xc0a80102u)),
-      Event(3, 1, 10, 30, 0, 268),        Event(3, 1, 10, 30, 1, 357, 640),
-      Event(3, 1, 10, 30, 1, 358, 750),   Event(3, 1, 10, 30, 2, 258),
+      Event(3, 1, 10, 30, 0, 268),
+      Event(3, 1, 10, 30, 1, 357, 640),
+      Event(3, 1, 10, 30, 1, 358, 750),
+      Event(3, 1, 10, 30, 2, 258),
       Event(3, 2, 20, 0, 0, 257),
   };
   auto events = f.Events();
@@ -64,8 +67,8 @@ TEST(PPPLogImport, UnrecognisedLinesCreateAnEmptySessionLog) {
     ImportFixture f;
     f.SetVersion(version);
     const bool windows98 = std::string(version) == "4.10.1998";
-    WriteFile(f.DriverLog(), windows98 ? "junk\r\n03-01-1998 10:00:00.00 - LCP : Sending request.\r\n"
-                                       : kTwoConnections);
+    WriteFile(f.DriverLog(),
+              windows98 ? "junk\r\n03-01-1998 10:00:00.00 - LCP : Sending request.\r\n" : kTwoConnections);
     EXPECT_TRUE(f.Import().ok) << version;
     EXPECT_TRUE(FileExists(f.SessionLog())) << version;
     EXPECT_EQ(ReadFile(f.SessionLog()).size(), 0u) << version;
@@ -147,8 +150,7 @@ TEST(PPPLogImport, AppendsRightAfterTheLastWholeRecord) {
     const std::string bytes = ReadFile(f.SessionLog());
     // A torn fragment is cut off so every record stays on a 14-byte boundary.
     ASSERT_EQ(bytes.size(), 154u) << existing;
-    EXPECT_EQ(*DecodeLogEvent(reinterpret_cast<const unsigned char*>(bytes.data()) + 140),
-              Event(3, 1, 10, 0, 0, 257));
+    EXPECT_EQ(*DecodeLogEvent(reinterpret_cast<const unsigned char*>(bytes.data()) + 140), Event(3, 1, 10, 0, 0, 257));
   }
 }
 

@@ -38,11 +38,25 @@ std::string Describe(const OsVersionInfo& v) {
 
 TEST(ParseVersionNumber, Table) {
   const std::pair<const char*, const char*> cases[] = {
-      {"4.00.950", "1 4.0"},   {"4.00.1111", "1 4.0"}, {"4.10.1998", "1 4.10"}, {"4.10.2222", "1 4.10"},
-      {"4.90.3000", "1 4.90"}, {"4.10", "1 4.10"},     {"4.1", "1 4.1"},        {"5.0.2195", "1 5.0"},
-      {"4.10.", "1 4.10"},     {"Windows NT", "2 0.0"}, {"", "2 0.0"},         {"4", "2 0.0"},
-      {"4.", "2 0.0"},         {".10", "2 0.0"},        {"4.1x", "2 0.0"},      {"4,10", "2 0.0"},
-      {"x4.10", "2 0.0"},      {"1234567890.1", "2 0.0"}, {"4.12345678901", "2 0.0"},
+      {"4.00.950", "1 4.0"},
+      {"4.00.1111", "1 4.0"},
+      {"4.10.1998", "1 4.10"},
+      {"4.10.2222", "1 4.10"},
+      {"4.90.3000", "1 4.90"},
+      {"4.10", "1 4.10"},
+      {"4.1", "1 4.1"},
+      {"5.0.2195", "1 5.0"},
+      {"4.10.", "1 4.10"},
+      {"Windows NT", "2 0.0"},
+      {"", "2 0.0"},
+      {"4", "2 0.0"},
+      {"4.", "2 0.0"},
+      {".10", "2 0.0"},
+      {"4.1x", "2 0.0"},
+      {"4,10", "2 0.0"},
+      {"x4.10", "2 0.0"},
+      {"1234567890.1", "2 0.0"},
+      {"4.12345678901", "2 0.0"},
   };
   for (const auto& [text, expected] : cases)
     EXPECT_EQ(Describe(LinuxSystemInfo::ParseVersionNumber(text)), expected) << text;
@@ -66,11 +80,15 @@ TEST_F(LinuxSystemInfoTest, VersionFromTheRegistry) {
 }
 
 TEST_F(LinuxSystemInfoTest, WindowsDirectory) {
-  Values(R"("SystemRoot"="/srv/win98")" "\r\n");
+  Values(R"("SystemRoot"="/srv/win98")"
+         "\r\n");
   EXPECT_EQ(system.WindowsDirectory(), "/srv/win98");
   EXPECT_FALSE(FileExists("/srv/win98"));
 
-  for (const char* lines : {R"("SystemRoot"="")" "\r\n", R"("Other"="x")" "\r\n"}) {
+  for (const char* lines : {R"("SystemRoot"="")"
+                            "\r\n",
+                            R"("Other"="x")"
+                            "\r\n"}) {
     Values(lines);
     EXPECT_EQ(system.WindowsDirectory(), dir / "WINDOWS") << lines;
     EXPECT_TRUE(std::filesystem::is_directory(dir / "WINDOWS"));

@@ -175,7 +175,8 @@ TEST(RegDocument, KeepsEachLinesOwnLineEnd) {
   } cases[] = {
       {"REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\K]\n; note\n\"V\"=\"0\"\n\"W\"=hex:01,\\\n 02\n",
        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\K]\n; note\n\"V\"=\"1\"\n\"W\"=hex:01,\\\n 02\n"},
-      {"REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"0\"\r\n; end\n", "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"1\"\r\n; end\n"},
+      {"REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"0\"\r\n; end\n",
+       "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"1\"\r\n; end\n"},
       {"[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"0\"", "[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"1\""},
       {"[HKEY_LOCAL_MACHINE\\K]\n\"W\"=\"0\"", "[HKEY_LOCAL_MACHINE\\K]\n\"W\"=\"0\"\n\"V\"=\"1\"\n"},
   };

@@ -170,8 +170,6 @@ TEST_F(RegFileRegistryTest, TwoCopiesWritingAtOnceLoseNothing) {
   const auto key = Open();
   for (char prefix : {'A', 'B'})
     for (int i = 0; i < 40; ++i)
-      EXPECT_EQ(Read(key, std::string(1, prefix) + std::to_string(i)),
-                "1:x\0"s)
-          << prefix << i;
+      EXPECT_EQ(Read(key, std::string(1, prefix) + std::to_string(i)), "1:x\0"s) << prefix << i;
   EXPECT_EQ(Read(key, "Logging"), "1:0\0"s);
 }

@@ -105,10 +105,28 @@ TEST(PrintToPdf, TitleHeadingsSessionsAndSumLine) {
   ASSERT_TRUE(PrintLogToPdf(pdf, Sessions(80), 0, 79, statusBar, formats));
   const std::string text = Output("pdftotext -layout '" + pdf + "' -");
   ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) is needed";
-  for (const char* expected : {"Internet Usage Log", "Transmitted", "Received", "Communic.", "Service",
-                               "Connection Up", "Connection Down", "Length", "Bytes", "Costs",
-                               "1998-01-01 10:00:00", "1998-03-24 11:02:05", " 1234", "56789", "0.21", "0.12",
-                               "Sum: 1998-01-01 10:00:00", "4966 min", "98.7 Kb", "4.5 Mb", "16.66", "10.00"})
+  for (const char* expected : {"Internet Usage Log",
+                               "Transmitted",
+                               "Received",
+                               "Communic.",
+                               "Service",
+                               "Connection Up",
+                               "Connection Down",
+                               "Length",
+                               "Bytes",
+                               "Costs",
+                               "1998-01-01 10:00:00",
+                               "1998-03-24 11:02:05",
+                               " 1234",
+                               "56789",
+                               "0.21",
+                               "0.12",
+                               "Sum: 1998-01-01 10:00:00",
+                               "4966 min",
+                               "98.7 Kb",
+                               "4.5 Mb",
+                               "16.66",
+                               "10.00"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   // Two pages; the second begins with its number and has no headings.
   const std::size_t feed = text.find('\f');

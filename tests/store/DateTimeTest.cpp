@@ -26,8 +26,11 @@ TEST(DateTime, RejectsImpossibleFields) {
 }
 
 TEST(DateTime, DoubleRoundTripIncludingDatesBefore1899) {
-  for (auto [y, mo, d, h, mi, s] : {std::tuple{1998, 3, 1, 10, 0, 0}, {1899, 12, 29, 6, 0, 0},
-                                    {100, 1, 1, 0, 0, 0}, {9999, 12, 31, 23, 59, 59}, {1850, 6, 15, 13, 45, 7}}) {
+  for (auto [y, mo, d, h, mi, s] : {std::tuple{1998, 3, 1, 10, 0, 0},
+                                    {1899, 12, 29, 6, 0, 0},
+                                    {100, 1, 1, 0, 0, 0},
+                                    {9999, 12, 31, 23, 59, 59},
+                                    {1850, 6, 15, 13, 45, 7}}) {
     const DateTime t = *MakeDateTime(y, mo, d, h, mi, s);
     const auto back = DateTimeFromDouble(DateTimeToDouble(t));
     ASSERT_TRUE(back);
@@ -57,7 +60,7 @@ TEST(DateTime, DoublesAtTheEdgesOfTheRange) {
   const std::pair<double, const char*> cases[] = {
       {2958465.99998, "9999-12-31 23:59:58"},
       {2958465.999994, "9999-12-31 23:59:59"},
-      {2958465.9999999, nullptr},  // rounds up into the year 10000
+      {2958465.9999999, nullptr},      // rounds up into the year 10000
       {-0.25, "1899-12-30 06:00:00"},  // a negative fraction of day zero is still its time of day
       {-657434.0, "0100-01-01 00:00:00"},
       {-657434.5, "0100-01-01 12:00:00"},

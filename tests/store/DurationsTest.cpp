@@ -75,7 +75,7 @@ TEST(ComputeDurations, EveryRecordFromTheFirstToTheLast) {
 
 TEST(FormatLength, Table) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0:00:00"}, {59, "0:00:59"}, {60, "0:01:00"}, {3599, "0:59:59"}, {3600, "1:00:00"},
+      {0, "0:00:00"},    {59, "0:00:59"},     {60, "0:01:00"},      {3599, "0:59:59"},    {3600, "1:00:00"},
       {3725, "1:02:05"}, {36000, "10:00:00"}, {359999, "99:59:59"}, {360000, "100:00:00"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatLength(seconds), text) << seconds;
 }

@@ -152,8 +152,8 @@ TEST_F(EventFileTest, RecordsWithoutADateTimeAreSkippedAndReadingGoesOn) {
   const std::uint64_t year10000 = std::bit_cast<std::uint64_t>(2958466.0);
   const std::uint64_t garbage = 0x4d4f4e5354455221u;  // eight letters: about 1e65 days
   WriteFile(path, Bytes(Event(0, 13)) + RecordWithTimeBits(nan, 12) + RecordWithTimeBits(inf, 12) +
-                      Bytes(Event(1, 101, 40)) + RecordWithTimeBits(minusInf, 12) +
-                      RecordWithTimeBits(year10000, 12) + RecordWithTimeBits(garbage, 12) + Bytes(Event(2, 2)));
+                      Bytes(Event(1, 101, 40)) + RecordWithTimeBits(minusInf, 12) + RecordWithTimeBits(year10000, 12) +
+                      RecordWithTimeBits(garbage, 12) + Bytes(Event(2, 2)));
   EXPECT_EQ(Read(), (std::vector<LogEvent>{Event(0, 13), Event(1, 101, 40), Event(2, 2)}));
 }
 

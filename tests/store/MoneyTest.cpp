@@ -26,14 +26,14 @@ TEST_P(RoundMoney, ToTheNearestStepHalvesToEven) {
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, RoundMoney,
-    testing::Values(RoundCase{5750, 2, 58}, RoundCase{30750, 2, 308}, RoundCase{26750, 2, 268},
-                    RoundCase{150, 2, 2}, RoundCase{1250, 2, 12}, RoundCase{50, 2, 0}, RoundCase{51, 2, 1},
-                    RoundCase{-1250, 2, -12}, RoundCase{-5750, 2, -58}, RoundCase{-50, 2, 0},
-                    RoundCase{-51, 2, -1}, RoundCase{12345000, 0, 1234}, RoundCase{12355000, 0, 1236},
-                    RoundCase{-12345000, 0, -1234}, RoundCase{12345, 3, 1234}, RoundCase{12345, 4, 12345},
-                    RoundCase{kMax, 2, kMax / 100}, RoundCase{kMin, 2, kMin / 100}));
+INSTANTIATE_TEST_SUITE_P(Amounts, RoundMoney,
+                         testing::Values(RoundCase{5750, 2, 58}, RoundCase{30750, 2, 308}, RoundCase{26750, 2, 268},
+                                         RoundCase{150, 2, 2}, RoundCase{1250, 2, 12}, RoundCase{50, 2, 0},
+                                         RoundCase{51, 2, 1}, RoundCase{-1250, 2, -12}, RoundCase{-5750, 2, -58},
+                                         RoundCase{-50, 2, 0}, RoundCase{-51, 2, -1}, RoundCase{12345000, 0, 1234},
+                                         RoundCase{12355000, 0, 1236}, RoundCase{-12345000, 0, -1234},
+                                         RoundCase{12345, 3, 1234}, RoundCase{12345, 4, 12345},
+                                         RoundCase{kMax, 2, kMax / 100}, RoundCase{kMin, 2, kMin / 100}));
 
 struct ShownCase {
   std::int64_t units;

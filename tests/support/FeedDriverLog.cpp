@@ -21,13 +21,28 @@ const std::string kSessionLog = JoinPath(kProgramDir, kSessionLogName);
 const std::string kJournal = JoinPath(kProgramDir, kImportJournalName);
 
 bool IsFirstDialectCode(int code) {
-  static constexpr std::array kCodes = {
-      EV_LOG_OPENED,       EV_LOG_CLOSED,         EV_DRIVER_SHUTDOWN,    EV_IPCP_UP,
-      EV_IPCP_DOWN,        EV_IPCP_STARTED,       EV_LCP_UP,             EV_LCP_DOWN,
-      EV_BYTES_RECEIVED,   EV_BYTES_TRANSMITTED,  EV_FRAMES_RECEIVED,    EV_FRAMES_TRANSMITTED,
-      EV_CRC_ERRORS,       EV_TIMEOUT_ERRORS,     EV_ALIGNMENT_ERRORS,   EV_OVERRUN_ERRORS,
-      EV_FRAMING_ERRORS,   EV_BUFFER_OVERRUN_ERRORS, EV_INCOMPLETE_PACKETS, EV_IP_ACCEPTED,
-      EV_IP_CHANGING,      EV_IP_ADDRESS};
+  static constexpr std::array kCodes = {EV_LOG_OPENED,
+                                        EV_LOG_CLOSED,
+                                        EV_DRIVER_SHUTDOWN,
+                                        EV_IPCP_UP,
+                                        EV_IPCP_DOWN,
+                                        EV_IPCP_STARTED,
+                                        EV_LCP_UP,
+                                        EV_LCP_DOWN,
+                                        EV_BYTES_RECEIVED,
+                                        EV_BYTES_TRANSMITTED,
+                                        EV_FRAMES_RECEIVED,
+                                        EV_FRAMES_TRANSMITTED,
+                                        EV_CRC_ERRORS,
+                                        EV_TIMEOUT_ERRORS,
+                                        EV_ALIGNMENT_ERRORS,
+                                        EV_OVERRUN_ERRORS,
+                                        EV_FRAMING_ERRORS,
+                                        EV_BUFFER_OVERRUN_ERRORS,
+                                        EV_INCOMPLETE_PACKETS,
+                                        EV_IP_ACCEPTED,
+                                        EV_IP_CHANGING,
+                                        EV_IP_ADDRESS};
   return std::find(kCodes.begin(), kCodes.end(), code) != kCodes.end();
 }
 
@@ -43,7 +58,9 @@ std::string CheckEvent(int code, std::int32_t value, int dialect) {
 class FixedSystem final : public SystemInfo {
  public:
   explicit FixedSystem(int choice)
-      : version_(choice == 0 ? OsVersionInfo{2, 5, 0} : choice == 1 ? OsVersionInfo{1, 4, 0} : OsVersionInfo{1, 4, 10}) {}
+      : version_(choice == 0   ? OsVersionInfo{2, 5, 0}
+                 : choice == 1 ? OsVersionInfo{1, 4, 0}
+                               : OsVersionInfo{1, 4, 10}) {}
   bool GetVersionEx(OsVersionInfo& info) override {
     info = version_;
     return true;
@@ -94,7 +111,8 @@ std::string CheckCompleted(MemoryFileSystem& fs, const DriverLogInput& in, const
     return "an import that succeeded left the driver's log or its journal behind";
   const std::string stored = fs.Contents(kSessionLog);
   const std::size_t kept = WholeRecords(in.before.size());
-  if (stored.size() != kept + result.events * kLogEventSize) return "the session log does not hold what the import counted";
+  if (stored.size() != kept + result.events * kLogEventSize)
+    return "the session log does not hold what the import counted";
   if (stored.compare(0, kept, in.before, 0, kept) != 0) return "the import changed events stored before";
   for (std::size_t at = kept; at < stored.size(); at += kLogEventSize) {
     const auto event = DecodeLogEvent(reinterpret_cast<const unsigned char*>(stored.data() + at));
@@ -142,7 +160,8 @@ std::string FeedDriverLine(std::string_view line) {
     const LogEvent event{*time, EV_IPCP_UP, 0};
     unsigned char record[kLogEventSize];
     EncodeLogEvent(event, record);
-    if (DecodeLogEvent(record) != std::optional(event)) return "a time stamp changes on its way through the session log";
+    if (DecodeLogEvent(record) != std::optional(event))
+      return "a time stamp changes on its way through the session log";
   }
   for (int dialect : {-1, 0, 3, 256}) {
     if (ClassifyLine(message, dialect) != EV_NONE) return "a line recognised in dialect " + std::to_string(dialect);

@@ -21,7 +21,8 @@ std::string FeedOldLog(std::string_view bytes) {
   if (stored.size() % kLogEventSize != 0) return "a torn record in the converted log";
   std::size_t expected = 0;
   for (const auto& [when, text] : records) expected += ClassifyLine(text, 1) != EV_NONE;
-  if (stored.size() != expected * kLogEventSize) return "the converted log does not hold one event per recognised record";
+  if (stored.size() != expected * kLogEventSize)
+    return "the converted log does not hold one event per recognised record";
   for (std::size_t at = 0; at < stored.size(); at += kLogEventSize) {
     const auto event = DecodeLogEvent(reinterpret_cast<const unsigned char*>(stored.data() + at));
     if (!event) return "a converted event whose date-time is none";

@@ -39,7 +39,8 @@ CostSettings ChooseSettings(unsigned bits) {
 std::vector<LogEvent> DecodeWholeRecords(std::string_view bytes) {
   std::vector<LogEvent> events;
   for (std::size_t at = 0; at + kLogEventSize <= bytes.size(); at += kLogEventSize)
-    if (auto event = DecodeLogEvent(reinterpret_cast<const unsigned char*>(bytes.data() + at))) events.push_back(*event);
+    if (auto event = DecodeLogEvent(reinterpret_cast<const unsigned char*>(bytes.data() + at)))
+      events.push_back(*event);
   return events;
 }
 
@@ -63,7 +64,8 @@ std::string CheckCosts(const SessionTable& table, const CostSettings& settings, 
       return "a cost that is switched off was computed, or one that is on was not";
     // A negative delay charges even no minute at all: the walk's rule holds it unchanged.
     if (!r.commCost || settings.commRateDelayMinutes < 0) continue;
-    if (scale > 0 && *r.commCost < settings.commConnectCharge) return "a communication cost below the charge per connection";
+    if (scale > 0 && *r.commCost < settings.commConnectCharge)
+      return "a communication cost below the charge per connection";
     if (r.lengthSeconds == 0 && *r.commCost != settings.commConnectCharge)
       return "a connection of no length costs more than the charge per connection";
   }
@@ -75,7 +77,8 @@ std::string CheckAppend(MemoryFileSystem& fs, std::size_t size, const std::vecto
   FileError error = FileError::None;
   auto appender = EventAppender::Open(fs, kSessionLog, error);
   if (!appender) return "the session log cannot be appended to";
-  if (appender->StartPosition() != size - size % kLogEventSize) return "an append does not start after the last whole record";
+  if (appender->StartPosition() != size - size % kLogEventSize)
+    return "an append does not start after the last whole record";
   for (const LogEvent& e : events) appender->Append(e);
   if (appender->Commit() != FileError::None) return "an append could not be committed";
   appender.reset();

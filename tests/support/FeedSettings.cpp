@@ -13,12 +13,27 @@ namespace {
 
 const char* const kSeparators[] = {".", ",", "\xd9\xab"};  // the last is the Arabic decimal separator
 
-const std::set<std::string> kKeys = {
-    "sVersion",       "vAditionalConnectSeconds", "bCommCosts",     "vCommConnect",   "vCommRateDelayMinutes",
-    "vCommRate1",     "vCommRate2",               "vCommRate3",     "vCommRatesDay1", "vCommRatesDay2",
-    "vCommRatesDay3", "vCommRatesDay4",           "vCommRatesDay5", "vCommRatesDay6", "vCommRatesDay7",
-    "bServCosts",     "vServConnect",             "vServMinute",    "vServFlatMonth", "bServRounding",
-    "vServDataMb"};
+const std::set<std::string> kKeys = {"sVersion",
+                                     "vAditionalConnectSeconds",
+                                     "bCommCosts",
+                                     "vCommConnect",
+                                     "vCommRateDelayMinutes",
+                                     "vCommRate1",
+                                     "vCommRate2",
+                                     "vCommRate3",
+                                     "vCommRatesDay1",
+                                     "vCommRatesDay2",
+                                     "vCommRatesDay3",
+                                     "vCommRatesDay4",
+                                     "vCommRatesDay5",
+                                     "vCommRatesDay6",
+                                     "vCommRatesDay7",
+                                     "bServCosts",
+                                     "vServConnect",
+                                     "vServMinute",
+                                     "vServFlatMonth",
+                                     "bServRounding",
+                                     "vServDataMb"};
 
 // "key=value" lines; "Section/key=value" puts a key into another section.
 void Fill(MemorySettingsStore& store, std::string_view text) {
@@ -71,7 +86,8 @@ SessionTable Sessions() {
 
 std::string CheckCosts(const CostSettings& settings) {
   SessionTable table = Sessions();
-  if (!CalcSessionCosts(table, settings)) return OrdinaryAmounts(settings) ? "costs of ordinary amounts overflowed" : "";
+  if (!CalcSessionCosts(table, settings))
+    return OrdinaryAmounts(settings) ? "costs of ordinary amounts overflowed" : "";
   for (const SessionRecord& r : table)
     if (r.commCost.has_value() != settings.commCostsOn || r.servCost.has_value() != settings.servCostsOn)
       return "a cost that is switched off was computed, or one that is on was not";
@@ -113,6 +129,7 @@ std::string FeedSettings(std::string_view bytes) {
 
   CostSettings reloaded;
   LoadSettings(reloaded, saved, formats);
-  if (AsWritten(reloaded, separator) != AsWritten(loaded, separator)) return "settings change when saved and loaded again";
+  if (AsWritten(reloaded, separator) != AsWritten(loaded, separator))
+    return "settings change when saved and loaded again";
   return CheckCosts(loaded);
 }

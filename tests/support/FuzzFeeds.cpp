@@ -3,7 +3,7 @@
 const std::vector<Feed>& AllFeeds() {
   static const std::vector<Feed> kFeeds = {
       {"DriverLine", FeedDriverLine}, {"DriverLog", FeedDriverLog}, {"SessionLog", FeedSessionLog},
-      {"SystemReg", FeedSystemReg},   {"Settings", FeedSettings},     {"OldLog", FeedOldLog},
+      {"SystemReg", FeedSystemReg},   {"Settings", FeedSettings},   {"OldLog", FeedOldLog},
   };
   return kFeeds;
 }

@@ -5,7 +5,8 @@
 void ImportFixture::SetVersion(const std::string& versionNumber) {
   WriteFile(dir / "system.reg",
             "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion]\r\n"
-            "\"VersionNumber\"=\"" + versionNumber + "\"\r\n");
+            "\"VersionNumber\"=\"" +
+                versionNumber + "\"\r\n");
 }
 
 std::vector<LogEvent> ImportFixture::Events() {

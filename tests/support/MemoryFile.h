@@ -14,8 +14,8 @@ class MemoryFile final : public File {
   explicit MemoryFile(std::string contents = {}) : contents(std::move(contents)) {}
 
   std::string contents;
-  std::vector<std::size_t> readSizes;       // cycled through; empty hands over all that is asked
-  std::optional<std::size_t> failReadFrom;  // a read at or past this offset fails
+  std::vector<std::size_t> readSizes;                     // cycled through; empty hands over all that is asked
+  std::optional<std::size_t> failReadFrom;                // a read at or past this offset fails
   std::function<bool(std::uint64_t offset)> failWriteAt;  // true makes the write at that offset fail
 
   std::size_t Read(void* buffer, std::size_t size, FileError& error) override;

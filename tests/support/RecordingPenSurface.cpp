@@ -44,8 +44,7 @@ void RecordingPenSurface::FillBox(double x1, double y1, double x2, double y2, Co
   ops.push_back(op);
 }
 
-void RecordingPenSurface::Box(double x1, double y1, double x2, double y2, Color border, FillStyle style,
-                              Color fill) {
+void RecordingPenSurface::Box(double x1, double y1, double x2, double y2, Color border, FillStyle style, Color fill) {
   DrawOp op{DrawOp::Box, x1, y1, x2, y2};
   op.color = border;
   op.fill = fill;

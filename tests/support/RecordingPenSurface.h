@@ -13,7 +13,7 @@ struct DrawOp {
   FillStyle fillStyle = FillStyle::Transparent;
   std::string text{};
   FontSpec font{};  // of a text: the font it was written in
-  int width = 1;  // of a line or box border
+  int width = 1;    // of a line or box border
   DrawStyle style = DrawStyle::Solid;
 };
 

@@ -16,8 +16,9 @@ struct PlacedText {
 
 // Each crowded pair as "left|right".
 inline std::vector<std::string> CrowdedTexts(std::vector<PlacedText> texts) {
-  std::sort(texts.begin(), texts.end(),
-            [](const PlacedText& a, const PlacedText& b) { return std::tie(a.page, a.y, a.x) < std::tie(b.page, b.y, b.x); });
+  std::sort(texts.begin(), texts.end(), [](const PlacedText& a, const PlacedText& b) {
+    return std::tie(a.page, a.y, a.x) < std::tie(b.page, b.y, b.x);
+  });
   std::vector<std::string> crowded;
   for (std::size_t i = 1; i < texts.size(); ++i) {
     const PlacedText &left = texts[i - 1], &right = texts[i];

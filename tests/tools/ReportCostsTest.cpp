@@ -24,19 +24,25 @@ constexpr int kStartColumn = 1, kLengthColumn = 3, kSecondsColumn = 4, kCommCost
 // Two connections of 1998: Monday 10:15:30 for 125 s with 600,000 bytes sent and
 // 900,000 received, and Saturday 23:50:30 for 1,200 s, into Sunday.
 void WriteTwoConnections(const TempDir& dir) {
-  WriteSessionLog(dir / "SesLog.log",
-                  {Event(1998, 3, 2, 10, 15, 30, EV_IPCP_UP), Event(1998, 3, 2, 10, 17, 35, EV_BYTES_TRANSMITTED, 600000),
-                   Event(1998, 3, 2, 10, 17, 35, EV_BYTES_RECEIVED, 900000), Event(1998, 3, 2, 10, 17, 35, EV_IPCP_DOWN),
-                   Event(1998, 3, 7, 23, 50, 30, EV_IPCP_UP), Event(1998, 3, 8, 0, 10, 30, EV_IPCP_DOWN)});
+  WriteSessionLog(
+      dir / "SesLog.log",
+      {Event(1998, 3, 2, 10, 15, 30, EV_IPCP_UP), Event(1998, 3, 2, 10, 17, 35, EV_BYTES_TRANSMITTED, 600000),
+       Event(1998, 3, 2, 10, 17, 35, EV_BYTES_RECEIVED, 900000), Event(1998, 3, 2, 10, 17, 35, EV_IPCP_DOWN),
+       Event(1998, 3, 7, 23, 50, 30, EV_IPCP_UP), Event(1998, 3, 8, 0, 10, 30, EV_IPCP_DOWN)});
 }
 
 // Zone 2 on Saturday 23:00 to 23:59, 30 s of connect time, rates 0.10 and 0.25,
 // 0.05 per connection, 0.10 per started minute and 1 per megabyte.
 std::string Settings(const std::string& comma) {
   return "[Costs]\nsVersion=1.70\nvAditionalConnectSeconds=30\nbCommCosts=True\nvCommConnect=0\n"
-         "vCommRate1=\"0" + comma + "1\"\nvCommRate2=0" + comma + "25\nvCommRate3=0\n"
-         "vCommRatesDay7=111111111111111111111112\nbServCosts=true\nvServConnect=\"0" + comma + "05\"\n"
-         "vServMinute=\"0" + comma + "10\"\nvServFlatMonth=\"25" + comma + "00\"\nbServRounding=1\nvServDataMb=1\n";
+         "vCommRate1=\"0" +
+         comma + "1\"\nvCommRate2=0" + comma +
+         "25\nvCommRate3=0\n"
+         "vCommRatesDay7=111111111111111111111112\nbServCosts=true\nvServConnect=\"0" +
+         comma +
+         "05\"\n"
+         "vServMinute=\"0" +
+         comma + "10\"\nvServFlatMonth=\"25" + comma + "00\"\nbServRounding=1\nvServDataMb=1\n";
 }
 
 struct LocaleCase {
@@ -52,8 +58,8 @@ TEST_P(ReportCosts, PricesEveryConnectionWithTheLocaleOfTheRun) {
   TempDir dir;
   WriteTwoConnections(dir);
   WriteFile(dir / "Tallexer.ini", Settings(comma));
-  const ReportOutput run =
-      RunReport(std::string("LC_ALL=") + locale, "--data '" + dir.path() + "' --settings '" + (dir / "Tallexer.ini") + "' sessions");
+  const ReportOutput run = RunReport(std::string("LC_ALL=") + locale, "--data '" + dir.path() + "' --settings '" +
+                                                                          (dir / "Tallexer.ini") + "' sessions");
   ASSERT_EQ(run.status, 0) << run.out;
   const auto rows = CsvRows(run.out);
   ASSERT_EQ(rows.size(), 3u) << run.out;

@@ -17,17 +17,17 @@ LogEvent Event(int y, int mo, int d, int h, int mi, int s, EventCode code, std::
 // January 1998: 600 s and 61 s; February 1998: 1800 s; February 1999: 30 s, which
 // falls into the same entry as February 1998 since no other month lies between.
 void WriteLog(const TempDir& dir) {
-  WriteSessionLog(dir / "SesLog.log",
-                  {Event(1998, 1, 5, 10, 0, 0, EV_IPCP_UP), Event(1998, 1, 5, 10, 10, 0, EV_BYTES_TRANSMITTED, 1000),
-                   Event(1998, 1, 5, 10, 10, 0, EV_BYTES_RECEIVED, 3000), Event(1998, 1, 5, 10, 10, 0, EV_CRC_ERRORS, 2),
-                   Event(1998, 1, 5, 10, 10, 0, EV_IPCP_DOWN),
-                   Event(1998, 1, 20, 20, 0, 0, EV_IPCP_UP), Event(1998, 1, 20, 20, 1, 1, EV_BYTES_TRANSMITTED, 3),
-                   Event(1998, 1, 20, 20, 1, 1, EV_BYTES_RECEIVED, 1), Event(1998, 1, 20, 20, 1, 1, EV_IPCP_DOWN),
-                   Event(1998, 2, 3, 9, 0, 0, EV_IPCP_UP), Event(1998, 2, 3, 9, 30, 0, EV_BYTES_TRANSMITTED, 500000),
-                   Event(1998, 2, 3, 9, 30, 0, EV_BYTES_RECEIVED, 2000000),
-                   Event(1998, 2, 3, 9, 30, 0, EV_FRAMING_ERRORS, 5), Event(1998, 2, 3, 9, 30, 0, EV_CRC_ERRORS, 1),
-                   Event(1998, 2, 3, 9, 30, 0, EV_IPCP_DOWN),
-                   Event(1999, 2, 10, 8, 0, 0, EV_IPCP_UP), Event(1999, 2, 10, 8, 0, 30, EV_IPCP_DOWN)});
+  WriteSessionLog(
+      dir / "SesLog.log",
+      {Event(1998, 1, 5, 10, 0, 0, EV_IPCP_UP), Event(1998, 1, 5, 10, 10, 0, EV_BYTES_TRANSMITTED, 1000),
+       Event(1998, 1, 5, 10, 10, 0, EV_BYTES_RECEIVED, 3000), Event(1998, 1, 5, 10, 10, 0, EV_CRC_ERRORS, 2),
+       Event(1998, 1, 5, 10, 10, 0, EV_IPCP_DOWN), Event(1998, 1, 20, 20, 0, 0, EV_IPCP_UP),
+       Event(1998, 1, 20, 20, 1, 1, EV_BYTES_TRANSMITTED, 3), Event(1998, 1, 20, 20, 1, 1, EV_BYTES_RECEIVED, 1),
+       Event(1998, 1, 20, 20, 1, 1, EV_IPCP_DOWN), Event(1998, 2, 3, 9, 0, 0, EV_IPCP_UP),
+       Event(1998, 2, 3, 9, 30, 0, EV_BYTES_TRANSMITTED, 500000),
+       Event(1998, 2, 3, 9, 30, 0, EV_BYTES_RECEIVED, 2000000), Event(1998, 2, 3, 9, 30, 0, EV_FRAMING_ERRORS, 5),
+       Event(1998, 2, 3, 9, 30, 0, EV_CRC_ERRORS, 1), Event(1998, 2, 3, 9, 30, 0, EV_IPCP_DOWN),
+       Event(1999, 2, 10, 8, 0, 0, EV_IPCP_UP), Event(1999, 2, 10, 8, 0, 30, EV_IPCP_DOWN)});
 }
 
 // Telephone costs on, provider costs off but with a flat charge of 25 a month.
@@ -70,8 +70,8 @@ TEST(ReportMonthly, MonthsInLogOrderWithTheCostsOfTheSessionsAndTheirAverages) {
   ASSERT_EQ(monthly.status, 0);
   const auto rows = CsvRows(monthly.out);
   ASSERT_EQ(rows.size(), 4u) << monthly.out;
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"month", "usage_minutes", "comm_cost", "serv_cost", "sum",
-                                                "transmitted", "received"}));
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"month", "usage_minutes", "comm_cost", "serv_cost", "sum", "transmitted",
+                                               "received"}));
 
   // The same costs as the sessions command gives, month by month.
   const auto sessions = CsvRows(log.Run("sessions").out);
@@ -85,9 +85,9 @@ TEST(ReportMonthly, MonthsInLogOrderWithTheCostsOfTheSessionsAndTheirAverages) {
   EXPECT_EQ(rows[2],
             (std::vector<std::string>{"2", "30", money(feb), money(flat), money(feb + flat), "500000", "2000000"}));
   // 1245.5 s and 250501.5 bytes round up to even, 1001500.5 bytes down.
-  EXPECT_EQ(rows[3], (std::vector<std::string>{"AVERAGES", "20", money(DivideRoundHalfEven(jan + feb, 2)), money(flat),
-                                               money(DivideRoundHalfEven(jan + feb + 2 * flat, 2)), "250502",
-                                               "1001500"}));
+  EXPECT_EQ(rows[3],
+            (std::vector<std::string>{"AVERAGES", "20", money(DivideRoundHalfEven(jan + feb, 2)), money(flat),
+                                      money(DivideRoundHalfEven(jan + feb + 2 * flat, 2)), "250502", "1001500"}));
 }
 
 TEST(ReportMonthly, SameOutputWhateverTheLocale) {
@@ -146,8 +146,7 @@ TEST(ReportStats, Periods) {
     const char* sessions;
   };
   for (const Case& c : {Case{"--from 1998-01-20 --to 1998-02-03", "1", "2", "2"},
-                        Case{"--from 1998-01-20 --to-end", "1", "3", "3"},
-                        Case{"--from 1998-01-20", "1", "3", "3"},
+                        Case{"--from 1998-01-20 --to-end", "1", "3", "3"}, Case{"--from 1998-01-20", "1", "3", "3"},
                         Case{"--from 1998-01-20 --to 1990-01-01", "1", "3", "3"},  // nothing before: to the end
                         Case{"--to-end --from 1998-01-05", "0", "3", "4"}}) {
     SCOPED_TRACE(c.options);
@@ -168,10 +167,10 @@ TEST(ReportStats, Periods) {
 
 TEST(ReportStats, WrongOptionsAreUsageErrors) {
   const Log log;
-  for (const char* command : {"stats --to 1998-02-03", "monthly --from 1998-01-01", "sessions --to-end",
-                              "stats --from 1998-02-30", "stats --from 98-02-01", "stats --from +998-01-01",
-                              "stats --from 1998-01-01 --to 1998-02-01 --to-end", "stats --from", "stats stats",
-                              "month"}) {
+  for (const char* command :
+       {"stats --to 1998-02-03", "monthly --from 1998-01-01", "sessions --to-end", "stats --from 1998-02-30",
+        "stats --from 98-02-01", "stats --from +998-01-01", "stats --from 1998-01-01 --to 1998-02-01 --to-end",
+        "stats --from", "stats stats", "month"}) {
     SCOPED_TRACE(command);
     const ReportOutput run = log.Run(command);
     EXPECT_EQ(run.status, 2);

@@ -76,16 +76,26 @@ class AccessKeysTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("button");
-    QTest::newRow("Alt+F") << int(Qt::Key_F) << "mnuFile" << "";
-    QTest::newRow("Alt+E") << int(Qt::Key_E) << "mnuEdit" << "";
-    QTest::newRow("Alt+L") << int(Qt::Key_L) << "mnuLogging" << "";
-    QTest::newRow("Alt+S") << int(Qt::Key_S) << "mnuPref" << "";
-    QTest::newRow("Alt+H") << int(Qt::Key_H) << "mnuHelp" << "";
-    QTest::newRow("Alt+O") << int(Qt::Key_O) << "" << "cmdLogging";
-    QTest::newRow("Alt+U") << int(Qt::Key_U) << "" << "cmdUpdate";
-    QTest::newRow("Alt+C") << int(Qt::Key_C) << "" << "cmdClear";
-    QTest::newRow("Alt+P") << int(Qt::Key_P) << "" << "cmdPrint";
-    QTest::newRow("Alt+X") << int(Qt::Key_X) << "" << "cmdExit";
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "mnuFile"
+                           << "";
+    QTest::newRow("Alt+E") << int(Qt::Key_E) << "mnuEdit"
+                           << "";
+    QTest::newRow("Alt+L") << int(Qt::Key_L) << "mnuLogging"
+                           << "";
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << "mnuPref"
+                           << "";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << "mnuHelp"
+                           << "";
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << ""
+                           << "cmdLogging";
+    QTest::newRow("Alt+U") << int(Qt::Key_U) << ""
+                           << "cmdUpdate";
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << ""
+                           << "cmdClear";
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << ""
+                           << "cmdPrint";
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << ""
+                           << "cmdExit";
   }
   void onePressDoesOneThing() {
     QFETCH(int, key);
@@ -96,7 +106,7 @@ class AccessKeysTest : public QObject {
     QVERIFY(f.SimulateDriverLog(5));
     QVERIFY(f.Start());
     f.boxes.answers = {MessageAnswer::Cancel};  // Clear Log's question
-    DialogCanceller canceller;                   // the printer dialog
+    DialogCanceller canceller;                  // the printer dialog
     std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
     for (const char* name : {"cmdLogging", "cmdUpdate", "cmdClear", "cmdPrint", "cmdExit"})
       clicks[QString::fromLatin1(name)] = std::make_unique<QSignalSpy>(f.button(name), &QAbstractButton::clicked);

@@ -36,11 +36,11 @@ void Perform(GridView* grid, const QString& script) {
       }
       QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(grid, to));
     } else if (kind == QLatin1Char('k') || kind == QLatin1Char('K')) {
-      static const QHash<QString, Qt::Key> kKeys{{QStringLiteral("Down"), Qt::Key_Down}, {QStringLiteral("Up"), Qt::Key_Up},
-                                                {QStringLiteral("Home"), Qt::Key_Home}, {QStringLiteral("End"), Qt::Key_End},
-                                                {QStringLiteral("PgDn"), Qt::Key_PageDown},
-                                                {QStringLiteral("PgUp"), Qt::Key_PageUp},
-                                                {QStringLiteral("Right"), Qt::Key_Right}};
+      static const QHash<QString, Qt::Key> kKeys{
+          {QStringLiteral("Down"), Qt::Key_Down},     {QStringLiteral("Up"), Qt::Key_Up},
+          {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
+          {QStringLiteral("PgDn"), Qt::Key_PageDown}, {QStringLiteral("PgUp"), Qt::Key_PageUp},
+          {QStringLiteral("Right"), Qt::Key_Right}};
       QTest::keyClick(grid, kKeys.value(word.mid(2)), kind == QLatin1Char('K') ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (kind == QLatin1Char('a')) {
       QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);

@@ -44,8 +44,8 @@ class MessageBoxesTest : public QObject {
       seen = {box->windowTitle(), box->text(), box->defaultButton()->text().remove(QLatin1Char('&'))};
       box->defaultButton()->click();
     });
-    const MessageAnswer answer = boxes.Show("One\rTwo\r\n\r\nThree", MessageIcon::Question, MessageButtons::OkCancel,
-                                            MessageAnswer::Cancel);
+    const MessageAnswer answer =
+        boxes.Show("One\rTwo\r\n\r\nThree", MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel);
     QCOMPARE(answer, MessageAnswer::Cancel);
     QCOMPARE(seen.title, QStringLiteral("Dialtally"));
     QCOMPARE(seen.text, QStringLiteral("One\nTwo\n\nThree"));

@@ -11,9 +11,15 @@ class RegionalFormatsTest : public QObject {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
-    QTest::newRow("US") << "M/d/yy" << "M/d/yyyy" << "h:mm:ss AP";
-    QTest::newRow("quoted yy stays") << "dd 'yy' yy" << "dd 'yy' yyyy" << "HH:mm:ss";
-    QTest::newRow("four digits stay") << "yyyy/MM/dd" << "yyyy/MM/dd" << "H:mm:ss";
+    QTest::newRow("US") << "M/d/yy"
+                        << "M/d/yyyy"
+                        << "h:mm:ss AP";
+    QTest::newRow("quoted yy stays") << "dd 'yy' yy"
+                                     << "dd 'yy' yyyy"
+                                     << "HH:mm:ss";
+    QTest::newRow("four digits stay") << "yyyy/MM/dd"
+                                      << "yyyy/MM/dd"
+                                      << "H:mm:ss";
   }
   void formatStrings() {
     QFETCH(QString, given);
@@ -31,9 +37,21 @@ class RegionalFormatsTest : public QObject {
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("twoDigitYear");
     QTest::addColumn<QString>("march");
-    QTest::newRow("en_US") << "en_US" << "3/4/1998" << "1:04:05 PM" << "3/4/98" << "March";
-    QTest::newRow("de_DE") << "de_DE" << "04.03.1998" << "13:04:05" << "04.03.98" << "März";
-    QTest::newRow("en_GB") << "en_GB" << "04/03/1998" << "13:04:05" << "" << "March";
+    QTest::newRow("en_US") << "en_US"
+                           << "3/4/1998"
+                           << "1:04:05 PM"
+                           << "3/4/98"
+                           << "March";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "04.03.1998"
+                           << "13:04:05"
+                           << "04.03.98"
+                           << "März";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "04/03/1998"
+                           << "13:04:05"
+                           << ""
+                           << "March";
   }
   void localeTexts() {
     QFETCH(QString, locale);

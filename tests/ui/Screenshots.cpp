@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "app/ui/AppServices.h"
-#include "app/ui/ProgramLook.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/ProgramLook.h"
 #include "support/ScriptedBoxes.h"
 
 int main(int argc, char** argv) {

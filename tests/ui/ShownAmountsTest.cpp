@@ -21,7 +21,8 @@ QString PdfText(const std::string& pdf) {
   const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
   if (!pipe) return text;
   char buf[4096];
-  while (const std::size_t n = fread(buf, 1, sizeof buf, pipe.get())) text += QString::fromUtf8(buf, static_cast<qsizetype>(n));
+  while (const std::size_t n = fread(buf, 1, sizeof buf, pipe.get()))
+    text += QString::fromUtf8(buf, static_cast<qsizetype>(n));
   return text;
 }
 

@@ -109,8 +109,7 @@ class TextFitTest : public QObject {
     }
     const std::optional<SessionSums> sums = SumSessions(table, 0, 1999, f.formats());
     QVERIFY(sums);
-    QCOMPARE(Qs(sums->transmitted).remove(QRegularExpression(QStringLiteral("[,.]"))),
-             QStringLiteral("40000000 Mb"));
+    QCOMPARE(Qs(sums->transmitted).remove(QRegularExpression(QStringLiteral("[,.]"))), QStringLiteral("40000000 Mb"));
     f.window().ShowSums({sums->duration, sums->transmitted, sums->received, sums->commCosts, sums->servCosts});
 
     int checked = 0;

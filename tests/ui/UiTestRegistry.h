@@ -10,7 +10,9 @@ std::vector<UiTestFactory>& UiTests();
 
 template <class T>
 struct UiTestRegistration {
-  UiTestRegistration() { UiTests().push_back([] { return std::make_unique<T>(); }); }
+  UiTestRegistration() {
+    UiTests().push_back([] { return std::make_unique<T>(); });
+  }
 };
 
 #define REGISTER_UI_TEST(Class) static UiTestRegistration<Class> registration##Class;

@@ -25,16 +25,18 @@ void WindowFixture::CloseByCloseBox() { window_->close(); }
 
 void WindowFixture::WriteAdapter(const char* logging) {
   std::filesystem::create_directories(DataDir());
-  WriteFile(dir_ / "data/system.reg",
-            std::string("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\Class\\Net\\0000]\r\n"
-                        "\"DeviceVxDs\"=\"pppmac.vxd\"\r\n\"Logging\"=\"") +
-                logging + "\"\r\n");
+  WriteFile(
+      dir_ / "data/system.reg",
+      std::string("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\Class\\Net\\0000]\r\n"
+                  "\"DeviceVxDs\"=\"pppmac.vxd\"\r\n\"Logging\"=\"") +
+          logging + "\"\r\n");
 }
 
 bool WindowFixture::SimulateDriverLog(int connections) {
   std::filesystem::create_directories(DataDir() + "/WINDOWS");
-  const std::string command = std::string(PPPLOG_SIM) + " --out '" + DataDir() + "/WINDOWS/ppplog.txt' --dialect 2 --connections " +
-                              std::to_string(connections) + " --from 1998-01-01 --to 1998-03-31";
+  const std::string command = std::string(PPPLOG_SIM) + " --out '" + DataDir() +
+                              "/WINDOWS/ppplog.txt' --dialect 2 --connections " + std::to_string(connections) +
+                              " --from 1998-01-01 --to 1998-03-31";
   return std::system(command.c_str()) == 0;
 }
 

@@ -10,8 +10,8 @@
 
 #include "app/ui/AppServices.h"
 #include "app/ui/GridView.h"
-#include "app/ui/PeriodFrame.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/PeriodFrame.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempDir.h"
 #include "widgets/QtSurface.h"
@@ -45,9 +45,7 @@ class WindowFixture {
   QPushButton* button(const char* name) { return child<QPushButton>(name); }
   QString label(const char* name) { return child<QLabel>(name)->text(); }
   int gridRows() { return window_->LogGrid()->model()->rowCount(); }
-  QString cell(int row, int col) {
-    return window_->LogGrid()->model()->index(row, col).data().toString();
-  }
+  QString cell(int row, int col) { return window_->LogGrid()->model()->index(row, col).data().toString(); }
   // A click on the data row (0 = the first under the header) of logGrid.
   void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton);
   std::string ShortDate(int y, int m, int d) const;

@@ -39,7 +39,7 @@ TEST(SumSessions, AddsTheRangeAndKeepsEmptyCostsEmpty) {
   ASSERT_TRUE(sums);
   EXPECT_EQ(sums->transmitted, "1.0 Kb");
   EXPECT_EQ(sums->received, "4000.0 Mb");  // beyond 32 bits, no overflow
-  EXPECT_EQ(sums->duration, "2 min");       // 179 seconds
+  EXPECT_EQ(sums->duration, "2 min");      // 179 seconds
   EXPECT_EQ(sums->commCosts, "1.50");
   EXPECT_EQ(sums->servCosts, "");
   EXPECT_EQ(sums->span, "1998-03-01 10:00:00  -  1998-03-03 09:06:00");

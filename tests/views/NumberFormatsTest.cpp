@@ -8,8 +8,9 @@
 TEST(FormatByteCount, UnitsChangeAboveOneThousandAndOneMillion) {
   const FixedRegionalFormats point(".");
   const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0 byte"},        {1000, "1000 byte"},     {1001, "1.0 Kb"},     {1050, "1.0 Kb"},  {1150, "1.2 Kb"},
-      {1000000, "1000.0 Kb"}, {1000001, "1.0 Mb"},   {2550000, "2.6 Mb"},  {7000000000LL, "7000.0 Mb"},
+      {0, "0 byte"},       {1000, "1000 byte"}, {1001, "1.0 Kb"},
+      {1050, "1.0 Kb"},    {1150, "1.2 Kb"},    {1000000, "1000.0 Kb"},
+      {1000001, "1.0 Mb"}, {2550000, "2.6 Mb"}, {7000000000LL, "7000.0 Mb"},
   };
   for (const auto& [n, text] : cases) EXPECT_EQ(FormatByteCount(n, point), text) << n;
   EXPECT_EQ(FormatByteCount(1001, FixedRegionalFormats(",")), "1,0 Kb");

@@ -50,7 +50,9 @@ struct Graph {
 };
 
 template <typename T>
-std::vector<T> Vec(std::initializer_list<T> v) { return v; }
+std::vector<T> Vec(std::initializer_list<T> v) {
+  return v;
+}
 }  // namespace
 
 struct ScaleCase {
@@ -68,9 +70,8 @@ TEST_P(ScaleBytesCases, TopAboveTheLargestCount) { EXPECT_EQ(ScaleBytes(GetParam
 INSTANTIATE_TEST_SUITE_P(Graph, ScaleBytesCases,
                          testing::Values(ScaleCase{0, 0}, ScaleCase{7, 10}, ScaleCase{10, 10}, ScaleCase{996, 1000},
                                          ScaleCase{1000, 1000}, ScaleCase{1001, 1100}, ScaleCase{1049, 1100},
-                                         ScaleCase{1051, 1200}, ScaleCase{999999, 1000100},
-                                         ScaleCase{1000000, 1000100}, ScaleCase{1000001, 1100000},
-                                         ScaleCase{1260000, 1400000},
+                                         ScaleCase{1051, 1200}, ScaleCase{999999, 1000100}, ScaleCase{1000000, 1000100},
+                                         ScaleCase{1000001, 1100000}, ScaleCase{1260000, 1400000},
                                          ScaleCase{1250000, 1300000},  // 1.25 rounds to 1.2, halves to even
                                          ScaleCase{4000000000, 4000100000}));
 
@@ -106,8 +107,8 @@ TEST(Graph, AxesTicksAndDottedLines) {
   ASSERT_EQ(lines.size(), 3u + 5u + 5u);
   // x-axis, y-axis and the top tick, two pixels wide and solid
   const double a = 38;  // 2.5 pixels, halves to even
-  const double expected[3][4] = {{kLeft, kBottom, kRight, kBottom}, {kLeft, kTop, kLeft, kBottom},
-                                 {kLeft - a, kTop, kLeft + a, kTop}};
+  const double expected[3][4] = {
+      {kLeft, kBottom, kRight, kBottom}, {kLeft, kTop, kLeft, kBottom}, {kLeft - a, kTop, kLeft + a, kTop}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(lines[i].x1, expected[i][0]);
     EXPECT_EQ(lines[i].y1, expected[i][1]);

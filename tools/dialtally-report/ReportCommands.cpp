@@ -78,10 +78,9 @@ int RunSessions(ReportContext& ctx) {
       "overrun,framing,buffer_overrun,incomplete\n";
   for (std::size_t i = 0; i < table.size(); ++i) {
     const SessionRecord& r = table[i];
-    out += std::to_string(i) + ',' + Field(r.startTime) + ',' + Field(r.endTime) + ',' +
-           r.lengthText.value_or("") + ',' + std::to_string(r.lengthSeconds) + ',' +
-           std::to_string(r.transmitted) + ',' + std::to_string(r.received) + ',' + Field(r.commCost) +
-           ',' + Field(r.servCost);
+    out += std::to_string(i) + ',' + Field(r.startTime) + ',' + Field(r.endTime) + ',' + r.lengthText.value_or("") +
+           ',' + std::to_string(r.lengthSeconds) + ',' + std::to_string(r.transmitted) + ',' +
+           std::to_string(r.received) + ',' + Field(r.commCost) + ',' + Field(r.servCost);
     for (std::int16_t counter : {r.crcErrors, r.timeoutErrors, r.alignmentErrors, r.overrunErrors, r.framingErrors,
                                  r.bufferOverrunErrors, r.incompletePackets})
       out += ',' + std::to_string(counter);
@@ -104,8 +103,7 @@ int RunMonthly(ReportContext& ctx) {
   if (const std::optional<MonthlyAverages> a = AverageMonths(months))
     out += ',' + std::to_string(a->usageSeconds / 60) + ',' + Field(a->commCost) + ',' + Field(a->servCost) + ',' +
            Field(a->costSum) + ',' + std::to_string(a->transmitted) + ',' + std::to_string(a->received) + '\n';
-  else
-    out += ",,,,,,\n";  // no month to divide by
+  else out += ",,,,,,\n";  // no month to divide by
   ctx.out << out;
   return 0;
 }
@@ -115,10 +113,8 @@ int RunStats(ReportContext& ctx, const StatsOptions& options) {
   const SessionTable table = LoadTable(ctx, settings);
   SelectionRange range;
   StatisticsRecord s;
-  if (options.from)
-    SelectPeriod(table, *options.from, options.to, options.toEnd, range, s);
-  else
-    SelectWholeLog(table, range, s);
+  if (options.from) SelectPeriod(table, *options.from, options.to, options.toEnd, range, s);
+  else SelectWholeLog(table, range, s);
   const std::pair<const char*, std::string> lines[] = {
       {"first_index", std::to_string(range.first)},
       {"last_index", std::to_string(range.last)},

@@ -25,7 +25,8 @@ std::optional<DateTime> ParseDay(const std::string& text) {
   if (text.size() != 10) return std::nullopt;
   for (std::size_t i = 0; i < text.size(); ++i)
     if ((i == 4 || i == 7) ? text[i] != '-' : (text[i] < '0' || text[i] > '9')) return std::nullopt;
-  return MakeDateTime(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2)), 0, 0, 0);
+  return MakeDateTime(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2)), 0, 0,
+                      0);
 }
 
 bool IsCommand(const std::string& arg) {

@@ -13,25 +13,25 @@ namespace pppsim {
 // still names the inode we hold; otherwise we reopen. Errors throw
 // std::system_error or std::runtime_error.
 class LockedAppend final : public LineSink {
-public:
-    explicit LockedAppend(std::string path);
-    ~LockedAppend() override;
-    LockedAppend(const LockedAppend&) = delete;
-    LockedAppend& operator=(const LockedAppend&) = delete;
+ public:
+  explicit LockedAppend(std::string path);
+  ~LockedAppend() override;
+  LockedAppend(const LockedAppend&) = delete;
+  LockedAppend& operator=(const LockedAppend&) = delete;
 
-    void Put(const char* data, std::size_t size) override;
+  void Put(const char* data, std::size_t size) override;
 
-    // Flushes, unlocks and closes; must be called for the data to be complete.
-    void Finish();
+  // Flushes, unlocks and closes; must be called for the data to be complete.
+  void Finish();
 
-private:
-    void OpenLocked();
-    void Flush();
+ private:
+  void OpenLocked();
+  void Flush();
 
-    std::string path_;
-    int fd_ = -1;
-    std::vector<char> buffer_;
-    std::size_t used_ = 0;
+  std::string path_;
+  int fd_ = -1;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
 };
 
-} // namespace pppsim
+}  // namespace pppsim
