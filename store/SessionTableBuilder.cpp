@@ -68,13 +68,13 @@ void SessionTableBuilder::Add(const LogEvent& event) {
   }
   if (!open_ && (role == Role::Start || role == Role::StartRestart)) {
     if (current->endTime) current = &table_.emplace_back();
-    current->startTime = event.dtEventTime;
+    current->startTime = event.time;
     open_ = true;
     return;
   }
   switch (role) {
     case Role::End:
-      current->endTime = event.dtEventTime;
+      current->endTime = event.time;
       open_ = false;
       break;
     case Role::Received: current->received = event.value; break;

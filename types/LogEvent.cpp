@@ -25,7 +25,7 @@ U GetLE(const unsigned char* in) {
 }  // namespace
 
 void EncodeLogEvent(const LogEvent& event, unsigned char* out) {
-  PutLE(out, static_cast<std::int64_t>(std::bit_cast<std::int64_t>(DateTimeToDouble(event.dtEventTime))));
+  PutLE(out, static_cast<std::int64_t>(std::bit_cast<std::int64_t>(DateTimeToDouble(event.time))));
   PutLE(out + 8, event.code);
   PutLE(out + 10, event.value);
 }
@@ -34,7 +34,7 @@ std::optional<LogEvent> DecodeLogEvent(const unsigned char* in) {
   const auto time = DateTimeFromDouble(std::bit_cast<double>(GetLE<std::uint64_t>(in)));
   if (!time) return std::nullopt;
   LogEvent event;
-  event.dtEventTime = *time;
+  event.time = *time;
   event.code = std::bit_cast<std::int16_t>(GetLE<std::uint16_t>(in + 8));
   event.value = std::bit_cast<std::int32_t>(GetLE<std::uint32_t>(in + 10));
   return event;

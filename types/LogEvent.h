@@ -8,7 +8,7 @@
 // One recognised driver-log line. On disk: 14 bytes, little-endian, packed:
 // double date-time, int16 code, int32 value.
 struct LogEvent {
-  DateTime dtEventTime;
+  DateTime time;
   std::int16_t code = 0;
   std::int32_t value = 0;
   friend bool operator==(const LogEvent&, const LogEvent&) = default;

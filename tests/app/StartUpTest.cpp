@@ -64,7 +64,7 @@ TEST_F(StartUp, AdditionalConnectSecondsMoveTheStartOnceOnly) {
   m.UpdateLog();
   EXPECT_EQ(GridRow(1)[0], "1998-03-03 09:59:30");
   EXPECT_EQ(GridRow(1)[1], "0:10:30");
-  EXPECT_EQ(files.Events().front().dtEventTime, *MakeDateTime(1998, 3, 3, 10, 0, 0));
+  EXPECT_EQ(files.Events().front().time, *MakeDateTime(1998, 3, 3, 10, 0, 0));
 }
 
 TEST_F(StartUp, UpdateLogImportsTheDriversLogAndLeavesABlank) {

@@ -45,7 +45,7 @@ TEST(LogEvent, RoundTripKeepsEveryField) {
   };
   for (const LogEvent& event : cases) {
     const auto bytes = Encode(event);
-    EXPECT_EQ(DecodeLogEvent(bytes.data()), event) << FormatIsoDateTime(event.dtEventTime);
+    EXPECT_EQ(DecodeLogEvent(bytes.data()), event) << FormatIsoDateTime(event.time);
   }
 }
 
@@ -57,5 +57,5 @@ TEST(LogEvent, DateTimesThatAreNoneAreNotDecoded) {
   }
   const auto bytes = RecordWithDays(35855.25);
   ASSERT_TRUE(DecodeLogEvent(bytes.data()));
-  EXPECT_EQ(FormatIsoDateTime(DecodeLogEvent(bytes.data())->dtEventTime), "1998-03-01 06:00:00");
+  EXPECT_EQ(FormatIsoDateTime(DecodeLogEvent(bytes.data())->time), "1998-03-01 06:00:00");
 }

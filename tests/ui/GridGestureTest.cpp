@@ -62,10 +62,10 @@ std::pair<int, int> HighlightedRows(GridView* grid) {
 
 // What Copy must give for rows first..last: every cell as shown, a TAB after each,
 // CR LF after each row.
-QString RowsText(WindowFixture& f_, int first, int last) {
+QString RowsText(WindowFixture& f, int first, int last) {
   QString text;
   for (int r = first; r <= last; ++r) {
-    for (int c = 0; c < 6; ++c) text += f_.cell(r, c) + QLatin1Char('\t');
+    for (int c = 0; c < 6; ++c) text += f.cell(r, c) + QLatin1Char('\t');
     text += QStringLiteral("\r\n");
   }
   return text;
