@@ -87,16 +87,6 @@ class NoSurface final : public Surface {
   void Show() override {}
 };
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "RefreshBench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  SetUpProgramLook(app);
-  return app;
-}
-
 void ReportMemory(benchmark::State& state, std::size_t rows) {
   ReportPeakMemory(state);
   state.counters["grid_rows"] = static_cast<double>(rows);
@@ -105,7 +95,6 @@ void ReportMemory(benchmark::State& state, std::size_t rows) {
 // What Update Log with nothing new costs: import, read, rebuild, durations, costs,
 // the grid and the statistics, with the table model told of the new grid.
 void BM_RefreshReread(benchmark::State& state) {
-  App();
   AppServices services(DataFolder().string(), (DataFolder() / "Tallexer.ini").string(), QLocale("en_US"));
   NoView view;
   NoTimer timer;
@@ -125,7 +114,6 @@ BENCHMARK(BM_RefreshReread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From building the window to its first activation done: the grid filled and shown.
 void BM_StartUp(benchmark::State& state) {
-  App();
   AppServices services(DataFolder().string(), (DataFolder() / "Tallexer.ini").string(), QLocale("en_US"));
   std::size_t rows = 0;
   for (auto _ : state) {
@@ -141,3 +129,16 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+// The application lives in main, not in a static: a static one would be destroyed
+// after what it needs, in the exit handlers, and crash the benchmark at its end.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  SetUpProgramLook(app);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
