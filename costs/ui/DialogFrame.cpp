@@ -34,16 +34,18 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int lef
   return PlaceTwips(new QLabel(text, parent), name, left, top, width, height);
 }
 
-namespace {
-
-// The closed list shows its entry in the edit field, a pixel in from either side.
-bool EntriesFit(const QComboBox& list) {
+int ListEntryRoom(const QComboBox& list) {
   QStyleOptionComboBox option;
   option.initFrom(&list);
   option.editable = list.isEditable();
   option.frame = list.hasFrame();
-  const int room =
-      list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width() - 2;
+  return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width() - 2;
+}
+
+namespace {
+
+bool EntriesFit(const QComboBox& list) {
+  const int room = ListEntryRoom(list);
   const QFontMetrics metrics(list.font());
   for (int i = 0; i < list.count(); ++i)
     if (metrics.horizontalAdvance(list.itemText(i)) > room) return false;

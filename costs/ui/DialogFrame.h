@@ -1,6 +1,7 @@
 #pragma once
 // What the settings dialogs and the about box share: a fixed frame laid out in
 // twips, centred on the screen, and the look of boxes that are switched off.
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QString>
@@ -23,6 +24,10 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int lef
 // fit the height, drop-down lists until their longest entry fits. Run once the
 // captions and entries are set.
 void FitCaptions(QWidget& window);
+
+// The width a closed drop-down list gives its chosen entry: its edit field, less the
+// pixel the text keeps from either side.
+int ListEntryRoom(const QComboBox& list);
 
 // Text boxes and lists of a switched-off group take the button-face colour.
 void ShowSwitchedOn(QWidget& box, bool on);

@@ -3,14 +3,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 #include "app/ui/AboutBox.h"
 #include "costs/ui/CommunicationCostsDialog.h"
+#include "costs/ui/DialogFrame.h"
 #include "costs/ui/OptionsDialog.h"
 #include "costs/ui/ServiceCostsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
@@ -18,20 +17,6 @@
 
 using DialogMaker = std::function<std::unique_ptr<QWidget>(DialogFixture&)>;
 Q_DECLARE_METATYPE(DialogMaker)
-
-namespace {
-
-// The width a closed drop-down list gives the chosen entry: its edit field, less
-// the pixel the label keeps from either side.
-int EntryRoom(const QComboBox& list) {
-  QStyleOptionComboBox option;
-  option.initFrom(&list);
-  option.editable = list.isEditable();
-  option.frame = list.hasFrame();
-  return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width() - 2;
-}
-
-}  // namespace
 
 // The places were made for a narrower font than the desktop's; no caption may be cut.
 class CaptionFitTest : public QObject {
@@ -65,7 +50,7 @@ class CaptionFitTest : public QObject {
       } else if (auto* list = qobject_cast<QComboBox*>(w)) {
         QVERIFY(list->count() > 0);
         for (int i = 0; i < list->count(); ++i)
-          QVERIFY2(QFontMetrics(list->font()).horizontalAdvance(list->itemText(i)) <= EntryRoom(*list),
+          QVERIFY2(QFontMetrics(list->font()).horizontalAdvance(list->itemText(i)) <= ListEntryRoom(*list),
                    qPrintable(list->objectName() + QLatin1Char(' ') + list->itemText(i)));
       }
     }
