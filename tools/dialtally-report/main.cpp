@@ -1,24 +1,64 @@
 // The command-line face of the engine: import the driver's log and print what
 // the program would show, for scripts and tests.
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ReportCommands.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/PosixSystemLogFiles.h"
 #include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SdSystemJournal.h"
 
 namespace {
 
 int Usage() {
   std::cerr << "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
-               " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n";
+               " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n"
+               "       dialtally-report [--data DIR] import --pppd-log FILE... | --pppd-journal [--journal-dir DIR]\n";
   return 2;
 }
+
+// Standard input as a file of its own, so that it is read like any log; removed at exit.
+class StdinCopy {
+ public:
+  StdinCopy() {
+    char name[] = "/tmp/dialtally-stdin-XXXXXX";
+    const int fd = ::mkstemp(name);
+    if (fd < 0) return;
+    path_ = name;
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t n = ::read(0, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      for (ssize_t done = 0; done < n;) {
+        const ssize_t w = ::write(fd, buffer + done, static_cast<std::size_t>(n - done));
+        if (w <= 0) break;
+        done += w;
+      }
+    }
+    ::close(fd);
+  }
+  ~StdinCopy() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  StdinCopy(const StdinCopy&) = delete;
+  StdinCopy& operator=(const StdinCopy&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 // Exactly YYYY-MM-DD, a day that exists; nothing otherwise.
 std::optional<DateTime> ParseDay(const std::string& text) {
@@ -45,6 +85,8 @@ int main(int argc, char** argv) {
   std::string command;
   StatsOptions stats;
   bool periodGiven = false;
+  ImportOptions import;
+  std::string journalDir;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data" && i + 1 < args.size() && dataDir.empty()) {
       dataDir = args[++i];
@@ -59,6 +101,15 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--to-end" && !stats.to && !stats.toEnd) {
       stats.toEnd = true;
       periodGiven = true;
+    } else if (args[i] == "--pppd-log" && import.from == ImportOptions::From::Configured) {
+      import.from = ImportOptions::From::PppdLogFiles;
+      while (i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with("-")) && !IsCommand(args[i + 1]))
+        import.files.push_back(args[++i]);
+      if (import.files.empty()) return Usage();
+    } else if (args[i] == "--pppd-journal" && import.from == ImportOptions::From::Configured) {
+      import.from = ImportOptions::From::PppdJournal;
+    } else if (args[i] == "--journal-dir" && i + 1 < args.size() && journalDir.empty()) {
+      journalDir = args[++i];
     } else if (command.empty() && IsCommand(args[i])) {
       command = args[i];
     } else {
@@ -68,6 +119,7 @@ int main(int argc, char** argv) {
   if (command.empty()) return Usage();
   // A period belongs to stats alone, and its end needs its start.
   if (periodGiven && (command != "stats" || !stats.from)) return Usage();
+  if ((import.from != ImportOptions::From::Configured || !journalDir.empty()) && command != "import") return Usage();
 
   PosixFileSystem fs;
   if (dataDir.empty()) dataDir = DefaultDataDirectory();
@@ -76,9 +128,17 @@ int main(int argc, char** argv) {
   LinuxSystemInfo system(fs, registry, dataDir);
   QtSettingsStore settings(settingsFile.empty() ? QtSettingsStore::DefaultPath() : settingsFile);
   const QtRegionalFormats formats;  // the system's locale, as the program uses
-  ReportContext ctx{fs, system, settings, formats, std::cout};
+  PosixSystemLogFiles logs;
+  SdSystemJournal journal(journalDir);
+  ReportContext ctx{fs, system, settings, formats, std::cout, &logs, &journal};
+  std::optional<StdinCopy> stdinCopy;
+  for (std::string& file : import.files)
+    if (file == "-") {
+      if (!stdinCopy) stdinCopy.emplace();
+      file = stdinCopy->Path();
+    }
   int status = 0;
-  if (command == "import") status = RunImport(ctx);
+  if (command == "import") status = RunImport(ctx, import, std::cerr);
   else if (command == "convert-old-log") status = RunConvertOldLog(ctx);
   else if (command == "sessions") status = RunSessions(ctx);
   else if (command == "monthly") status = RunMonthly(ctx);
