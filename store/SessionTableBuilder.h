@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -16,6 +17,7 @@ class SessionTableBuilder {
 
  private:
   SessionTable& table_;
+  std::optional<LogEvent> highPart_;  // the high part of a large byte count, waiting for its bytes event
   bool open_ = false;
   bool ok_ = true;
 };
