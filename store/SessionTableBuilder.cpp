@@ -4,13 +4,15 @@
 #include <bit>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "store/EventFile.h"
+#include "types/ByteCount.h"
 #include "types/EventCodes.h"
 
 namespace {
 
-enum class Role : unsigned char { None, Start, StartRestart, End, Received, Transmitted, ErrorCounter };
+enum class Role : unsigned char { None, Start, StartRestart, End, Received, Transmitted, HighPart, ErrorCounter };
 
 struct RoleTable {
   Role role[512] = {};
@@ -22,6 +24,8 @@ struct RoleTable {
     role[EV_LOG_CLOSED] = Role::End;
     role[EV_IPCP_DOWN] = Role::End;
     role[EV_LOG_CLOSED + DIALECT2_OFFSET] = Role::End;
+    role[EV_BYTES_RECEIVED_HIGH] = Role::HighPart;
+    role[EV_BYTES_TRANSMITTED_HIGH] = Role::HighPart;
     for (int offset : {0, DIALECT2_OFFSET}) {
       role[EV_BYTES_RECEIVED + offset] = Role::Received;
       role[EV_BYTES_TRANSMITTED + offset] = Role::Transmitted;
@@ -90,6 +94,15 @@ void SessionTableBuilder::AddRecords(const unsigned char* records, std::size_t c
 void SessionTableBuilder::Add(const LogEvent& event) {
   const Role role = kRoles.Of(event.code);
   if (role == Role::None) return;
+  // A high part belongs to the bytes event right after it and to no other.
+  const std::optional<LogEvent> high = std::exchange(highPart_, std::nullopt);
+  if (role == Role::HighPart) {
+    highPart_ = event;
+    return;
+  }
+  const auto count = [&]() -> std::int64_t {
+    return high && high->code == HighPartCode(event.code) ? JoinByteCount(high->value, event.value) : event.value;
+  };
   SessionRecord* current = &table_.back();
   if (open_ && role == Role::StartRestart) {
     // A new start cuts off the open connection with length 0.
@@ -107,8 +120,8 @@ void SessionTableBuilder::Add(const LogEvent& event) {
       current->endTime = event.time;
       open_ = false;
       break;
-    case Role::Received: current->received = event.value; break;
-    case Role::Transmitted: current->transmitted = event.value; break;
+    case Role::Received: current->received = count(); break;
+    case Role::Transmitted: current->transmitted = count(); break;
     case Role::ErrorCounter:
       if (event.value < std::numeric_limits<std::int16_t>::min() ||
           event.value > std::numeric_limits<std::int16_t>::max())

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -35,6 +36,7 @@ class SessionTableBuilder {
 
  private:
   SessionTable& table_;
+  std::optional<LogEvent> highPart_;  // the high part of a large byte count, waiting for its bytes event
   bool open_ = false;
   bool ok_ = true;
   std::uint64_t offset_ = 0;  // of the next record AddRecords gets

@@ -31,8 +31,9 @@ CostSettings Tariff() {
   return s;
 }
 
-// Records of every kind the rebuild knows, in a random order that often makes whole
-// connections, with now and then a date-time that is none or an error count beyond 16 bits.
+// Records of every kind the rebuild knows (high parts of byte counts too), in a random
+// order that often makes whole connections, with now and then a date-time that is
+// none or an error count beyond 16 bits.
 std::string RandomLog(std::mt19937& random, std::size_t events) {
   const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const int codes[] = {EV_IPCP_UP,
