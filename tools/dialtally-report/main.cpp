@@ -11,20 +11,25 @@
 #include <vector>
 
 #include "ReportCommands.h"
+#include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/PosixSystemLogFiles.h"
 #include "platform/linux/QtRegionalFormats.h"
-#include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/RegFileRegistry.h"
 #include "platform/linux/SdSystemJournal.h"
+#include "platform/linux/SettingsPath.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
+    " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n"
+    "       dialtally-report [--data DIR] import --pppd-log FILE... | --pppd-journal [--journal-dir DIR]\n"
+    "       dialtally-report --help\n";
+
 int Usage() {
-  std::cerr << "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
-               " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n"
-               "       dialtally-report [--data DIR] import --pppd-log FILE... | --pppd-journal [--journal-dir DIR]\n";
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -87,6 +92,12 @@ int main(int argc, char** argv) {
   bool periodGiven = false;
   ImportOptions import;
   std::string journalDir;
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage
+              << "Imports the dial-up driver's log or pppd's messages and prints connections, months and statistics"
+                 " as CSV.\n";
+    return std::cout.flush() ? 0 : 1;
+  }
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data" && i + 1 < args.size() && dataDir.empty()) {
       dataDir = args[++i];
@@ -126,7 +137,7 @@ int main(int argc, char** argv) {
   fs.CreateDirectories(dataDir);
   RegFileRegistry registry(fs, JoinPath(dataDir, "system.reg"));
   LinuxSystemInfo system(fs, registry, dataDir);
-  QtSettingsStore settings(settingsFile.empty() ? QtSettingsStore::DefaultPath() : settingsFile);
+  IniSettingsStore settings(fs, settingsFile.empty() ? DefaultSettingsPath() : settingsFile);
   const QtRegionalFormats formats;  // the system's locale, as the program uses
   PosixSystemLogFiles logs;
   SdSystemJournal journal(journalDir);
