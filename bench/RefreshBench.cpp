@@ -50,6 +50,7 @@ class NoView final : public MainView {
   void ShowStatistics(const StatisticsTexts&) override {}
   void ShowSums(const SumLabels&) override {}
   void ShowLoggingCommand(bool) override {}
+  void EnableLoggingCommand(bool, const std::string&) override {}
   void ShowPage(int) override {}
   void PopUp(PopupMenu) override {}
   void Quit() override {}

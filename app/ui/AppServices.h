@@ -1,12 +1,15 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/IniSettingsStore.h"
 
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/PosixSystemLogFiles.h"
 #include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SdSystemJournal.h"
 
 // The Linux stand-ins of the program's platform: the data directory with its
 // system.reg, the settings file and the locale.
@@ -20,4 +23,9 @@ struct AppServices {
   LinuxSystemInfo system;
   IniSettingsStore settings;
   QtRegionalFormats formats;
+  // pppd's messages, and where the first start looks for them.
+  PosixSystemLogFiles logFiles;
+  SdSystemJournal journal;
+  std::vector<std::string> pppdLogCandidates{"/var/log/syslog", "/var/log/messages", "/var/log/ppp.log"};
+  bool searchJournal = true;
 };
