@@ -61,7 +61,7 @@ ImportResult ImportWithCursor(FileSystem& fs, SystemInfo& system, const CursorRe
   const std::uint64_t end = appender->Position();
   appender.reset();
   // The commit: from here on the events count, and the cursor is past their lines.
+  // (the atomic write makes its folder durable as well)
   if (!WriteJournal(fs, journalPath, {ImportJournal::State::Idle, end, got.cursor})) return {false, 0};
-  fs.SyncDirectory(programDir);
   return {true, got.events.size()};
 }
