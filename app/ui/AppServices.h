@@ -6,6 +6,7 @@
 #include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SystemClock.h"
 
 // The Linux stand-ins of the program's platform: the data directory with its
 // system.reg, the settings file and the locale.
@@ -19,4 +20,6 @@ struct AppServices {
   LinuxSystemInfo system;
   QtSettingsStore settings;
   QtRegionalFormats formats;
+  SystemClock systemClock;
+  Clock* clock = &systemClock;  // what "now" is; tests set a clock of their own
 };

@@ -11,12 +11,13 @@
 #include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SystemClock.h"
 
 namespace {
 
 int Usage() {
   std::cerr << "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
-               " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n";
+               "|forecast [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end] [--today YYYY-MM-DD]\n";
   return 2;
 }
 
@@ -30,7 +31,8 @@ std::optional<DateTime> ParseDay(const std::string& text) {
 }
 
 bool IsCommand(const std::string& arg) {
-  return arg == "import" || arg == "convert-old-log" || arg == "sessions" || arg == "monthly" || arg == "stats";
+  return arg == "import" || arg == "convert-old-log" || arg == "sessions" || arg == "monthly" || arg == "stats" ||
+         arg == "forecast";
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
   std::string command;
   StatsOptions stats;
   bool periodGiven = false;
+  std::optional<DateTime> today;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data" && i + 1 < args.size() && dataDir.empty()) {
       dataDir = args[++i];
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--to-end" && !stats.to && !stats.toEnd) {
       stats.toEnd = true;
       periodGiven = true;
+    } else if (args[i] == "--today" && i + 1 < args.size() && !today) {
+      if (!(today = ParseDay(args[++i]))) return Usage();
     } else if (command.empty() && IsCommand(args[i])) {
       command = args[i];
     } else {
@@ -68,6 +73,7 @@ int main(int argc, char** argv) {
   if (command.empty()) return Usage();
   // A period belongs to stats alone, and its end needs its start.
   if (periodGiven && (command != "stats" || !stats.from)) return Usage();
+  if (today && command != "forecast") return Usage();
 
   PosixFileSystem fs;
   if (dataDir.empty()) dataDir = DefaultDataDirectory();
@@ -82,6 +88,9 @@ int main(int argc, char** argv) {
   else if (command == "convert-old-log") status = RunConvertOldLog(ctx);
   else if (command == "sessions") status = RunSessions(ctx);
   else if (command == "monthly") status = RunMonthly(ctx);
+  // --today means its end, so that the day's connections count.
+  else if (command == "forecast")
+    status = RunForecast(ctx, today ? DateTime{today->seconds + kSecondsPerDay - 1} : SystemClock().Now());
   else status = RunStats(ctx, stats);
   std::cout.flush();
   return std::cout ? status : 1;
