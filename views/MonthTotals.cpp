@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "types/ByteCount.h"
+
 namespace {
 std::optional<Int128> Add(std::optional<Int128> total, const std::optional<Money>& cost) {
   if (!cost) return total;
@@ -34,8 +36,8 @@ std::vector<MonthTotals> GroupMonths(const SessionTable& table, Money servFlatMo
     current.usageSeconds += r.lengthSeconds;
     current.commCost = Add(current.commCost, r.commCost);
     current.servCost = Add(current.servCost, r.servCost);
-    current.transmitted += r.transmitted;
-    current.received += r.received;
+    current.transmitted = AddByteCounts(current.transmitted, r.transmitted);
+    current.received = AddByteCounts(current.received, r.received);
   }
   // Every month carries the flat charge, whether service costs are switched on or not.
   for (MonthTotals& m : months) m.servCost = m.servCost.value_or(0) + servFlatMonthCharge.units;

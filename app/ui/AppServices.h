@@ -1,10 +1,11 @@
 #pragma once
 #include <string>
 
+#include "platform/IniSettingsStore.h"
+
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
-#include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/RegFileRegistry.h"
 #include "platform/linux/SystemClock.h"
 
@@ -18,7 +19,7 @@ struct AppServices {
   std::string dataDirectory;
   RegFileRegistry registry;
   LinuxSystemInfo system;
-  QtSettingsStore settings;
+  IniSettingsStore settings;
   QtRegionalFormats formats;
   SystemClock systemClock;
   Clock* clock = &systemClock;  // what "now" is; tests set a clock of their own

@@ -6,18 +6,23 @@
 #include <vector>
 
 #include "ReportCommands.h"
+#include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
-#include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SettingsPath.h"
 #include "platform/linux/SystemClock.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats|forecast"
+    " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end] [--today YYYY-MM-DD]\n"
+    "       dialtally-report --help\n";
+
 int Usage() {
-  std::cerr << "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
-               "|forecast [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end] [--today YYYY-MM-DD]\n";
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -48,6 +53,12 @@ int main(int argc, char** argv) {
   StatsOptions stats;
   bool periodGiven = false;
   std::optional<DateTime> today;
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage
+              << "Imports the dial-up driver's log and prints connections, months, statistics and the billing period's "
+                 "forecast as CSV.\n";
+    return std::cout.flush() ? 0 : 1;
+  }
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data" && i + 1 < args.size() && dataDir.empty()) {
       dataDir = args[++i];
@@ -80,7 +91,7 @@ int main(int argc, char** argv) {
   fs.CreateDirectories(dataDir);
   RegFileRegistry registry(fs, JoinPath(dataDir, "system.reg"));
   LinuxSystemInfo system(fs, registry, dataDir);
-  QtSettingsStore settings(settingsFile.empty() ? QtSettingsStore::DefaultPath() : settingsFile);
+  IniSettingsStore settings(fs, settingsFile.empty() ? DefaultSettingsPath() : settingsFile);
   const QtRegionalFormats formats;  // the system's locale, as the program uses
   ReportContext ctx{fs, system, settings, formats, std::cout};
   int status = 0;
