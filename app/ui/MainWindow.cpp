@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -367,7 +368,9 @@ void MainWindow::ShowUsageWarning(WarningLevel level, const std::string& text) {
 void MainWindow::Notify(const std::string& text) {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
   if (!tray_) {
-    tray_ = new QSystemTrayIcon(windowIcon(), this);
+    // A tray icon without a picture is not shown at all.
+    const QIcon icon = windowIcon().isNull() ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : windowIcon();
+    tray_ = new QSystemTrayIcon(icon, this);
     tray_->setToolTip(QStringLiteral("Dialtally"));
     tray_->show();
   }
