@@ -16,6 +16,7 @@ MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& v
       formats_(services.formats),
       messages_(services.messages),
       statusTimer_(services.statusTimer),
+      clock_(services.clock),
       view_(view),
       logFiles_(services.logFiles),
       journal_(services.journal),

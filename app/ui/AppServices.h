@@ -10,6 +10,7 @@
 #include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/RegFileRegistry.h"
 #include "platform/linux/SdSystemJournal.h"
+#include "platform/linux/SystemClock.h"
 
 // The Linux stand-ins of the program's platform: the data directory with its
 // system.reg, the settings file and the locale.
@@ -23,6 +24,8 @@ struct AppServices {
   LinuxSystemInfo system;
   IniSettingsStore settings;
   QtRegionalFormats formats;
+  SystemClock systemClock;
+  Clock* clock = &systemClock;  // what "now" is; tests set a clock of their own
   // pppd's messages, and where the first start looks for them.
   PosixSystemLogFiles logFiles;
   SdSystemJournal journal;

@@ -6,10 +6,10 @@
 #include "types/EventCodes.h"
 
 MainWindowModel& ModelFixture::Start() {
-  model =
-      std::make_unique<MainWindowModel>(MainWindowServices{files.fs, files.system, files.registry, settings, formats,
-                                                           boxes, timer, logFiles, nullptr, pppdLogCandidates, false},
-                                        view);
+  model = std::make_unique<MainWindowModel>(
+      MainWindowServices{files.fs, files.system, files.registry, settings, formats, boxes, timer, clock, logFiles,
+                         nullptr, pppdLogCandidates, false},
+      view);
   statBar.SetBackColor(kLightGrey);
   model->Load(statBar, enable);
   model->Activate();

@@ -18,6 +18,7 @@ WindowFixture::~WindowFixture() {
 bool WindowFixture::Start(const QLocale& locale) {
   window_.reset();
   services_ = std::make_unique<AppServices>(DataDir(), SettingsFile(), locale);
+  if (useClock) services_->clock = &clock;
   // The machine's own logs play no part in the tests.
   services_->pppdLogCandidates.clear();
   services_->searchJournal = false;
