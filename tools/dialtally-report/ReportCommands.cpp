@@ -36,6 +36,16 @@ SessionTable LoadTable(ReportContext& ctx, CostSettings& settings) {
   return table;
 }
 
+// The month number as before, with its year ("1999-02") once the log spans years,
+// or the period's first and last day ("1999-01-15..1999-02-14").
+std::string MonthField(const BillingPeriod& period, int startDay, bool withYear) {
+  const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  const auto day = [&](const CivilDay& d) { return std::to_string(d.year) + '-' + two(d.month) + '-' + two(d.day); };
+  if (startDay != 1) return day(period.first) + ".." + day(period.last);
+  if (withYear) return std::to_string(period.first.year) + '-' + two(period.first.month);
+  return std::to_string(period.first.month);
+}
+
 }  // namespace
 
 int RunImport(ReportContext& ctx) {
@@ -165,11 +175,13 @@ int RunSessions(ReportContext& ctx) {
 int RunMonthly(ReportContext& ctx) {
   CostSettings settings;
   const SessionTable table = LoadTable(ctx, settings);
-  const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount);
+  const int startDay = settings.billing.periodStartDay;
+  const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount, startDay);
+  const bool withYear = SpansYears(months) || startDay != 1;
   std::string out = "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n";
   for (const MonthTotals& m : months)
-    out += std::to_string(m.month) + ',' + std::to_string(m.usageSeconds / 60) + ',' + Field(FitMoney(m.commCost)) +
-           ',' + Field(FitMoney(m.servCost)) + ',' + Field(FitMoney(m.CostSum())) + ',' +
+    out += MonthField(m.period, startDay, withYear) + ',' + std::to_string(m.usageSeconds / 60) + ',' +
+           Field(FitMoney(m.commCost)) + ',' + Field(FitMoney(m.servCost)) + ',' + Field(FitMoney(m.CostSum())) + ',' +
            std::to_string(m.transmitted) + ',' + std::to_string(m.received) + '\n';
   out += "AVERAGES";
   if (const std::optional<MonthlyAverages> a = AverageMonths(months))

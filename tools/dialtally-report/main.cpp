@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "ReportCommands.h"
+#include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
-#include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SettingsPath.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
   fs.CreateDirectories(dataDir);
   RegFileRegistry registry(fs, JoinPath(dataDir, "system.reg"));
   LinuxSystemInfo system(fs, registry, dataDir);
-  QtSettingsStore settings(settingsFile.empty() ? QtSettingsStore::DefaultPath() : settingsFile);
+  IniSettingsStore settings(fs, settingsFile.empty() ? DefaultSettingsPath() : settingsFile);
   const QtRegionalFormats formats;  // the system's locale, as the program uses
   ReportContext ctx{fs, system, settings, formats, std::cout};
   int status = 0;
