@@ -106,21 +106,33 @@ void ReportMemory(benchmark::State& state, std::size_t rows) {
 
 // What Update Log with nothing new costs: import, read, rebuild, durations, costs,
 // the grid and the statistics, with the table model told of the new grid.
-void BM_RefreshReread(benchmark::State& state) {
-  AppServices services(DataFolder().string(), (DataFolder() / "Tallexer.ini").string(), QLocale("en_US"));
+// The main window's model on a data folder, without a window, with the table model
+// told of every new grid, and costs on: two currency cells a row.
+struct WindowlessModel {
+  explicit WindowlessModel(const fs::path& folder)
+      : services(folder.string(), (folder / "Tallexer.ini").string(), QLocale("en_US")),
+        model(MainWindowServices{services.fs, services.system, services.registry, services.settings, services.formats,
+                                 boxes, timer, *services.clock},
+              view),
+        grid(model.logGrid, nullptr) {
+    model.Load(bar, enable);
+    model.Costs().commCostsOn = model.Costs().servCostsOn = true;
+    model.Costs().commRates[1] = Money{500};
+  }
+
+  AppServices services;
   NoView view;
   NoTimer timer;
   NoBoxes boxes;
   NoSurface bar, enable;
-  MainWindowModel model(MainWindowServices{services.fs, services.system, services.registry, services.settings,
-                                           services.formats, boxes, timer, *services.clock},
-                        view);
-  GridModel grid(model.logGrid, nullptr);
-  model.Load(bar, enable);
-  model.Costs().commCostsOn = model.Costs().servCostsOn = true;  // two currency cells a row
-  model.Costs().commRates[1] = Money{500};
-  for (auto _ : state) model.RefreshLog(REFRESH_REREAD);
-  ReportMemory(state, model.logGrid.Rows());
+  MainWindowModel model;
+  GridModel grid;
+};
+
+void BM_RefreshReread(benchmark::State& state) {
+  WindowlessModel m(DataFolder());
+  for (auto _ : state) m.model.RefreshLog(REFRESH_REREAD);
+  ReportMemory(state, m.model.logGrid.Rows());
 }
 BENCHMARK(BM_RefreshReread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -147,18 +159,8 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_UpdateLogOneNewConnection(benchmark::State& state) {
   const fs::path folder = MakeDataFolder("dialtally-bench-refresh-update", kEvents);
   const fs::path log = folder / "SesLog.log";
-  AppServices services(folder.string(), (folder / "Tallexer.ini").string(), QLocale("en_US"));
-  NoView view;
-  NoTimer timer;
-  NoBoxes boxes;
-  NoSurface bar, enable;
-  MainWindowModel model(MainWindowServices{services.fs, services.system, services.registry, services.settings,
-                                           services.formats, boxes, timer},
-                        view);
-  GridModel grid(model.logGrid, nullptr);
-  model.Load(bar, enable);
-  model.Costs().commCostsOn = model.Costs().servCostsOn = true;
-  model.Costs().commRates[1] = Money{500};
+  WindowlessModel m(folder);
+  MainWindowModel& model = m.model;
   model.RefreshLog(REFRESH_REREAD);
   const auto size = fs::file_size(log);
   const fs::path driverLog = folder / "WINDOWS" / "ppplog.txt";
