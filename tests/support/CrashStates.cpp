@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 
 namespace {
 
@@ -128,7 +127,6 @@ std::vector<FileState> CrashStates::States(std::size_t done, std::size_t limit, 
   const std::size_t nameCount = disk.unsyncedNames.size();
   const std::uint64_t count = Count(done);
 
-  std::set<FileState> seen;
   std::vector<FileState> states;
   // The choice of every file and every name change, from one number in mixed radix.
   const auto build = [&](std::uint64_t number) {
@@ -139,8 +137,7 @@ std::vector<FileState> CrashStates::States(std::size_t done, std::size_t limit, 
     }
     std::vector<bool> names(nameCount);
     for (std::size_t i = 0; i < nameCount; ++i, number /= 2) names[i] = number % 2 == 1;
-    FileState state = Build(disk, data, names);
-    if (seen.insert(state).second) states.push_back(std::move(state));
+    states.push_back(Build(disk, data, names));
   };
   if (count <= limit) {
     for (std::uint64_t number = 0; number < count; ++number) build(number);
@@ -159,8 +156,7 @@ std::vector<FileState> CrashStates::States(std::size_t done, std::size_t limit, 
     std::vector<bool> names(nameCount);
     for (std::size_t i = 0; i < nameCount; ++i)
       names[i] = all || (!none && std::uniform_int_distribution<int>(0, 1)(random) == 1);
-    FileState state = Build(disk, data, names);
-    if (seen.insert(state).second) states.push_back(std::move(state));
+    states.push_back(Build(disk, data, names));
   };
   draw(false, true);
   draw(true, false);

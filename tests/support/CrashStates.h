@@ -24,7 +24,7 @@ class CrashStates {
   // (different choices may give the same files); saturates at UINT64_MAX.
   std::uint64_t Count(std::size_t done) const;
   // Those states: every one when there are at most limit, else limit drawn at
-  // random; each set of files once.
+  // random. Different choices may give the same files.
   std::vector<FileState> States(std::size_t done, std::size_t limit, std::mt19937& random) const;
 
  private:
