@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "costs/BillingSettings.h"
 #include "types/Money.h"
 
 // The rate zone (1, 2 or 3) of every hour of the week; day 1 is Sunday, 7 Saturday.
@@ -40,6 +41,7 @@ struct CostSettings {
   bool servRoundsUpToMinutes = false;
   Money servMegabyteCharge;
   std::int16_t additionalConnectSeconds = 0;
+  BillingSettings billing;  // section "Billing"
 
   friend bool operator==(const CostSettings&, const CostSettings&) = default;
 };

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <array>
 #include <memory>
 
@@ -36,6 +37,8 @@ class MainWindow : public QMainWindow, public MainView {
   PeriodFrame* PeriodControlsFrame() const { return period_; }
   QMenu* Menu(PopupMenu which) const { return which == PopupMenu::Edit ? editMenu_ : loggingMenu_; }
   QAction* LoggingAction() const { return loggingAction_; }
+  QtSurface* GraphPicture() const { return graphPicture_; }
+  QScrollBar* GraphScrollBar() const { return graphScrollBar_; }
 
   void SetBusyCursor(bool busy) override;
   void ProcessPendingEvents() override;
@@ -63,6 +66,7 @@ class MainWindow : public QMainWindow, public MainView {
   void Copy();
   // The steps of the refresh and of the first activation that live outside the model.
   void ConnectLaterSteps();
+  void ShowGraphScrollBar();
 
   AppServices& services_;
   MessageBoxes& messages_;
@@ -80,6 +84,7 @@ class MainWindow : public QMainWindow, public MainView {
   StatisticsPage* statisticsPage_ = nullptr;
   GridView* summaryGrid_ = nullptr;
   QtSurface* graphPicture_ = nullptr;
+  QScrollBar* graphScrollBar_ = nullptr;  // earlier months of a graph of more than twelve
   QtSurface* loggingIndicator_ = nullptr;
   QtSurface* statusBarPicture_ = nullptr;
   QPushButton* loggingButton_ = nullptr;

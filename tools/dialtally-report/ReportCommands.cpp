@@ -26,17 +26,24 @@ std::string Field(const std::optional<double>& d) {
 }
 
 // The table as the program's full refresh leaves it: settings, durations, then
-// costs unless the log is empty.
+// costs unless the log is empty. Read and rebuilt in one pass, as the program does.
 SessionTable LoadTable(ReportContext& ctx, CostSettings& settings) {
-  std::vector<LogEvent> events;
-  ReadEventFile(ctx.fs, JoinPath(ctx.system.ProgramDirectory(), kSessionLogName), events);
   SessionTable table;
-  BuildSessionTable(events, table);
-  events = {};
+  RebuildSessionTable(ctx.fs, JoinPath(ctx.system.ProgramDirectory(), kSessionLogName), table);
   LoadSettings(settings, ctx.settings, ctx.formats);
   ComputeDurations(table, settings.additionalConnectSeconds);
   if (!IsEmptyTable(table)) CalcSessionCosts(table, settings);
   return table;
+}
+
+// The month number as before, with its year ("1999-02") once the log spans years,
+// or the period's first and last day ("1999-01-15..1999-02-14").
+std::string MonthField(const BillingPeriod& period, int startDay, bool withYear) {
+  const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  const auto day = [&](const CivilDay& d) { return std::to_string(d.year) + '-' + two(d.month) + '-' + two(d.day); };
+  if (startDay != 1) return day(period.first) + ".." + day(period.last);
+  if (withYear) return std::to_string(period.first.year) + '-' + two(period.first.month);
+  return std::to_string(period.first.month);
 }
 
 }  // namespace
@@ -70,21 +77,96 @@ int RunConvertOldLog(ReportContext& ctx) {
   return converted ? 0 : 1;
 }
 
+namespace {
+
+// The CSV of every connection, written with std::to_chars into one buffer: a log of
+// years has hundreds of thousands of rows.
+class CsvWriter {
+ public:
+  explicit CsvWriter(std::string& out) : out_(out) {}
+
+  void Number(std::int64_t n) {
+    char buf[24];
+    out_.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
+  }
+  void Time(const std::optional<DateTime>& t) {
+    if (!t) return;
+    const CivilTime c = ToCivil(*t);
+    char buf[24];
+    char* p = buf;
+    p = Padded(p, c.year, 4);
+    *p++ = '-';
+    p = Padded(p, c.month, 2);
+    *p++ = '-';
+    p = Padded(p, c.day, 2);
+    *p++ = ' ';
+    p = Padded(p, c.hour, 2);
+    *p++ = ':';
+    p = Padded(p, c.minute, 2);
+    *p++ = ':';
+    p = Padded(p, c.second, 2);
+    out_.append(buf, p);
+  }
+  void Amount(const std::optional<Money>& m) {
+    if (!m) return;
+    // As FormatMoneyFixed4: sign, whole units, and always four decimals.
+    const bool negative = m->units < 0;
+    const auto magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(m->units) : static_cast<unsigned long long>(m->units);
+    char buf[32];
+    char* p = buf;
+    if (negative) *p++ = '-';
+    p = std::to_chars(p, buf + 24, magnitude / 10000).ptr;
+    *p++ = '.';
+    p = Padded(p, static_cast<int>(magnitude % 10000), 4);
+    out_.append(buf, p);
+  }
+  void Text(std::string_view text) { out_ += text; }
+  void Comma() { out_ += ','; }
+
+ private:
+  // The digits of a value below 10^width, zero-padded on the left.
+  static char* Padded(char* p, int value, int width) {
+    for (int i = width - 1; i >= 0; --i, value /= 10) p[i] = static_cast<char>('0' + value % 10);
+    return p + width;
+  }
+
+  std::string& out_;
+};
+
+}  // namespace
+
 int RunSessions(ReportContext& ctx) {
   CostSettings settings;
   const SessionTable table = LoadTable(ctx, settings);
   std::string out =
       "index,start,end,length,seconds,transmitted,received,comm_cost,serv_cost,crc,timeout,alignment,"
       "overrun,framing,buffer_overrun,incomplete\n";
+  out.reserve(table.size() * 112 + out.size());
+  CsvWriter csv(out);
   for (std::size_t i = 0; i < table.size(); ++i) {
     const SessionRecord& r = table[i];
-    out += std::to_string(i) + ',' + Field(r.startTime) + ',' + Field(r.endTime) + ',' + r.lengthText.value_or("") +
-           ',' + std::to_string(r.lengthSeconds) + ',' + std::to_string(r.transmitted) + ',' +
-           std::to_string(r.received) + ',' + Field(r.commCost) + ',' + Field(r.servCost);
+    csv.Number(static_cast<std::int64_t>(i));
+    csv.Comma();
+    csv.Time(r.startTime);
+    csv.Comma();
+    csv.Time(r.endTime);
+    csv.Comma();
+    csv.Text(r.lengthText ? std::string_view(*r.lengthText) : std::string_view());
+    for (std::int64_t n : {std::int64_t{r.lengthSeconds}, std::int64_t{r.transmitted}, std::int64_t{r.received}}) {
+      csv.Comma();
+      csv.Number(n);
+    }
+    csv.Comma();
+    csv.Amount(r.commCost);
+    csv.Comma();
+    csv.Amount(r.servCost);
     for (std::int16_t counter : {r.crcErrors, r.timeoutErrors, r.alignmentErrors, r.overrunErrors, r.framingErrors,
-                                 r.bufferOverrunErrors, r.incompletePackets})
-      out += ',' + std::to_string(counter);
-    out += '\n';
+                                 r.bufferOverrunErrors, r.incompletePackets}) {
+      csv.Comma();
+      csv.Number(counter);
+    }
+    csv.Text("\n");
   }
   ctx.out << out;
   return 0;
@@ -93,11 +175,13 @@ int RunSessions(ReportContext& ctx) {
 int RunMonthly(ReportContext& ctx) {
   CostSettings settings;
   const SessionTable table = LoadTable(ctx, settings);
-  const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount);
+  const int startDay = settings.billing.periodStartDay;
+  const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount, startDay);
+  const bool withYear = SpansYears(months) || startDay != 1;
   std::string out = "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n";
   for (const MonthTotals& m : months)
-    out += std::to_string(m.month) + ',' + std::to_string(m.usageSeconds / 60) + ',' + Field(FitMoney(m.commCost)) +
-           ',' + Field(FitMoney(m.servCost)) + ',' + Field(FitMoney(m.CostSum())) + ',' +
+    out += MonthField(m.period, startDay, withYear) + ',' + std::to_string(m.usageSeconds / 60) + ',' +
+           Field(FitMoney(m.commCost)) + ',' + Field(FitMoney(m.servCost)) + ',' + Field(FitMoney(m.CostSum())) + ',' +
            std::to_string(m.transmitted) + ',' + std::to_string(m.received) + '\n';
   out += "AVERAGES";
   if (const std::optional<MonthlyAverages> a = AverageMonths(months))

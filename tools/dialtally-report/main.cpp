@@ -15,9 +15,13 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
+    " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n"
+    "       dialtally-report --help\n";
+
 int Usage() {
-  std::cerr << "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
-               " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n";
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -46,6 +50,10 @@ int main(int argc, char** argv) {
   std::string command;
   StatsOptions stats;
   bool periodGiven = false;
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage << "Imports the dial-up driver's log and prints connections, months and statistics as CSV.\n";
+    return std::cout.flush() ? 0 : 1;
+  }
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data" && i + 1 < args.size() && dataDir.empty()) {
       dataDir = args[++i];
