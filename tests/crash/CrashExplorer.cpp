@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "adapter/DialUpAdapter.h"
 #include "ingest/ImportJournal.h"
 #include "ingest/OldLogImport.h"
 #include "ingest/PPPLogImport.h"
@@ -55,6 +56,9 @@ CrashExplorer::CrashExplorer(CrashWorkflow workflow) : workflow_(std::move(workf
     if (old != initial_.end()) versions_[path].push_back(old->second);
     for (const auto& [replaced, contents] : recording.replacements)
       if (replaced == path) versions_[path].push_back(contents);
+    // One user action stores its settings at once: nothing between the old file and the last.
+    if (!workflow_.stepsMayRemain && versions_[path].size() > 2)
+      versions_[path].erase(versions_[path].begin() + (old != initial_.end() ? 1 : 0), versions_[path].end() - 1);
   }
   done_ = NextStart(files, problem);
 }
@@ -62,7 +66,8 @@ CrashExplorer::CrashExplorer(CrashWorkflow workflow) : workflow_(std::move(workf
 CrashOutcome CrashExplorer::NextStart(MemoryFileSystem& files, std::string& problem) const {
   CrashProgram program(files);
   MainWindowModel& model = program.Start();
-  CrashOutcome outcome{files.Contents(kSessionLog), model.logGrid.Rows()};
+  CrashOutcome outcome{files.Contents(kSessionLog), model.logGrid.Rows(), false};
+  GetPPPLogging(program.registry, outcome.loggingOn);
   for (const std::string& leftover :
        {JoinPath(kCrashWindowsDir, kDriverLogName),
         JoinPath(kCrashWindowsDir, std::string(kDriverLogName) + kPendingDriverLogSuffix),
@@ -80,7 +85,7 @@ std::string CrashExplorer::Check(const FileState& state) {
     if (it == state.end()) {
       if (initial_.count(path)) problem += path + " is gone. ";
     } else if (std::find(versions.begin(), versions.end(), it->second) == versions.end()) {
-      problem += path + " is neither the old file nor a new one (" + std::to_string(it->second.size()) + " bytes). ";
+      problem += path + " is neither the old file nor the new one (" + std::to_string(it->second.size()) + " bytes). ";
     }
   }
   MemoryFileSystem files;
@@ -100,6 +105,9 @@ std::string CrashExplorer::Check(const FileState& state) {
   } else if (!rowsShown) {
     problem += "the log shows " + std::to_string(outcome.shownRows) + " rows. ";
   }
+  // The logging switch as the finished workflow left it, or as it was.
+  if (outcome.loggingOn != done_.loggingOn && (!workflow_.mayNotHappen || outcome.loggingOn != notDone_.loggingOn))
+    problem += std::string("logging is ") + (outcome.loggingOn ? "on" : "off") + " after the next start. ";
   // A conversion that did not happen keeps the old log for the next offer.
   const auto old = initial_.find(kOldLog);
   if (!done && old != initial_.end() && files.Contents(kOldLog) != old->second) problem += "Tallex.log is lost. ";

@@ -21,6 +21,7 @@ struct CrashReport {
 struct CrashOutcome {
   std::string sessionLog;     // SesLog.log after the next start
   std::size_t shownRows = 0;  // rows of the log grid
+  bool loggingOn = false;     // the driver's logging in system.reg
 };
 
 class CrashExplorer {

@@ -28,4 +28,25 @@ TEST(CrashRegression, OldLogJournalOnDiskBeforeTheConvertedLogsName) {
   for (const std::string& problem : explorer.CheckAll(journalRenamed)) ADD_FAILURE() << problem;
 }
 
+// The Options dialog stored its additional connect time and its billing settings
+// in two replaces of the settings file: a power cut between them left one half new.
+TEST(CrashRegression, OptionsStoredHalfNew) {
+  CrashExplorer explorer = ExplorerOf("SaveOptions");
+  const std::size_t firstReplace =
+      explorer.After([](const FileOperation& op) { return op.kind == Kind::Rename && op.to == kCrashSettingsPath; });
+  ASSERT_GT(firstReplace, 0u);
+  for (const std::string& problem : explorer.CheckAll(firstReplace)) ADD_FAILURE() << problem;
+}
+
+// The first start marked itself done in the settings before it switched logging
+// on: a power cut that kept the mark but not the new system.reg left logging off
+// for good.
+TEST(CrashRegression, FirstStartMarkedDoneBeforeLoggingWasOn) {
+  CrashExplorer explorer = ExplorerOf("FirstStart");
+  const std::size_t switched =
+      explorer.After([](const FileOperation& op) { return op.kind == Kind::Rename && op.to == kCrashRegistryPath; });
+  ASSERT_GT(switched, 0u);
+  for (const std::string& problem : explorer.CheckAll(switched)) ADD_FAILURE() << problem;
+}
+
 }  // namespace

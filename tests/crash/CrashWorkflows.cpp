@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "costs/CostSettingsStorage.h"
+#include "costs/OptionsSettingsStorage.h"
 #include "ingest/ImportJournal.h"
 #include "ingest/OldLogImport.h"
 #include "ingest/PPPLogImport.h"
@@ -91,7 +92,9 @@ void SaveDialog(CrashProgram& p, SettingsDialog dialog) {
       break;
     case SettingsDialog::Options:
       costs.additionalConnectSeconds = 30;
-      saved = SaveConnectTimeSetting(costs, p.settings);
+      costs.billing.periodStartDay = 15;
+      costs.billing.budget = Money{400000};
+      saved = SaveOptionsSettings(costs, true, p.settings, p.formats);
       break;
   }
   p.model->settingsSaved = saved;
@@ -149,7 +152,7 @@ std::vector<CrashWorkflow> CrashWorkflows() {
        nothing, false},
       {"ImportRecoveringAnEarlierOne", SetUpInterruptedImport, nothing, false},
       {"ImportFinishingAnEarlierOne", SetUpCommittedImport, nothing, false},
-      {"FirstStart", SetUpDataFolder, nothing},
+      {"FirstStart", SetUpDataFolder, nothing, true, true},
       {"OldLogConversion",
        [](MemoryFileSystem& files) {
          SetUpStartedProgram(files);
@@ -157,6 +160,7 @@ std::vector<CrashWorkflow> CrashWorkflows() {
        },
        nothing,
        true,
+       false,
        {MessageAnswer::Yes}},
       {"ClearLog", started,
        [](CrashProgram& p) {

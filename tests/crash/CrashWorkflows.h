@@ -16,6 +16,9 @@ struct CrashWorkflow {
   std::function<void(CrashProgram&)> run;
   // The workflow may be lost as a whole (it only replaces or removes what was there).
   bool mayNotHappen = true;
+  // A replaced file may also be left as one the workflow wrote on its way; else
+  // only the old or the last one is whole.
+  bool stepsMayRemain = false;
   // The answers to the message boxes of the start the workflow begins with.
   std::deque<MessageAnswer> startAnswers = {};
 };
