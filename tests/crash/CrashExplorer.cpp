@@ -27,6 +27,18 @@ std::string Describe(const FileState& state) {
   return text;
 }
 
+// The files' names, sizes and a hash of their bytes, so that the states run are
+// known without keeping them.
+std::pair<std::size_t, std::size_t> Fingerprint(const FileState& state) {
+  std::size_t hash = 0, sizes = 0;
+  for (const auto& [path, contents] : state) {
+    hash = (hash * 1000003) ^ std::hash<std::string>{}(path);
+    hash = (hash * 1000003) ^ std::hash<std::string>{}(contents);
+    sizes = sizes * 1000003 + contents.size();
+  }
+  return {hash, sizes};
+}
+
 const std::string kSessionLog = JoinPath(kCrashDataDir, kSessionLogName);
 const std::string kOldLog = JoinPath(kCrashDataDir, kOldLogName);
 
@@ -117,8 +129,10 @@ std::string CrashExplorer::Check(const FileState& state) {
 std::vector<std::string> CrashExplorer::CheckAll(std::size_t done) {
   std::vector<std::string> problems;
   std::mt19937 random(1);
-  for (const FileState& state : states_->States(done, SIZE_MAX, random))
+  states_->ForEachState(done, SIZE_MAX, random, [&](const FileState& state) {
     if (std::string problem = Check(state); !problem.empty()) problems.push_back(std::move(problem));
+    return true;
+  });
   return problems;
 }
 
@@ -137,7 +151,7 @@ CrashReport CrashExplorer::Explore(std::chrono::steady_clock::duration budget) {
     report.states = count > UINT64_MAX - report.states ? UINT64_MAX : report.states + count;
   }
   // Files already run, so that a state reached in several ways runs once.
-  std::set<FileState> run;
+  std::set<std::pair<std::size_t, std::size_t>> run;
   std::vector<bool> complete(instants, false);
   std::mt19937 random(20240601);
   // Rounds over every instant, each drawing more states, so that a short budget
@@ -147,17 +161,23 @@ CrashReport CrashExplorer::Explore(std::chrono::steady_clock::duration budget) {
     for (std::size_t done = 0; done < instants; ++done) {
       if (complete[done]) continue;
       const bool every = states_->Count(done) <= limit;
-      for (FileState& state : states_->States(done, limit, random)) {
-        if (std::chrono::steady_clock::now() >= end) return report;
-        const bool fresh = run.insert(state).second;
+      bool timeUp = false;
+      states_->ForEachState(done, limit, random, [&](const FileState& state) {
+        if (std::chrono::steady_clock::now() >= end) {
+          timeUp = true;
+          return false;
+        }
+        const bool fresh = run.insert(Fingerprint(state)).second;
         // Every way of an instant counts once; a drawn one only when it is new.
         if (every || fresh) ++report.checked;
-        if (!fresh) continue;
+        if (!fresh) return true;
         ++report.distinct;
         std::string problem = Check(state);
         if (!problem.empty())
           report.violations.push_back("after operation " + std::to_string(done) + ": " + std::move(problem));
-      }
+        return true;
+      });
+      if (timeUp) return report;
       complete[done] = every;
       left |= !every;
     }
