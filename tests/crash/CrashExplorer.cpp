@@ -153,6 +153,13 @@ CrashReport CrashExplorer::Explore(std::chrono::steady_clock::duration budget) {
   // Files already run, so that a state reached in several ways runs once.
   std::set<std::pair<std::size_t, std::size_t>> run;
   std::vector<bool> complete(instants, false);
+  // Per instant: new states drawn, or every way once it is enumerated.
+  std::vector<std::uint64_t> checked(instants, 0);
+  const auto total = [&] {
+    report.checked = 0;
+    for (std::uint64_t n : checked) report.checked += n;
+    return report;
+  };
   std::mt19937 random(20240601);
   // Rounds over every instant, each drawing more states, so that a short budget
   // still reaches the last instants.
@@ -161,15 +168,16 @@ CrashReport CrashExplorer::Explore(std::chrono::steady_clock::duration budget) {
     for (std::size_t done = 0; done < instants; ++done) {
       if (complete[done]) continue;
       const bool every = states_->Count(done) <= limit;
+      std::uint64_t ways = 0;
       bool timeUp = false;
       states_->ForEachState(done, limit, random, [&](const FileState& state) {
         if (std::chrono::steady_clock::now() >= end) {
           timeUp = true;
           return false;
         }
+        ++ways;
         const bool fresh = run.insert(Fingerprint(state)).second;
-        // Every way of an instant counts once; a drawn one only when it is new.
-        if (every || fresh) ++report.checked;
+        if (!every && fresh) ++checked[done];
         if (!fresh) return true;
         ++report.distinct;
         std::string problem = Check(state);
@@ -177,10 +185,11 @@ CrashReport CrashExplorer::Explore(std::chrono::steady_clock::duration budget) {
           report.violations.push_back("after operation " + std::to_string(done) + ": " + std::move(problem));
         return true;
       });
-      if (timeUp) return report;
+      if (every) checked[done] = std::max(checked[done], ways);
+      if (timeUp) return total();
       complete[done] = every;
       left |= !every;
     }
-    if (!left) return report;
+    if (!left) return total();
   }
 }
