@@ -48,6 +48,9 @@ class NoView final : public MainView {
   void ProcessPendingEvents() override {}
   void ShowPeriodControls(const PeriodControls&) override {}
   void ShowStatistics(const StatisticsTexts&) override {}
+  void ShowForecast(const ForecastTexts&) override {}
+  void ShowUsageWarning(WarningLevel, const std::string&) override {}
+  void Notify(const std::string&) override {}
   void ShowSums(const SumLabels&) override {}
   void ShowLoggingCommand(bool) override {}
   void ShowPage(int) override {}
@@ -101,7 +104,7 @@ void BM_RefreshReread(benchmark::State& state) {
   NoBoxes boxes;
   NoSurface bar, enable;
   MainWindowModel model(MainWindowServices{services.fs, services.system, services.registry, services.settings,
-                                           services.formats, boxes, timer},
+                                           services.formats, boxes, timer, *services.clock},
                         view);
   GridModel grid(model.logGrid, nullptr);
   model.Load(bar, enable);

@@ -9,8 +9,8 @@ CrashProgram::CrashProgram(FileSystem& files)
       settings(fs, kCrashSettingsPath) {}
 
 MainWindowModel& CrashProgram::Start() {
-  model = std::make_unique<MainWindowModel>(MainWindowServices{fs, system, registry, settings, formats, boxes, timer},
-                                            view);
+  model = std::make_unique<MainWindowModel>(
+      MainWindowServices{fs, system, registry, settings, formats, boxes, timer, clock}, view);
   model->importOldLog = [this] { ImportOldLog(fs, system, boxes, model->statusBar); };
   model->Load(statBar, enable);
   model->Activate();

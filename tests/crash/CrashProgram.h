@@ -31,6 +31,7 @@ struct CrashProgram {
   FixedRegionalFormats formats;
   ScriptedBoxes boxes;
   ManualTimer timer;
+  FixedClock clock{*MakeDateTime(1998, 6, 15, 12, 0, 0)};
   RecordingView view;
   RecordingPenSurface statBar{9435, 315};
   RecordingPenSurface enable{1335, 480};
