@@ -1,8 +1,8 @@
 #include "costs/ui/OptionsDialog.h"
 
-#include "costs/BillingSettingsStorage.h"
 #include "costs/ConnectTimeForm.h"
 #include "costs/CostSettingsStorage.h"
+#include "costs/OptionsSettingsStorage.h"
 #include "costs/ui/DialogFrame.h"
 
 OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
@@ -58,9 +58,11 @@ TakeOutcome OptionsDialog::TakeAndSave() {
   taken.billing = *billing.settings;
   const bool billingChanged = taken.billing != settings_.billing;
   settings_ = taken;
-  bool saved = SaveConnectTimeSetting(settings_, store_);
-  if (billingChanged) saved &= SaveBillingSettings(settings_.billing, store_, formats_);
+  // The connections' source goes into the same batch, so that all or nothing is stored.
+  store_.BeginBatch();
+  bool saved = SaveOptionsSettings(settings_, billingChanged, store_, formats_);
   const ConnectionSourceSettings source = connectionSourceBox->Chosen(), stored = LoadConnectionSource(store_);
   if (source.source != stored.source || source.logFile != stored.logFile) saved &= SaveConnectionSource(store_, source);
+  saved &= store_.EndBatch();
   return saved ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }

@@ -56,10 +56,11 @@ class TextFitTest : public QObject {
   void longestDateTimeFitsTheStartingTimeColumn_data() { AddLocales(); }
   void longestDateTimeFitsTheStartingTimeColumn() {
     QFETCH(QLocale, locale);
-    WindowFixture f;
-    QVERIFY(f.Start(locale));
+    // Made before the window, whose grid shows its rows until the window is gone.
     SessionTable table = {Session(1998, 12, 28, 22, 47, 38, 4000), Session(1998, 12, 28, 10, 47, 38, 4000)};
     for (SessionRecord& r : table) r.transmitted = r.received = 2147483647;
+    WindowFixture f;
+    QVERIFY(f.Start(locale));
     FillLogGrid(f.model().logGrid, table, 0, 1, f.formats());
     GridView* grid = f.window().LogGrid();
     QCOMPARE(f.cell(0, 0), Qs(DateAndTime(WidestDateTime(22), f.formats())));
