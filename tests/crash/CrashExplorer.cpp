@@ -80,11 +80,17 @@ CrashOutcome CrashExplorer::NextStart(MemoryFileSystem& files, std::string& prob
   MainWindowModel& model = program.Start();
   CrashOutcome outcome{files.Contents(kSessionLog), model.logGrid.Rows(), false};
   GetPPPLogging(program.registry, outcome.loggingOn);
-  for (const std::string& leftover :
-       {JoinPath(kCrashWindowsDir, kDriverLogName),
-        JoinPath(kCrashWindowsDir, std::string(kDriverLogName) + kPendingDriverLogSuffix),
-        JoinPath(kCrashDataDir, kImportJournalName), JoinPath(kCrashDataDir, kOldLogJournalName)})
+  for (const std::string& leftover : {JoinPath(kCrashWindowsDir, kDriverLogName),
+                                      JoinPath(kCrashWindowsDir, std::string(kDriverLogName) + kPendingDriverLogSuffix),
+                                      JoinPath(kCrashDataDir, kOldLogJournalName)})
     if (files.Exists(leftover)) problem += leftover + " is left after the next start. ";
+  // The import journal stays only as the idle keeper of pppd's cursor.
+  const std::string journal = JoinPath(kCrashDataDir, kImportJournalName);
+  if (files.Exists(journal)) {
+    const auto kept = ImportJournal::Parse(files.Contents(journal));
+    if (!kept || kept->state != ImportJournal::State::Idle)
+      problem += journal + " is left unfinished after the next start. ";
+  }
   if (outcome.sessionLog.size() % kLogEventSize != 0) problem += "SesLog.log holds a part of a record. ";
   return outcome;
 }

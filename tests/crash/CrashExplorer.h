@@ -36,6 +36,8 @@ class CrashExplorer {
   // Every state a power cut may leave after the first done operations, checked;
   // what is wrong with each that fails.
   std::vector<std::string> CheckAll(std::size_t done);
+  // What the next start gives after the uninterrupted workflow.
+  const CrashOutcome& Finished() const { return done_; }
   // The count of operations up to and with the first one that matches (0 for none).
   std::size_t After(const std::function<bool(const FileOperation&)>& operation) const;
 

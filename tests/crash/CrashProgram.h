@@ -10,6 +10,7 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "support/FileSystemLogFiles.h"
 #include "support/RecordingPenSurface.h"
 #include "support/ScriptedBoxes.h"
 
@@ -32,6 +33,8 @@ struct CrashProgram {
   ScriptedBoxes boxes;
   ManualTimer timer;
   FixedClock clock{*MakeDateTime(1998, 6, 15, 12, 0, 0)};
+  // pppd's log, when the settings choose it, is on the same files.
+  FileSystemLogFiles logFiles{fs, clock.now};
   RecordingView view;
   RecordingPenSurface statBar{9435, 315};
   RecordingPenSurface enable{1335, 480};

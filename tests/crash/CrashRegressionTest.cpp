@@ -49,4 +49,14 @@ TEST(CrashRegression, FirstStartMarkedDoneBeforeLoggingWasOn) {
   for (const std::string& problem : explorer.CheckAll(switched)) ADD_FAILURE() << problem;
 }
 
+// The pppd workflows prove something only when their import stores connections:
+// all of pppd's connections, one row each, below the header and the three stored before.
+TEST(CrashRegression, PppdWorkflowsStoreTheirConnections) {
+  for (const auto& [name, added] : {std::pair<const char*, std::size_t>{"PppdLogImport", 60},
+                                    std::pair<const char*, std::size_t>{"PppdLogImportAfterRotation", 45}}) {
+    const CrashExplorer explorer = ExplorerOf(name);
+    EXPECT_EQ(explorer.Finished().shownRows, 1u + 3u + added) << name;
+  }
+}
+
 }  // namespace

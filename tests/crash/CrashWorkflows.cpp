@@ -4,6 +4,7 @@
 
 #include "costs/CostSettingsStorage.h"
 #include "costs/OptionsSettingsStorage.h"
+#include "ingest/ConnectionSource.h"
 #include "ingest/ImportJournal.h"
 #include "ingest/OldLogImport.h"
 #include "ingest/PPPLogImport.h"
@@ -71,6 +72,39 @@ std::string OldLog() {
     text += day + " 10:30:02#,\"Remote access driver log closed.\"\r\n";
   }
   return text;
+}
+
+const std::string kPppdLog = "/var/log/ppp.log";
+
+// pppd's messages of the given connections in ISO-stamped syslog lines, one a day
+// from the given day of 1998, with another program's lines between.
+std::string PppdLog(int connections, int firstDay) {
+  std::string text;
+  for (int i = 0; i < connections; ++i) {
+    const int day = firstDay + i;
+    char date[16];
+    std::snprintf(date, sizeof date, "1998-%02d-%02d", 1 + (day / 28) % 12, 1 + day % 28);
+    const std::string pid = std::to_string(400 + i);
+    const auto line = [&](const char* time, const std::string& program, const std::string& message) {
+      text += std::string(date) + "T" + time + ".250000+01:00 host " + program + ": " + message + "\n";
+    };
+    line("10:00:00", "pppd[" + pid + "]", "pppd 2.4.9 started by root, uid 0");
+    line("10:00:05", "pppd[" + pid + "]", "Connect: ppp0 <--> /dev/ttyUSB0");
+    line("10:10:00", "cron[77]", "(root) CMD (run-parts /etc/cron.hourly)");
+    line("10:30:00", "pppd[" + pid + "]", "Connect time 30.0 minutes.");
+    line("10:30:00", "pppd[" + pid + "]", "Sent " + std::to_string(5000 + i) + " bytes, received 3000000 bytes.");
+    line("10:30:01", "pppd[" + pid + "]", "Connection terminated.");
+    line("10:30:02", "pppd[" + pid + "]", "Exit.");
+  }
+  return text;
+}
+
+// The program after its first start, reading pppd's log file, which holds the given connections.
+void SetUpPppdSource(MemoryFileSystem& files, int connections) {
+  SetUpStartedProgram(files);
+  IniSettingsStore settings(files, kCrashSettingsPath);
+  SaveConnectionSource(settings, {ConnectionSource::PppdLogFiles, kPppdLog, true});
+  files.Put(kPppdLog, PppdLog(connections, 0));
 }
 
 void SaveDialog(CrashProgram& p, SettingsDialog dialog) {
@@ -176,6 +210,18 @@ std::vector<CrashWorkflow> CrashWorkflows() {
          p.model->Exit();
        }},
       {"LoggingSwitch", started, [](CrashProgram& p) { p.model->LoggingCommand(); }},
+      {"PppdLogImport", [](MemoryFileSystem& files) { SetUpPppdSource(files, 60); }, nothing, false},
+      // The log imported once, then rotated: the cursor's place is in ppp.log.1 now.
+      {"PppdLogImportAfterRotation",
+       [](MemoryFileSystem& files) {
+         SetUpPppdSource(files, 20);
+         CrashProgram earlier(files);
+         earlier.Start();
+         earlier.model->Exit();
+         files.Rename(kPppdLog, kPppdLog + ".1");
+         files.Put(kPppdLog, PppdLog(25, 20));
+       },
+       nothing, false},
       // Big enough for the session log's append to go out in several writes; last,
       // so that it has the time the others leave over.
       {"LargeDriverLogImport",
