@@ -20,15 +20,6 @@ int Usage() {
   return 2;
 }
 
-// Exactly YYYY-MM-DD, a day that exists; nothing otherwise.
-std::optional<DateTime> ParseDay(const std::string& text) {
-  if (text.size() != 10) return std::nullopt;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((i == 4 || i == 7) ? text[i] != '-' : (text[i] < '0' || text[i] > '9')) return std::nullopt;
-  return MakeDateTime(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2)), 0, 0,
-                      0);
-}
-
 bool IsCommand(const std::string& arg) {
   return arg == "import" || arg == "convert-old-log" || arg == "sessions" || arg == "monthly" || arg == "stats";
 }
@@ -51,10 +42,10 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--settings" && i + 1 < args.size() && settingsFile.empty()) {
       settingsFile = args[++i];
     } else if (args[i] == "--from" && i + 1 < args.size() && !stats.from) {
-      if (!(stats.from = ParseDay(args[++i]))) return Usage();
+      if (!(stats.from = ParseIsoDate(args[++i]))) return Usage();
       periodGiven = true;
     } else if (args[i] == "--to" && i + 1 < args.size() && !stats.to && !stats.toEnd) {
-      if (!(stats.to = ParseDay(args[++i]))) return Usage();
+      if (!(stats.to = ParseIsoDate(args[++i]))) return Usage();
       periodGiven = true;
     } else if (args[i] == "--to-end" && !stats.to && !stats.toEnd) {
       stats.toEnd = true;
