@@ -9,6 +9,7 @@
 #include "app/core/MainWindowModel.h"
 #include "app/ui/AppServices.h"
 #include "app/ui/QtTimer.h"
+#include "output/ui/ExportCommand.h"
 #include "output/ui/QtClipboard.h"
 #include "views/UsageGraph.h"
 
@@ -36,6 +37,9 @@ class MainWindow : public QMainWindow, public MainView {
   PeriodFrame* PeriodControlsFrame() const { return period_; }
   QMenu* Menu(PopupMenu which) const { return which == PopupMenu::Edit ? editMenu_ : loggingMenu_; }
   QAction* LoggingAction() const { return loggingAction_; }
+
+  // Asks for the file of File, Export...; the standard save dialog unless replaced.
+  ExportFileChooser chooseExportFile = ChooseExportFile;
 
   void SetBusyCursor(bool busy) override;
   void ProcessPendingEvents() override;

@@ -1,12 +1,12 @@
 #include "ReportCommands.h"
 
-#include <charconv>
-
 #include "app/core/StatusBar.h"
 #include "costs/CostSettingsStorage.h"
 #include "costs/SessionCosts.h"
 #include "ingest/OldLogImport.h"
 #include "ingest/PPPLogImport.h"
+#include "output/CsvFields.h"
+#include "output/SessionsCsv.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
 #include "store/SessionTableBuilder.h"
@@ -14,16 +14,6 @@
 #include "views/Selection.h"
 
 namespace {
-
-std::string Field(const std::optional<DateTime>& t) { return t ? FormatIsoDateTime(*t) : ""; }
-std::string Field(const std::optional<Money>& m) { return m ? FormatMoneyFixed4(*m) : ""; }
-std::string Field(const std::optional<std::int64_t>& n) { return n ? std::to_string(*n) : ""; }
-std::string Field(const std::optional<double>& d) {
-  if (!d) return "";
-  char buf[64];
-  const auto result = std::to_chars(buf, buf + sizeof buf, *d, std::chars_format::fixed, 6);  // never localised
-  return std::string(buf, result.ptr);
-}
 
 // The table as the program's full refresh leaves it: settings, durations, then
 // costs unless the log is empty.
@@ -70,23 +60,14 @@ int RunConvertOldLog(ReportContext& ctx) {
   return converted ? 0 : 1;
 }
 
-int RunSessions(ReportContext& ctx) {
+int RunSessions(ReportContext& ctx, const StatsOptions& options) {
   CostSettings settings;
   const SessionTable table = LoadTable(ctx, settings);
-  std::string out =
-      "index,start,end,length,seconds,transmitted,received,comm_cost,serv_cost,crc,timeout,alignment,"
-      "overrun,framing,buffer_overrun,incomplete\n";
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const SessionRecord& r = table[i];
-    out += std::to_string(i) + ',' + Field(r.startTime) + ',' + Field(r.endTime) + ',' + r.lengthText.value_or("") +
-           ',' + std::to_string(r.lengthSeconds) + ',' + std::to_string(r.transmitted) + ',' +
-           std::to_string(r.received) + ',' + Field(r.commCost) + ',' + Field(r.servCost);
-    for (std::int16_t counter : {r.crcErrors, r.timeoutErrors, r.alignmentErrors, r.overrunErrors, r.framingErrors,
-                                 r.bufferOverrunErrors, r.incompletePackets})
-      out += ',' + std::to_string(counter);
-    out += '\n';
-  }
-  ctx.out << out;
+  SelectionRange range;
+  StatisticsRecord stats;
+  if (options.from) SelectPeriod(table, *options.from, options.to, options.toEnd, range, stats);
+  else SelectWholeLog(table, range, stats);
+  ctx.out << SessionsCsv(table, range.first, range.last);
   return 0;
 }
 
@@ -96,13 +77,13 @@ int RunMonthly(ReportContext& ctx) {
   const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount);
   std::string out = "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n";
   for (const MonthTotals& m : months)
-    out += std::to_string(m.month) + ',' + std::to_string(m.usageSeconds / 60) + ',' + Field(FitMoney(m.commCost)) +
-           ',' + Field(FitMoney(m.servCost)) + ',' + Field(FitMoney(m.CostSum())) + ',' +
+    out += std::to_string(m.month) + ',' + std::to_string(m.usageSeconds / 60) + ',' + CsvField(FitMoney(m.commCost)) +
+           ',' + CsvField(FitMoney(m.servCost)) + ',' + CsvField(FitMoney(m.CostSum())) + ',' +
            std::to_string(m.transmitted) + ',' + std::to_string(m.received) + '\n';
   out += "AVERAGES";
   if (const std::optional<MonthlyAverages> a = AverageMonths(months))
-    out += ',' + std::to_string(a->usageSeconds / 60) + ',' + Field(a->commCost) + ',' + Field(a->servCost) + ',' +
-           Field(a->costSum) + ',' + std::to_string(a->transmitted) + ',' + std::to_string(a->received) + '\n';
+    out += ',' + std::to_string(a->usageSeconds / 60) + ',' + CsvField(a->commCost) + ',' + CsvField(a->servCost) +
+           ',' + CsvField(a->costSum) + ',' + std::to_string(a->transmitted) + ',' + std::to_string(a->received) + '\n';
   else out += ",,,,,,\n";  // no month to divide by
   ctx.out << out;
   return 0;
@@ -118,15 +99,15 @@ int RunStats(ReportContext& ctx, const StatsOptions& options) {
   const std::pair<const char*, std::string> lines[] = {
       {"first_index", std::to_string(range.first)},
       {"last_index", std::to_string(range.last)},
-      {"period_start", Field(s.periodStart)},
-      {"period_end", Field(s.periodEnd)},
-      {"longest_start", Field(s.longestStart)},
-      {"longest_end", Field(s.longestEnd)},
-      {"longest_minutes", Field(s.longestMinutes)},
-      {"shortest_start", Field(s.shortestStart)},
-      {"shortest_end", Field(s.shortestEnd)},
-      {"shortest_minutes", Field(s.shortestMinutes)},
-      {"average_minutes", Field(s.averageMinutes)},
+      {"period_start", CsvField(s.periodStart)},
+      {"period_end", CsvField(s.periodEnd)},
+      {"longest_start", CsvField(s.longestStart)},
+      {"longest_end", CsvField(s.longestEnd)},
+      {"longest_minutes", CsvField(s.longestMinutes)},
+      {"shortest_start", CsvField(s.shortestStart)},
+      {"shortest_end", CsvField(s.shortestEnd)},
+      {"shortest_minutes", CsvField(s.shortestMinutes)},
+      {"average_minutes", CsvField(s.averageMinutes)},
       {"sessions", std::to_string(s.sessions)},
       {"crc", std::to_string(s.crcErrors)},
       {"timeout", std::to_string(s.timeoutErrors)},

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     }
   }
   if (command.empty()) return Usage();
-  // A period belongs to stats alone, and its end needs its start.
-  if (periodGiven && (command != "stats" || !stats.from)) return Usage();
+  // A period belongs to stats and sessions, and its end needs its start.
+  if (periodGiven && ((command != "stats" && command != "sessions") || !stats.from)) return Usage();
 
   PosixFileSystem fs;
   if (dataDir.empty()) dataDir = DefaultDataDirectory();
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   int status = 0;
   if (command == "import") status = RunImport(ctx);
   else if (command == "convert-old-log") status = RunConvertOldLog(ctx);
-  else if (command == "sessions") status = RunSessions(ctx);
+  else if (command == "sessions") status = RunSessions(ctx, stats);
   else if (command == "monthly") status = RunMonthly(ctx);
   else status = RunStats(ctx, stats);
   std::cout.flush();
