@@ -6,6 +6,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
 #include "app/ui/QtMessageBoxes.h"
+#include "platform/linux/SettingsPath.h"
 
 int main(int argc, char** argv) {
   // Past a file size limit a write must fail as on a full disk, which the import
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dialtally"));
   SetUpProgramLook(app);
-  AppServices services(DefaultDataDirectory(), QtSettingsStore::DefaultPath());
+  AppServices services(DefaultDataDirectory(), DefaultSettingsPath());
   QtMessageBoxes messages;
   MainWindow window(services, messages);
   messages.SetParent(&window);

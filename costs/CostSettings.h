@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "costs/BillingSettings.h"
 #include "costs/Holidays.h"
 #include "types/Money.h"
 
@@ -42,6 +43,7 @@ struct CostSettings {
   bool servRoundsUpToMinutes = false;
   Money servMegabyteCharge;
   std::int16_t additionalConnectSeconds = 0;
+  BillingSettings billing;  // section "Billing"
 
   friend bool operator==(const CostSettings&, const CostSettings&) = default;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "costs/BillingSettingsStorage.h"
 #include "costs/RegionalNumber.h"
 #include "costs/SettingsFlag.h"
 
@@ -89,6 +90,7 @@ class SectionWriter {
 }  // namespace
 
 void LoadSettings(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
+  settings.billing = LoadBillingSettings(store, formats);
   SectionReader read(store, formats);
   read.Integer(settings.additionalConnectSeconds, "vAditionalConnectSeconds");
   read.Flag(settings.commCostsOn, "bCommCosts", false);

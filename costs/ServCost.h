@@ -8,5 +8,5 @@
 // (rounded up to whole ones when servRoundsUpToMinutes is set) and the decimal megabytes
 // sent and received. A negative length counts as 0. Nothing when the cost lies
 // beyond the range of money.
-std::optional<Money> CalcServCost(const CostSettings& settings, std::int32_t lengthSeconds, std::int32_t transmitted,
-                                  std::int32_t received);
+std::optional<Money> CalcServCost(const CostSettings& settings, std::int32_t lengthSeconds, std::int64_t transmitted,
+                                  std::int64_t received);

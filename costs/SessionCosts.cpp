@@ -3,8 +3,9 @@
 #include "costs/CommCost.h"
 #include "costs/ServCost.h"
 
-bool CalcSessionCosts(SessionTable& table, const CostSettings& settings) {
-  for (SessionRecord& session : table) {
+bool CalcSessionCosts(SessionTable& table, const CostSettings& settings, std::size_t fromRow) {
+  for (std::size_t i = fromRow; i < table.size(); ++i) {
+    SessionRecord& session = table[i];
     if (settings.commCostsOn) {
       const auto cost = CalcCommCost(settings, session.startTime, session.lengthSeconds);
       if (!cost) return false;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ingest/ByteScan.h"
+
 namespace {
 constexpr std::size_t kBlock = std::size_t{1} << 20;
 constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
-
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 ItemReader::ItemReader(File& file, std::size_t maxItem) : file_(file), maxItem_(maxItem), buffer_(kBlock) {}
@@ -40,10 +40,9 @@ bool ItemReader::Fill(FileError& error) {
   return true;
 }
 
-template <typename Stop>
-std::size_t ItemReader::Find(std::size_t from, Stop stop, FileError& error) {
+std::size_t ItemReader::Find(std::size_t from, Scan scan, FileError& error) {
   for (;;) {
-    const char* hit = std::find_if(buffer_.data() + from, buffer_.data() + end_, stop);
+    const char* hit = scan(buffer_.data() + from, buffer_.data() + end_);
     if (hit != buffer_.data() + end_) return static_cast<std::size_t>(hit - buffer_.data());
     // Offsets are kept relative to pos_, because Fill may move or thin the buffer.
     const std::size_t scanned = end_ - pos_;
@@ -74,8 +73,7 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
   dropped_ = 0;
   const bool quoted = buffer_[pos_] == '"';
   if (quoted) {
-    const std::size_t close = Find(
-        pos_ + 1, [](char ch) { return ch == '"'; }, error);
+    const std::size_t close = Find(pos_ + 1, FindQuote, error);
     if (error != FileError::None) return false;
     const std::size_t stop = close == kNotFound ? end_ : close;
     // Keep the text apart: looking for the delimiter may move, grow or thin the buffer.
@@ -87,8 +85,7 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
       return true;
     }
     // Whatever stands between the closing quote and the next delimiter is dropped.
-    const std::size_t delimiter = Find(
-        close + 1, [](char ch) { return ch == ',' || IsLineEnd(ch); }, error);
+    const std::size_t delimiter = Find(close + 1, FindItemEnd, error);
     if (error != FileError::None) return false;
     if (delimiter == kNotFound) {
       pos_ = end_;
@@ -98,8 +95,7 @@ bool ItemReader::Next(std::string_view& item, FileError& error) {
     pos_ = delimiter + 1;
     return true;
   }
-  const std::size_t delimiter = Find(
-      pos_, [](char ch) { return ch == ',' || IsLineEnd(ch); }, error);
+  const std::size_t delimiter = Find(pos_, FindItemEnd, error);
   if (error != FileError::None) return false;
   const std::size_t stop = delimiter == kNotFound ? end_ : delimiter;
   std::string_view text =

@@ -22,10 +22,11 @@ class ItemReader {
  private:
   // Makes at least one more byte available past end_; false at the end of the file.
   bool Fill(FileError& error);
+  // The first byte in [from, to) that ends an item, or to.
+  using Scan = const char* (*)(const char* from, const char* to);
   // Index of the first byte from `from` on that ends the item; refills as needed.
   // Returns npos at the end of the file.
-  template <typename Stop>
-  std::size_t Find(std::size_t from, Stop stop, FileError& error);
+  std::size_t Find(std::size_t from, Scan scan, FileError& error);
 
   File& file_;
   std::size_t maxItem_;

@@ -1,11 +1,30 @@
 #include "ingest/LineClassifier.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// starts_with, eight bytes a step and inline: the library's call costs more than
+// the comparison of these short texts.
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= prefix.size(); i += 8) {
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, text.data() + i, 8);
+    std::memcpy(&b, prefix.data() + i, 8);
+    if (a != b) return false;
+  }
+  for (; i < prefix.size(); ++i)
+    if (text[i] != prefix[i]) return false;
+  return true;
+}
 
 struct Prefix {
   std::string_view dialect1;
@@ -40,6 +59,31 @@ constexpr std::array kPrefixes = {
     Prefix{"IPCP : IP address is", "IPCP : IP address is", EV_IP_ADDRESS},
 };
 
+// Every prefix is at least this long, and is told apart from most others by its
+// first byte and the byte at kSecondKey.
+constexpr std::size_t kShortestPrefix = 10;
+constexpr std::size_t kSecondKey = 7;
+
+// For each value of those two bytes, the prefixes of one dialect that have it, one
+// bit each in table order: a message is compared only with the texts it can begin with.
+struct PrefixIndex {
+  std::array<std::array<std::uint32_t, 256>, 2> first{}, second{};
+  constexpr PrefixIndex() {
+    for (std::size_t i = 0; i < kPrefixes.size(); ++i) {
+      for (std::size_t d = 0; d < 2; ++d) {
+        const std::string_view text = d == 0 ? kPrefixes[i].dialect1 : kPrefixes[i].dialect2;
+        first[d][static_cast<unsigned char>(text[0])] |= std::uint32_t{1} << i;
+        second[d][static_cast<unsigned char>(text[kSecondKey])] |= std::uint32_t{1} << i;
+      }
+    }
+  }
+};
+static_assert(kPrefixes.size() <= 32);
+static_assert(std::all_of(kPrefixes.begin(), kPrefixes.end(), [](const Prefix& p) {
+  return p.dialect1.size() >= kShortestPrefix && p.dialect2.size() >= kShortestPrefix;
+}));
+constexpr PrefixIndex kIndex;
+
 // A field of fixed positions (1-based, inclusive) as a whole number, spaces around it allowed.
 std::optional<int> Field(std::string_view line, std::size_t first, std::size_t last) {
   std::string_view f = line.substr(first - 1, last - first + 1);
@@ -52,6 +96,22 @@ std::optional<int> Field(std::string_view line, std::size_t first, std::size_t l
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+// The common time stamp, every field all digits: month, day, year, hour, minute,
+// second as Field reads them, without looking for spaces. False for any other.
+bool DigitFields(std::string_view line, std::array<int, 6>& fields) {
+  static constexpr std::size_t kStarts[] = {0, 3, 6, 11, 14, 17};
+  static constexpr std::size_t kLengths[] = {2, 2, 4, 2, 2, 2};
+  for (std::size_t f = 0; f < 6; ++f) {
+    int value = 0;
+    for (std::size_t i = kStarts[f]; i < kStarts[f] + kLengths[f]; ++i) {
+      if (!IsDigit(line[i])) return false;
+      value = value * 10 + (line[i] - '0');
+    }
+    fields[f] = value;
+  }
+  return true;
 }
 
 }  // namespace
@@ -69,6 +129,7 @@ std::string_view GetLineMessage(std::string_view line) {
 
 std::optional<DateTime> ParseLineTime(std::string_view line) {
   if (line.size() < 19) return std::nullopt;
+  if (std::array<int, 6> f; DigitFields(line, f)) return MakeDateTime(f[2], f[0], f[1], f[3], f[4], f[5]);
   const auto month = Field(line, 1, 2), day = Field(line, 4, 5), year = Field(line, 7, 10);
   const auto hour = Field(line, 12, 13), minute = Field(line, 15, 16), second = Field(line, 18, 19);
   if (!month || !day || !year || !hour || !minute || !second) return std::nullopt;
@@ -77,10 +138,14 @@ std::optional<DateTime> ParseLineTime(std::string_view line) {
 }
 
 std::int16_t ClassifyLine(std::string_view message, int dialect) {
-  if (dialect != 1 && dialect != 2) return EV_NONE;
-  for (const Prefix& p : kPrefixes) {
+  if ((dialect != 1 && dialect != 2) || message.size() < kShortestPrefix) return EV_NONE;
+  const auto d = static_cast<std::size_t>(dialect - 1);
+  std::uint32_t left = kIndex.first[d][static_cast<unsigned char>(message[0])] &
+                       kIndex.second[d][static_cast<unsigned char>(message[kSecondKey])];
+  for (; left != 0; left &= left - 1) {
+    const Prefix& p = kPrefixes[static_cast<std::size_t>(std::countr_zero(left))];
     const std::string_view text = dialect == 1 ? p.dialect1 : p.dialect2;
-    if (message.starts_with(text)) return static_cast<std::int16_t>(p.code + (dialect == 2 ? DIALECT2_OFFSET : 0));
+    if (StartsWith(message, text)) return static_cast<std::int16_t>(p.code + (dialect == 2 ? DIALECT2_OFFSET : 0));
   }
   return EV_NONE;
 }

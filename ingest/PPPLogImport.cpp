@@ -4,6 +4,7 @@
 #include "ingest/ImportJournal.h"
 #include "ingest/ItemReader.h"
 #include "ingest/LineClassifier.h"
+#include "ingest/LineTimeParser.h"
 #include "store/EventFile.h"
 
 namespace {
@@ -127,10 +128,11 @@ class Importer {
     // write ends the import, and the next one reads the whole file again.
     appender->SetFailureLimit(1);
     ItemReader reader(*source);
+    LineTimeParser times;
     std::string_view item;
     std::uint64_t stored = 0;
     while (reader.Next(item, error)) {
-      const auto time = ParseLineTime(item);
+      const auto time = times.Parse(item);
       if (!time) continue;
       const std::int16_t code = ClassifyLine(GetLineMessage(item), dialect_);
       if (code == EV_NONE) continue;

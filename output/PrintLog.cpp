@@ -30,7 +30,7 @@ void Rule(PagePrinter& printer) {
 }
 
 // The place of the sign, as a number is printed.
-std::string ByteCount(std::int32_t n) { return " " + std::to_string(n); }
+std::string ByteCount(std::int64_t n) { return " " + std::to_string(n); }
 
 Cells SessionCells(const SessionRecord& r, const RegionalFormats& formats) {
   return {DateAndTime(r.startTime, formats), DateAndTime(r.endTime, formats), r.lengthText.value_or(""),

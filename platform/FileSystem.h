@@ -22,6 +22,9 @@ class File {
   virtual ~File() = default;
   // Sequential read; 0 bytes with FileError::None is the end of the file.
   virtual std::size_t Read(void* buffer, std::size_t size, FileError& error) = 0;
+  // Moves the reading on by that many bytes (past the end is the end). This one
+  // reads them and throws them away.
+  virtual FileError Skip(std::uint64_t bytes);
   // Writes all bytes at the offset, or reports why not (a part may be written).
   virtual FileError WriteAt(std::uint64_t offset, const void* data, std::size_t size) = 0;
   virtual std::optional<std::uint64_t> Size() = 0;

@@ -1,21 +1,23 @@
 #include "store/Durations.h"
 
+#include <charconv>
 #include <limits>
 
 std::string FormatLength(std::int64_t seconds) {
-  std::string text = std::to_string(seconds / 3600);
-  const auto two = [&text](std::int64_t v) {
-    text += ':';
-    text += static_cast<char>('0' + v / 10);
-    text += static_cast<char>('0' + v % 10);
-  };
-  two(seconds % 3600 / 60);
-  two(seconds % 60);
-  return text;
+  // Into one buffer: a log holds tens of thousands of lengths, each a short string.
+  char text[32];
+  char* end = std::to_chars(text, text + 24, seconds / 3600).ptr;
+  for (const std::int64_t v : {seconds % 3600 / 60, seconds % 60}) {
+    *end++ = ':';
+    *end++ = static_cast<char>('0' + v / 10);
+    *end++ = static_cast<char>('0' + v % 10);
+  }
+  return std::string(text, end);
 }
 
-void ComputeDurations(SessionTable& table, std::int16_t additionalConnectSeconds) {
-  for (SessionRecord& r : table) {
+void ComputeDurations(SessionTable& table, std::int16_t additionalConnectSeconds, std::size_t fromRow) {
+  for (std::size_t i = fromRow; i < table.size(); ++i) {
+    SessionRecord& r = table[i];
     if (!r.startTime) continue;
     r.startTime->seconds -= additionalConnectSeconds;
     if (!r.endTime) continue;

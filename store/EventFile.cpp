@@ -1,36 +1,58 @@
 #include "store/EventFile.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 constexpr std::size_t kReadBlock = kLogEventSize * 65536;   // about 900 KB
 constexpr std::size_t kWriteBlock = kLogEventSize * 16384;  // about 230 KB
 }  // namespace
 
-bool ForEachEventBlock(FileSystem& fs, const std::string& path,
-                       const std::function<void(const LogEvent*, std::size_t)>& sink) {
-  FileError error = FileError::None;
-  auto file = fs.OpenRead(path, false, error);
-  if (!file) return error == FileError::NotFound;
-
+bool ForEachRecordBlock(File& file, const std::function<void(const unsigned char*, std::size_t)>& sink,
+                        std::uint64_t from, std::uint64_t to) {
+  from -= from % kLogEventSize;
+  if (from >= to) return true;
+  if (from > 0 && file.Skip(from) != FileError::None) return false;
+  // Read, not mapped: a log cut short by another copy while mapped would end this one with SIGBUS.
   std::vector<unsigned char> buffer(kReadBlock);
-  std::vector<LogEvent> block;
-  block.reserve(kReadBlock / kLogEventSize);
+  std::uint64_t left = to - from;  // bytes still wanted
   std::size_t filled = 0;
-  for (;;) {
-    const std::size_t got = file->Read(buffer.data() + filled, buffer.size() - filled, error);
+  FileError error = FileError::None;
+  while (left > 0) {
+    const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size() - filled, left));
+    const std::size_t got = file.Read(buffer.data() + filled, room, error);
     if (error != FileError::None) return false;
     if (got == 0) break;
     filled += got;
+    left -= got;
     const std::size_t whole = filled - filled % kLogEventSize;
-    block.clear();
-    for (std::size_t at = 0; at < whole; at += kLogEventSize)
-      if (auto event = DecodeLogEvent(buffer.data() + at)) block.push_back(*event);
-    sink(block.data(), block.size());
+    if (whole > 0) sink(buffer.data(), whole / kLogEventSize);
     // Keep a record split across two reads for the next round.
     std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(whole), buffer.begin() + static_cast<std::ptrdiff_t>(filled),
               buffer.begin());
     filled -= whole;
   }
   return true;
+}
+
+bool ForEachRecordBlock(FileSystem& fs, const std::string& path,
+                        const std::function<void(const unsigned char*, std::size_t)>& sink, std::uint64_t from) {
+  FileError error = FileError::None;
+  auto file = fs.OpenRead(path, false, error);
+  if (!file) return error == FileError::NotFound;
+  return ForEachRecordBlock(*file, sink, from);
+}
+
+bool ForEachEventBlock(FileSystem& fs, const std::string& path,
+                       const std::function<void(const LogEvent*, std::size_t)>& sink) {
+  std::vector<LogEvent> block;
+  block.reserve(kReadBlock / kLogEventSize);
+  return ForEachRecordBlock(fs, path, [&](const unsigned char* records, std::size_t count) {
+    block.clear();
+    for (std::size_t i = 0; i < count; ++i)
+      if (auto event = DecodeLogEvent(records + i * kLogEventSize)) block.push_back(*event);
+    sink(block.data(), block.size());
+  });
 }
 
 bool ReadEventFile(FileSystem& fs, const std::string& path, std::vector<LogEvent>& events) {

@@ -19,6 +19,16 @@ bool ReadEventFile(FileSystem& fs, const std::string& path, std::vector<LogEvent
 bool ForEachEventBlock(FileSystem& fs, const std::string& path,
                        const std::function<void(const LogEvent* events, std::size_t count)>& sink);
 
+// The same reading, handing over the stored 14-byte records as they are, every one
+// whole (the torn fragment at the end is left out), block by block, from the record
+// at byte `from` on.
+bool ForEachRecordBlock(FileSystem& fs, const std::string& path,
+                        const std::function<void(const unsigned char* records, std::size_t count)>& sink,
+                        std::uint64_t from = 0);
+// The same on a file opened for reading and not read yet, up to byte `to` at most.
+bool ForEachRecordBlock(File& file, const std::function<void(const unsigned char* records, std::size_t count)>& sink,
+                        std::uint64_t from = 0, std::uint64_t to = UINT64_MAX);
+
 // Appends records to an event file, always on 14-byte boundaries: a torn fragment at
 // the end is cut off before the first record goes in, and a failed write is written
 // over by the next one, so no gap and no overlap arise.

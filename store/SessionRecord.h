@@ -13,8 +13,9 @@ struct SessionRecord {
   std::optional<DateTime> endTime;
   std::optional<std::string> lengthText;  // "h:mm:ss", hours not padded
   std::int32_t lengthSeconds = 0;
-  std::int32_t transmitted = 0;
-  std::int32_t received = 0;
+  // Bytes; a count above 31 bits comes from a high-part event (types/ByteCount.h).
+  std::int64_t transmitted = 0;
+  std::int64_t received = 0;
   std::optional<Money> commCost;
   std::optional<Money> servCost;
   std::int16_t crcErrors = 0;

@@ -1,14 +1,18 @@
 #include "store/SessionTableBuilder.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "store/EventFile.h"
+#include "types/ByteCount.h"
 #include "types/EventCodes.h"
 
 namespace {
 
-enum class Role : unsigned char { None, Start, StartRestart, End, Received, Transmitted, ErrorCounter };
+enum class Role : unsigned char { None, Start, StartRestart, End, Received, Transmitted, HighPart, ErrorCounter };
 
 struct RoleTable {
   Role role[512] = {};
@@ -20,6 +24,8 @@ struct RoleTable {
     role[EV_LOG_CLOSED] = Role::End;
     role[EV_IPCP_DOWN] = Role::End;
     role[EV_LOG_CLOSED + DIALECT2_OFFSET] = Role::End;
+    role[EV_BYTES_RECEIVED_HIGH] = Role::HighPart;
+    role[EV_BYTES_TRANSMITTED_HIGH] = Role::HighPart;
     for (int offset : {0, DIALECT2_OFFSET}) {
       role[EV_BYTES_RECEIVED + offset] = Role::Received;
       role[EV_BYTES_TRANSMITTED + offset] = Role::Transmitted;
@@ -57,9 +63,46 @@ SessionTableBuilder::SessionTableBuilder(SessionTable& table, std::size_t eventC
   table_.reserve(std::min<std::size_t>(eventCount / 2 + 1, std::size_t{1} << 22));
 }
 
+SessionTableBuilder::SessionTableBuilder(SessionTable& table, const RebuildPoint& from)
+    : table_(table), ok_(from.ok), offset_(from.offset), lastRow_(from) {
+  // Row 0 is where the first start lands, with nothing before it to keep.
+  if (from.row == 0 || from.row > table_.size()) {
+    table_.assign(1, SessionRecord{});
+    ok_ = true;
+    offset_ = 0;
+    lastRow_ = RebuildPoint{};
+  } else {
+    table_.resize(from.row);
+  }
+}
+
+void SessionTableBuilder::AddRecords(const unsigned char* records, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i, offset_ += kLogEventSize) {
+    const unsigned char* record = records + i * kLogEventSize;
+    // Most records play no part: their code tells so before their date-time is decoded.
+    const int code = std::bit_cast<std::int16_t>(static_cast<std::uint16_t>(record[8] | record[9] << 8));
+    if (kRoles.Of(code) == Role::None) continue;
+    const auto event = DecodeLogEvent(record);
+    if (!event) continue;
+    const std::size_t rows = table_.size();
+    const bool okBefore = ok_;
+    Add(*event);
+    if (table_.size() != rows) lastRow_ = RebuildPoint{offset_, table_.size() - 1, okBefore};
+  }
+}
+
 void SessionTableBuilder::Add(const LogEvent& event) {
   const Role role = kRoles.Of(event.code);
   if (role == Role::None) return;
+  // A high part belongs to the bytes event right after it and to no other.
+  const std::optional<LogEvent> high = std::exchange(highPart_, std::nullopt);
+  if (role == Role::HighPart) {
+    highPart_ = event;
+    return;
+  }
+  const auto count = [&]() -> std::int64_t {
+    return high && high->code == HighPartCode(event.code) ? JoinByteCount(high->value, event.value) : event.value;
+  };
   SessionRecord* current = &table_.back();
   if (open_ && role == Role::StartRestart) {
     // A new start cuts off the open connection with length 0.
@@ -77,8 +120,8 @@ void SessionTableBuilder::Add(const LogEvent& event) {
       current->endTime = event.time;
       open_ = false;
       break;
-    case Role::Received: current->received = event.value; break;
-    case Role::Transmitted: current->transmitted = event.value; break;
+    case Role::Received: current->received = count(); break;
+    case Role::Transmitted: current->transmitted = count(); break;
     case Role::ErrorCounter:
       if (event.value < std::numeric_limits<std::int16_t>::min() ||
           event.value > std::numeric_limits<std::int16_t>::max())
@@ -97,11 +140,21 @@ bool BuildSessionTable(const std::vector<LogEvent>& events, SessionTable& table)
 }
 
 bool RebuildSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, bool* buildOk) {
+  RebuildPoint point;
+  return ContinueSessionTable(fs, path, table, point, buildOk);
+}
+
+bool ContinueSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, RebuildPoint& point,
+                          bool* buildOk) {
   const auto size = fs.FileSize(path);
-  SessionTableBuilder builder(table, size ? static_cast<std::size_t>(*size / kLogEventSize) : 0);
-  const bool read = ForEachEventBlock(fs, path, [&builder](const LogEvent* events, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) builder.Add(events[i]);
-  });
-  if (buildOk) *buildOk = builder.Ok();
+  const auto events = size ? static_cast<std::size_t>(*size / kLogEventSize) : 0;
+  std::optional<SessionTableBuilder> builder;
+  if (point.row == 0) builder.emplace(table, events);
+  else builder.emplace(table, point);
+  const bool read = ForEachRecordBlock(
+      fs, path, [&builder](const unsigned char* records, std::size_t count) { builder->AddRecords(records, count); },
+      point.row == 0 ? 0 : point.offset);
+  if (buildOk) *buildOk = builder->Ok();
+  point = builder->LastRowPoint();
   return read;
 }

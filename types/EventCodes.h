@@ -17,6 +17,10 @@ enum EventCode : std::int16_t {
   EV_BYTES_TRANSMITTED = 102,
   EV_FRAMES_RECEIVED = 103,
   EV_FRAMES_TRANSMITTED = 104,
+  // The bits from 31 up of a byte count too large for one value, just before
+  // its bytes event (see types/ByteCount.h). No driver line has these codes.
+  EV_BYTES_RECEIVED_HIGH = 111,
+  EV_BYTES_TRANSMITTED_HIGH = 112,
   EV_CRC_ERRORS = 121,
   EV_TIMEOUT_ERRORS = 122,
   EV_ALIGNMENT_ERRORS = 123,

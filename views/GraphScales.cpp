@@ -9,6 +9,8 @@ std::int64_t ScaleMinutes(std::int64_t m) {
 }
 
 std::int64_t ScaleBytes(std::int64_t b) {
+  constexpr std::int64_t kLargest = INT64_MAX / 100000 * 100000;
+  if (b >= kLargest - 100000) return kLargest;  // the sum of a damaged log may be this large
   if (b >= 1000001) return (DivideRoundHalfEven(b, 100000) + 1) * 100000;
   if (b <= 1000) return b <= 0 ? 0 : (b + 4) / 5 * 5;
   return (DivideRoundHalfEven(b, 100) + 1) * 100;

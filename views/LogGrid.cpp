@@ -1,5 +1,6 @@
 #include "views/LogGrid.h"
 
+#include "types/ByteCount.h"
 #include "views/NumberFormats.h"
 #include "views/Statistics.h"
 
@@ -57,8 +58,8 @@ std::optional<SessionSums> SumSessions(const SessionTable& table, std::int64_t f
   std::optional<Money> comm, serv;
   for (std::int64_t i = from; i <= to; ++i) {
     const SessionRecord& r = table[static_cast<std::size_t>(i)];
-    transmitted += r.transmitted;
-    received += r.received;
+    transmitted = AddByteCounts(transmitted, r.transmitted);
+    received = AddByteCounts(received, r.received);
     seconds += r.lengthSeconds;
     comm = AddOptional(comm, r.commCost);
     serv = AddOptional(serv, r.servCost);

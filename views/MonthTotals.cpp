@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "types/ByteCount.h"
+
 namespace {
 std::optional<Int128> Add(std::optional<Int128> total, const std::optional<Money>& cost) {
   if (!cost) return total;
@@ -22,23 +24,30 @@ std::optional<Int128> MonthTotals::CostSum() const {
   return commCost.value_or(0) + servCost.value_or(0);
 }
 
-std::vector<MonthTotals> GroupMonths(const SessionTable& table, Money servFlatMonthCharge) {
+std::vector<MonthTotals> GroupMonths(const SessionTable& table, Money servFlatMonthCharge, int periodStartDay) {
   std::vector<MonthTotals> months;
   for (const SessionRecord& r : table) {
     if (!r.startTime || !r.endTime) continue;
-    const int m = ToCivil(*r.startTime).month;
-    if (months.empty() || months.back().month != m) months.emplace_back();
+    const BillingPeriod period = BillingPeriodOf(*r.startTime, periodStartDay);
+    if (months.empty() || months.back().period != period) months.emplace_back();
     MonthTotals& current = months.back();
-    current.month = static_cast<std::int16_t>(m);
+    current.period = period;
+    current.month = static_cast<std::int16_t>(period.first.month);
     current.usageSeconds += r.lengthSeconds;
     current.commCost = Add(current.commCost, r.commCost);
     current.servCost = Add(current.servCost, r.servCost);
-    current.transmitted += r.transmitted;
-    current.received += r.received;
+    current.transmitted = AddByteCounts(current.transmitted, r.transmitted);
+    current.received = AddByteCounts(current.received, r.received);
   }
   // Every month carries the flat charge, whether service costs are switched on or not.
   for (MonthTotals& m : months) m.servCost = m.servCost.value_or(0) + servFlatMonthCharge.units;
   return months;
+}
+
+bool SpansYears(const std::vector<MonthTotals>& months) {
+  for (const MonthTotals& m : months)
+    if (m.period.first.year != months.front().period.first.year) return true;
+  return false;
 }
 
 std::optional<MonthlyAverages> AverageMonths(const std::vector<MonthTotals>& months) {

@@ -4,11 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "costs/BillingPeriod.h"
 #include "store/SessionRecord.h"
 #include "types/Money.h"
 
 struct MonthTotals {
-  std::int16_t month = -1;  // 1 = January ... 12 = December
+  std::int16_t month = -1;  // 1 = January ... 12 = December: the month the period starts in
+  BillingPeriod period;
   std::int64_t usageSeconds = 0;
   // Ten-thousandths, wide enough for any sum; empty while only empty costs were added.
   std::optional<Int128> commCost, servCost;
@@ -18,12 +20,15 @@ struct MonthTotals {
   std::optional<Int128> CostSum() const;
 };
 
-// Groups the sessions that have a start and an end by the month number of their
-// start, in log order: a new entry begins whenever that number changes, so the
-// same month of two years falls into one entry when nothing lies between them.
-// Each entry's service costs include the flat monthly charge. Empty when no
-// session was counted.
-std::vector<MonthTotals> GroupMonths(const SessionTable& table, Money servFlatMonthCharge);
+// Groups the sessions that have a start and an end by the billing period of their
+// start (periods start on periodStartDay; on the 1st they are the calendar months),
+// in log order: a new entry begins whenever that period changes. Months of two
+// years are never one entry. Each entry's service costs include the flat monthly
+// charge once. Empty when no session was counted.
+std::vector<MonthTotals> GroupMonths(const SessionTable& table, Money servFlatMonthCharge, int periodStartDay = 1);
+
+// Whether the entries start in more than one year, so that their labels need it.
+bool SpansYears(const std::vector<MonthTotals>& months);
 
 struct MonthlyAverages {
   std::int64_t usageSeconds = 0;  // whole seconds

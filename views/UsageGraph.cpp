@@ -35,11 +35,29 @@ void UsageGraph::AddMonth(int month, int /*year*/, std::int64_t usageMinutes, st
   maxUsage_ = std::max(maxUsage_, usageMinutes);
   maxTransmitted_ = std::max(maxTransmitted_, transmitted);
   maxReceived_ = std::max(maxReceived_, received);
-  months_.push_back(GraphMonth{static_cast<std::int16_t>(month + 1), 0, 0, 0});
+  months_.push_back(GraphMonth{static_cast<std::int16_t>(month + 1), 0, 0, 0, {}});
+  firstShown_ = LastFirstShown();
 }
+
+void UsageGraph::AddLabelled(const GraphLabel& label, const GraphLabel& following, std::int64_t usageMinutes,
+                             std::int64_t transmitted, std::int64_t received) {
+  GraphMonth& last = months_.back();
+  last.usageMinutes = usageMinutes;
+  last.transmitted = transmitted;
+  last.received = received;
+  last.label = label;
+  maxUsage_ = std::max(maxUsage_, usageMinutes);
+  maxTransmitted_ = std::max(maxTransmitted_, transmitted);
+  maxReceived_ = std::max(maxReceived_, received);
+  months_.push_back(GraphMonth{0, 0, 0, 0, following});
+  firstShown_ = LastFirstShown();
+}
+
+void UsageGraph::SetFirstShown(std::size_t first) { firstShown_ = std::min(first, LastFirstShown()); }
 
 void UsageGraph::Clear() {
   months_.assign(1, GraphMonth{});
+  firstShown_ = 0;
   maxUsage_ = maxTransmitted_ = maxReceived_ = 0;
   ReDraw();
 }
@@ -99,8 +117,9 @@ void UsageGraph::ReDraw() {
   DrawLegends();
   DrawAxes(p, q);
   SetBarStyle(0);
-  const double w = Round(static_cast<double>(width_) / static_cast<double>(months_.size()));
-  for (std::size_t i = 0; i < months_.size(); ++i) DrawMonth(i, w, p, q);
+  const std::size_t shown = ShownCount();
+  const double w = Round(static_cast<double>(width_) / static_cast<double>(shown));
+  for (std::size_t i = 0; i < shown; ++i) DrawMonth(i, w, p, q);
   surface_->Show();
   SetDrawWidth(2);
   surface_->Line(left_, bottom_, right_, bottom_, foreColor_);
@@ -137,8 +156,9 @@ void UsageGraph::DrawAxes(std::int64_t p, std::int64_t q) {
   SetDrawStyle(DrawStyle::Solid);
 }
 
+// Slot i of the shown ones.
 void UsageGraph::DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t q) {
-  const GraphMonth& m = months_[i];
+  const GraphMonth& m = months_[firstShown_ + i];
   const auto height = [&](std::int64_t value, std::int64_t top) {
     // A scale of zero bytes has nothing to show: its bars stay flat, the month is still drawn.
     return top == 0 ? 0 : Round(static_cast<double>(value) / static_cast<double>(top) * height_);
@@ -155,9 +175,11 @@ void UsageGraph::DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t
     SetBarStyle(k + 1);
     surface_->Box(x[k], bottom_, x[k] + bw, bottom_ - h[k], foreColor_, fillStyle_, fillColor_);
   }
-  const int month = (m.month - 1) % 12 + 1;
+  const bool abbreviated = ShownCount() > 7;
+  std::string label = abbreviated ? m.label.abbreviated : m.label.full;
+  if (m.label == GraphLabel{}) label = formats_.MonthName((m.month - 1) % 12 + 1, abbreviated);
   SetFontSize(9);
-  surface_->Text(x1, bottom_, Trim(formats_.MonthName(month, months_.size() > 7)));
+  surface_->Text(x1, bottom_, Trim(label));
 }
 
 void UsageGraph::DrawLegends() {

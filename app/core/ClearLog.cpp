@@ -16,6 +16,7 @@ void MainWindowModel::ClearLog() {
     if (fs_.Remove(JoinPath(folder, kSessionLogName)) != FileError::None) return;
     fs_.SyncDirectory(folder);
   }
+  rebuild_.Forget();
   messages_.Show(kLogCleared, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
   UpdateLog();
 }

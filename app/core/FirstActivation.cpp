@@ -12,6 +12,7 @@ void MainWindowModel::Activate() {
   RestorePeriod();
   view_.SetBusyCursor(true);
   if (importOldLog) importOldLog();
+  rebuild_.Forget();  // the conversion replaces the session log
   ShowStatusText("Reading Log...");
   RefreshLog(REFRESH_REREAD);
   view_.SetBusyCursor(false);

@@ -17,6 +17,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SystemInfo.h"
 #include "platform/Timer.h"
+#include "store/IncrementalRebuild.h"
 #include "store/SessionRecord.h"
 #include "views/Grid.h"
 #include "views/SelectionRange.h"
@@ -129,6 +130,9 @@ class MainWindowModel {
   Surface* loggingIndicator_ = nullptr;
 
   SessionTable table_{SessionRecord{}};
+  IncrementalRebuild rebuild_;
+  CostSettings rebuiltWith_;  // the settings of the rows the last rebuild kept
+  std::size_t newRows_ = 0;   // the first row the last rebuild made anew
   SelectionRange range_;
   StatisticsRecord stats_;
   CostSettings costs_;

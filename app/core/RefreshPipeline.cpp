@@ -4,7 +4,6 @@
 #include "ingest/PPPLogImport.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
-#include "store/SessionTableBuilder.h"
 #include "views/LogGrid.h"
 #include "views/Selection.h"
 
@@ -28,8 +27,10 @@ void MainWindowModel::RefreshLog(int mode) {
   }
   statusBar.SetText("Analysing log..");
   Advance(1);
+  if (mode == REFRESH_RECOST) rebuild_.Forget();  // the durations may stem from other settings
   if (!IsEmptyTable(table_)) {
-    if (mode != REFRESH_VIEWS) CalcSessionCosts(table_, costs_);
+    if (mode != REFRESH_VIEWS && !CalcSessionCosts(table_, costs_, mode == REFRESH_REREAD ? newRows_ : 0))
+      rebuild_.Forget();  // rows past the failure keep older costs
     statusBar.SetText("Updating user interface..");
     FillShownRange();
     Advance(1);
@@ -73,17 +74,20 @@ bool MainWindowModel::ReloadLog() {
   statusBar.SetMin(0);
   statusBar.SetMax(10);
   statusBar.SetValue(1);
-  table_.assign(1, SessionRecord{});
   ok &= ImportPPPLog(fs_, system_).ok;
   Advance(1);
-  // Reading the events and rebuilding the table are one pass over the file.
-  bool built = true;
-  ok &= RebuildSessionTable(fs_, JoinPath(system_.ProgramDirectory(), kSessionLogName), table_, &built);
-  ok &= built;
+  // Rows kept from the last rebuild carry the durations and costs of these settings.
+  if (costs_ != rebuiltWith_) rebuild_.Forget();
+  rebuiltWith_ = costs_;
+  // Reading the events and rebuilding the table are one pass over the file, or over
+  // its new part when it only grew.
+  const RebuildResult rebuilt = rebuild_.Rebuild(fs_, JoinPath(system_.ProgramDirectory(), kSessionLogName), table_);
+  ok &= rebuilt.read && rebuilt.built;
+  newRows_ = rebuilt.fromRow;
   Advance(1);
   Advance(2);
   Advance(1);
-  ComputeDurations(table_, costs_.additionalConnectSeconds);
+  ComputeDurations(table_, costs_.additionalConnectSeconds, newRows_);
   Advance(1);
   return ok;
 }

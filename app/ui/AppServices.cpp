@@ -11,5 +11,5 @@ AppServices::AppServices(const std::string& dataDirectory, const std::string& se
     : dataDirectory(Prepared(fs, dataDirectory)),
       registry(fs, JoinPath(this->dataDirectory, "system.reg")),
       system(fs, registry, this->dataDirectory),
-      settings(settingsFile),
+      settings(fs, settingsFile),
       formats(locale) {}

@@ -1,10 +1,11 @@
 #pragma once
 #include <string>
 
+#include "platform/IniSettingsStore.h"
+
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
-#include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/RegFileRegistry.h"
 
 // The Linux stand-ins of the program's platform: the data directory with its
@@ -17,6 +18,6 @@ struct AppServices {
   std::string dataDirectory;
   RegFileRegistry registry;
   LinuxSystemInfo system;
-  QtSettingsStore settings;
+  IniSettingsStore settings;
   QtRegionalFormats formats;
 };

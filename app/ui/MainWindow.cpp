@@ -183,6 +183,16 @@ void MainWindow::CreateControls(QWidget* client) {
   graphPicture_ = new QtSurface(summary, Px(7515), Px(2535), 7515, 2535, Color::Rgb(255, 255, 255));
   graphPicture_->setObjectName(QStringLiteral("picGraph"));
   graphPicture_->move(Px(120), Px(2220));
+  // In the gap between the grid and the graph, so that nothing moves.
+  graphScrollBar_ = new QScrollBar(Qt::Horizontal, summary);
+  graphScrollBar_->setObjectName(QStringLiteral("scrGraph"));
+  graphScrollBar_->setGeometry(TwipsRect(120, 2070, 7515, 150));
+  graphScrollBar_->setPageStep(static_cast<int>(UsageGraph::kMostShown) - 1);
+  graphScrollBar_->hide();
+  connect(graphScrollBar_, &QScrollBar::valueChanged, this, [this](int first) {
+    graph_.SetFirstShown(static_cast<std::size_t>(first));
+    graph_.ReDraw();
+  });
   pages_ = {logPage_, statisticsPage_, summary};
   for (std::size_t n = 0; n < pages_.size(); ++n) pages_[n]->setObjectName(QStringLiteral("picContain%1").arg(n));
 
@@ -255,8 +265,16 @@ void MainWindow::ConnectLaterSteps() {
     const auto date = MakeDateTime(today.year(), today.month(), today.day(), 0, 0, 0);
     ::CalcMonthlyStatistics(model_.Table(), model_.Costs(), date.value_or(DateTime{}), model_.summaryGrid, graph_,
                             services_.formats);
+    ShowGraphScrollBar();
   };
   model_.importOldLog = [this] { ::ImportOldLog(services_.fs, services_.system, messages_, model_.statusBar); };
+}
+
+void MainWindow::ShowGraphScrollBar() {
+  const QSignalBlocker quiet(graphScrollBar_);
+  graphScrollBar_->setRange(0, static_cast<int>(graph_.LastFirstShown()));
+  graphScrollBar_->setValue(static_cast<int>(graph_.FirstShown()));
+  graphScrollBar_->setVisible(graph_.LastFirstShown() > 0);
 }
 
 void MainWindow::Print() {

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <array>
 #include <memory>
 
@@ -37,6 +38,8 @@ class MainWindow : public QMainWindow, public MainView {
   PeriodFrame* PeriodControlsFrame() const { return period_; }
   QMenu* Menu(PopupMenu which) const { return which == PopupMenu::Edit ? editMenu_ : loggingMenu_; }
   QAction* LoggingAction() const { return loggingAction_; }
+  QtSurface* GraphPicture() const { return graphPicture_; }
+  QScrollBar* GraphScrollBar() const { return graphScrollBar_; }
 
   // Asks for the file of File, Export...; the standard save dialog unless replaced.
   ExportFileChooser chooseExportFile = ChooseExportFile;
@@ -67,6 +70,7 @@ class MainWindow : public QMainWindow, public MainView {
   void Copy();
   // The steps of the refresh and of the first activation that live outside the model.
   void ConnectLaterSteps();
+  void ShowGraphScrollBar();
 
   AppServices& services_;
   MessageBoxes& messages_;
@@ -84,6 +88,7 @@ class MainWindow : public QMainWindow, public MainView {
   StatisticsPage* statisticsPage_ = nullptr;
   GridView* summaryGrid_ = nullptr;
   QtSurface* graphPicture_ = nullptr;
+  QScrollBar* graphScrollBar_ = nullptr;  // earlier months of a graph of more than twelve
   QtSurface* loggingIndicator_ = nullptr;
   QtSurface* statusBarPicture_ = nullptr;
   QPushButton* loggingButton_ = nullptr;

@@ -1,5 +1,6 @@
 #include "costs/ui/OptionsDialog.h"
 
+#include "costs/BillingSettingsStorage.h"
 #include "costs/ConnectTimeForm.h"
 #include "costs/CostSettingsStorage.h"
 #include "costs/ui/DialogFrame.h"
@@ -8,7 +9,7 @@ OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const
                              MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
     : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
   setObjectName(QStringLiteral("frmOptions"));
-  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, 2130);
+  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, 3945);
 
   connectionTimeFrame =
       PlaceTwips(new QGroupBox(QStringLiteral("Connect Time"), this), "fraConnectionTime", 120, 60, 4095, 1455);
@@ -25,7 +26,12 @@ OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const
       PlaceTwips(new QLineEdit(connectionTimeFrame), "txtAditionalConnectTime", 1260, 960, 795, 285);
   delayUnitLabel = NewLabel(connectionTimeFrame, "lblTUnit", QStringLiteral("seconds."), 2100, 1020, 915, 255);
 
-  PlaceButtons(1620, 1680);
+  billingGroup = new BillingGroupBox(
+      settings_.billing, formats_.DecimalSeparator(), [this] { changed_ = true; }, this);
+  billingGroup->setObjectName(QStringLiteral("fraBilling"));
+  billingGroup->setGeometry(TwipsRect(120, 1575, 4095, 1800));
+
+  PlaceButtons(1620, 3495);
 
   additionalConnectTimeBox->setText(QString::fromStdString(ConnectTimeText(settings_)));
   connect(additionalConnectTimeBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });
@@ -33,9 +39,21 @@ OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const
 }
 
 TakeOutcome OptionsDialog::TakeAndSave() {
-  if (!TakeConnectTime(additionalConnectTimeBox->text().toStdString(), settings_, formats_.DecimalSeparator())) {
+  // Every box is checked before the settings change.
+  CostSettings taken = settings_;
+  if (!TakeConnectTime(additionalConnectTimeBox->text().toStdString(), taken, formats_.DecimalSeparator())) {
     ReportInvalid(boxes_, kDataNotValid, additionalConnectTimeBox);
     return TakeOutcome::Invalid;
   }
-  return SaveConnectTimeSetting(settings_, store_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
+  const BillingTake billing = billingGroup->Take();
+  if (!billing.settings) {
+    ReportInvalid(boxes_, billing.message, billingGroup->Box(billing.invalidBox));
+    return TakeOutcome::Invalid;
+  }
+  taken.billing = *billing.settings;
+  const bool billingChanged = taken.billing != settings_.billing;
+  settings_ = taken;
+  bool saved = SaveConnectTimeSetting(settings_, store_);
+  if (billingChanged) saved &= SaveBillingSettings(settings_.billing, store_, formats_);
+  return saved ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }

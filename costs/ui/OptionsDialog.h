@@ -1,5 +1,6 @@
 #pragma once
-// The options dialog: the connect time that precedes every logged connection.
+// The options dialog: the connect time that precedes every logged connection, and
+// the billing period with its warnings.
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 
 #include "costs/CostSettings.h"
+#include "costs/ui/BillingGroupBox.h"
 #include "costs/ui/CostSettingsDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
@@ -14,7 +16,8 @@
 
 class OptionsDialog final : public CostSettingsDialog {
  public:
-  // OK takes the seconds into settings, saves them and sets settingsSaved.
+  // OK takes the seconds and the billing settings into settings, saves them and
+  // sets settingsSaved; a value that is not valid changes and saves nothing.
   OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
                 bool& settingsSaved, QWidget* parent = nullptr);
 
@@ -23,6 +26,7 @@ class OptionsDialog final : public CostSettingsDialog {
   QLabel* connectTimeLabel;
   QLineEdit* additionalConnectTimeBox;
   QLabel* delayUnitLabel;
+  BillingGroupBox* billingGroup;
 
  private:
   TakeOutcome TakeAndSave() override;

@@ -66,6 +66,10 @@ class PosixFile final : public File {
     }
   }
 
+  FileError Skip(std::uint64_t bytes) override {
+    return ::lseek(fd_, static_cast<off_t>(bytes), SEEK_CUR) < 0 ? FromErrno(errno) : FileError::None;
+  }
+
   FileError WriteAt(std::uint64_t offset, const void* data, std::size_t size) override {
     const auto* p = static_cast<const char*>(data);
     while (size > 0) {

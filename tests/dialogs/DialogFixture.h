@@ -6,13 +6,14 @@
 #include "costs/CostSettings.h"
 #include "costs/CostSettingsStorage.h"
 #include "platform/FixedRegionalFormats.h"
-#include "platform/linux/QtSettingsStore.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/linux/PosixFileSystem.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/TempDir.h"
 
 struct DialogFixture {
   explicit DialogFixture(std::string currency = "$")
-      : iniPath(dir / "Tallexer.ini"), store(iniPath), formats(".", std::move(currency)) {
+      : iniPath(dir / "Tallexer.ini"), store(fs, iniPath), formats(".", std::move(currency)) {
     LoadSettings(settings, store, formats);
   }
 
@@ -26,7 +27,8 @@ struct DialogFixture {
 
   TempDir dir;
   std::string iniPath;
-  QtSettingsStore store;
+  PosixFileSystem fs;
+  IniSettingsStore store;
   FixedRegionalFormats formats;
   ScriptedBoxes boxes;
   CostSettings settings;

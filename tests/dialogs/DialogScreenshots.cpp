@@ -16,8 +16,9 @@
 #include "costs/ui/CommunicationCostsDialog.h"
 #include "costs/ui/OptionsDialog.h"
 #include "costs/ui/ServiceCostsDialog.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
-#include "platform/linux/QtSettingsStore.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/TempDir.h"
 
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
   SetUpProgramLook(app);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   TempDir dir;
-  QtSettingsStore store(dir / "Tallexer.ini");
+  PosixFileSystem fs;
+  IniSettingsStore store(fs, dir / "Tallexer.ini");
   QtRegionalFormats formats;
   ScriptedBoxes boxes;
   CostSettings settings;

@@ -8,7 +8,7 @@
 
 #include "app/ui/AboutBox.h"
 #include "app/ui/HelpWindow.h"
-#include "platform/linux/QtSettingsStore.h"
+#include "platform/linux/SettingsPath.h"
 #include "tests/dialogs/DialogTests.h"
 #include "tests/support/TempDir.h"
 
@@ -80,7 +80,7 @@ class HelpAndAboutTest : public QObject {
   // The settings file lies under the XDG configuration folder, as the help says.
   void helpNamesTheSettingsFileByItsFolder() {
     QVERIFY(HelpText().contains(QStringLiteral("<code>$XDG_CONFIG_HOME/Tallexer/Tallexer.ini</code>")));
-    QCOMPARE(QString::fromStdString(QtSettingsStore::DefaultPath()),
+    QCOMPARE(QString::fromStdString(DefaultSettingsPath()),
              QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                  QStringLiteral("/Tallexer/Tallexer.ini"));
   }

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <memory>
 
+#include "costs/BillingForm.h"
 #include "costs/SettingsDialogOk.h"
 #include "costs/ui/OptionsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
@@ -26,7 +27,7 @@ class OptionsDialogTest : public QObject {
     f.settings.additionalConnectSeconds = 12;
     const auto d = Open(f);
     QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
-    QCOMPARE(d->size(), QSize(289, 142));
+    QCOMPARE(d->size(), QSize(289, 263));  // the connect time and, under it, the billing group
     QCOMPARE(d->additionalConnectTimeBox->text(), QStringLiteral("12"));
     QCOMPARE(d->connectionTimeFrame->title(), QStringLiteral("Connect Time"));
     QCOMPARE(d->explanationLabel->text(),
@@ -70,6 +71,79 @@ class OptionsDialogTest : public QObject {
       QCOMPARE(f.settings.additionalConnectSeconds, std::int16_t{12});
       QCOMPARE(f.Stored("vAditionalConnectSeconds"), std::string("0"));
     }
+  }
+
+  void takesTheTypedBillingSettings() {
+    DialogFixture f;
+    const auto d = Open(f);
+    QCOMPARE(d->billingGroup->periodStartDayBox->text(), QStringLiteral("1"));
+    QCOMPARE(d->billingGroup->budgetBox->text(), QString());
+    d->billingGroup->periodStartDayBox->selectAll();
+    QTest::keyClicks(d->billingGroup->periodStartDayBox, QStringLiteral("15"));
+    QTest::keyClicks(d->billingGroup->budgetBox, QStringLiteral("40.5"));
+    QTest::keyClicks(d->billingGroup->dataAllowanceBox, QStringLiteral("2000"));
+    d->billingGroup->allowanceBytesList->setCurrentIndex(2);
+    QTest::keyClicks(d->billingGroup->timeAllowanceBox, QStringLiteral("600"));
+    QVERIFY(d->Changed());
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
+    QVERIFY(!d->isVisible());
+    QVERIFY(f.settingsSaved);
+    QCOMPARE(f.settings.billing.periodStartDay, 15);
+    QCOMPARE(f.settings.billing.budget, std::optional<Money>(Money{405000}));
+    QCOMPARE(f.settings.billing.dataAllowanceMegabytes, std::optional<std::int64_t>(2000));
+    QCOMPARE(f.settings.billing.allowanceBytes, AllowanceBytes::Received);
+    QCOMPARE(f.settings.billing.timeAllowanceMinutes, std::optional<std::int64_t>(600));
+    QCOMPARE(f.store.ReadText("Billing", "iPeriodStartDay", ""), std::string("15"));
+    QCOMPARE(f.store.ReadText("Billing", "vBudget", ""), std::string("40.5"));
+    // The next dialog shows them again.
+    const auto again = Open(f);
+    QCOMPARE(again->billingGroup->budgetBox->text(), QStringLiteral("40.5"));
+    QCOMPARE(again->billingGroup->allowanceBytesList->currentText(), QStringLiteral("received"));
+  }
+
+  void refusesBadBillingValuesAndSavesNothing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("day 0") << "txtPeriodStartDay"
+                           << "0" << kStartDayNotValid;
+    QTest::newRow("day 29") << "txtPeriodStartDay"
+                            << "29" << kStartDayNotValid;
+    QTest::newRow("day text") << "txtPeriodStartDay"
+                              << "first" << kStartDayNotValid;
+    QTest::newRow("negative budget") << "txtBudget"
+                                     << "-10" << kBudgetNotValid;
+    QTest::newRow("negative data") << "txtDataAllowance"
+                                   << "-100" << kDataAllowanceNotValid;
+    QTest::newRow("negative time") << "txtTimeAllowance"
+                                   << "-1" << kTimeAllowanceNotValid;
+  }
+
+  void refusesBadBillingValuesAndSavesNothing() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    DialogFixture f;
+    f.settings.billing.periodStartDay = 5;
+    const std::string iniBefore = f.IniFile();
+    const auto d = Open(f);
+    d->additionalConnectTimeBox->setText(QStringLiteral("30"));
+    auto* edit = d->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    f.boxes.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QCOMPARE(f.ShownTexts(), (std::vector<std::string>{kSaveSettingsQuestion, message.toStdString()}));
+    QCOMPARE(f.boxes.shown[1].icon, MessageIcon::Exclamation);
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->focusWidget(), static_cast<QWidget*>(edit));
+    QVERIFY(!f.settingsSaved);
+    QCOMPARE(f.settings.billing.periodStartDay, 5);
+    QCOMPARE(f.settings.additionalConnectSeconds, std::int16_t{0});
+    QCOMPARE(f.IniFile(), iniBefore);
   }
 
   void okAtOnceAsksNothingAndRefreshesNothing() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <random>
 #include <string>
 
 namespace {
@@ -87,6 +88,39 @@ TEST(ClassifyLine, WordingsOfEachDialect) {
     EXPECT_EQ(ClassifyLine(c.message, 1), c.dialect1) << c.message;
     EXPECT_EQ(ClassifyLine(c.message, 2), c.dialect2) << c.message;
   }
+}
+
+// The classifier's rule written out plainly: the first text of the table the message begins with.
+int ClassifyByTable(std::string_view message, int dialect) {
+  if (dialect != 1 && dialect != 2) return 0;
+  for (const Row& row : kRows)
+    if (message.starts_with(dialect == 1 ? row.dialect1 : row.dialect2)) return row.code + (dialect == 2 ? 256 : 0);
+  return 0;
+}
+
+TEST(ClassifyLine, AgreesWithTheTableOnDamagedTexts) {
+  // Every text cut short, with one byte changed, or run on, in both dialects.
+  std::mt19937 random(5);
+  const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  std::string bytes = "IPCRLBFTAOMrcaey. :";
+  bytes += {'\0', '\xff'};
+  int recognised = 0;
+  for (int round = 0; round < 200000; ++round) {
+    const Row& row = kRows[pick(std::size(kRows))];
+    std::string text = pick(2) ? row.dialect1 : row.dialect2;
+    switch (pick(4)) {
+      case 0: text.resize(pick(text.size() + 1)); break;
+      case 1: text[pick(text.size())] = bytes[pick(bytes.size())]; break;
+      case 2: text += std::string(pick(4), bytes[pick(bytes.size())]); break;
+      default: break;
+    }
+    for (int dialect : {1, 2}) {
+      const int expected = ClassifyByTable(text, dialect);
+      recognised += expected != 0;
+      ASSERT_EQ(ClassifyLine(text, dialect), expected) << text << " dialect " << dialect;
+    }
+  }
+  EXPECT_GT(recognised, 100000);  // most texts stay whole enough to be recognised
 }
 
 TEST(GetValueClass, FollowsTheLowByte) {

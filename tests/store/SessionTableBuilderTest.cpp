@@ -22,7 +22,7 @@ struct Ev {
 
 struct Rec {
   std::optional<int> start, end;
-  std::int32_t received = 0, transmitted = 0;
+  std::int64_t received = 0, transmitted = 0;
   std::array<std::int16_t, 7> errors{};  // CRC, timeout, alignment, overrun, framing, buffer overrun, incomplete
 };
 
@@ -149,6 +149,23 @@ const Case kCases[] = {
      {{0, 269}, {1, 377, 5}, {1, 377, 32768}, {1, 383, -32768}, {1, 383, -32769}, {2, 258}},
      {Rec{0, 2, 0, 0, {5, 0, 0, 0, 0, 0, -32768}}},
      false},
+    // A count beyond 31 bits: a high part (bits 31 and up, unsigned) right before its bytes event.
+    {"HighPartJoinsTheReceivedBytesAfterIt",
+     {{0, 11}, {1, 111, 512}, {1, 101, 5}, {2, 12}},
+     {Rec{0, 2, (std::int64_t{1} << 40) + 5}}},
+    {"HighPartJoinsTheTransmittedBytesAfterIt",
+     {{0, 11}, {1, 112, 1}, {1, 102, 0}, {1, 101, 7}, {2, 12}},
+     {Rec{0, 2, 7, std::int64_t{1} << 31}}},
+    {"HighPartIsUnsignedAndTheLowPartKeepsItsLow31Bits",
+     {{0, 11}, {1, 112, -1}, {1, 102, -1}, {2, 12}},
+     {Rec{0, 2, 0, INT64_MAX}}},
+    {"HighPartOfTheOtherDirectionIsNotJoined",
+     {{0, 11}, {1, 111, 3}, {1, 102, 9}, {1, 101, 4}, {2, 12}},
+     {Rec{0, 2, 4, 9}}},
+    {"HighPartWithAnEventBetweenIsDropped",
+     {{0, 11}, {1, 111, 3}, {1, 12}, {1, 101, 4}, {2, 11}, {3, 101, 6}},
+     {Rec{0, 1, 4}, Rec{2, std::nullopt, 6}}},
+    {"HighPartDoesNotJoinSecondDialectBytes", {{0, 269}, {1, 111, 3}, {1, 357, 4}, {2, 258}}, {Rec{0, 2, 4}}},
     {"UnknownCodesAreIgnored", {{0, 11}, {1, -11}, {2, 999}, {3, 512}, {4, 268 + 256}, {5, 12}}, {Rec{0, 5}}},
 };
 

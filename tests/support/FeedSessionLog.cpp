@@ -3,6 +3,7 @@
 #include "costs/SessionCosts.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
+#include "store/IncrementalRebuild.h"
 #include "store/SessionTableBuilder.h"
 #include "support/FuzzFeeds.h"
 #include "support/MemoryFileSystem.h"
@@ -90,6 +91,31 @@ std::string CheckAppend(MemoryFileSystem& fs, std::size_t size, const std::vecto
   return {};
 }
 
+// The log written in two steps, cut where the two choice bytes say, and rebuilt
+// after each step as Update Log does: the second rebuild goes on from the first.
+std::string CheckGrowth(std::string_view bytes, std::string_view log, const SessionTable& full,
+                        const CostSettings& settings, std::int16_t moved) {
+  const std::size_t cut = log.size() * ((ByteAt(bytes, 0) ^ ByteAt(bytes, 1)) & 255) / 255;
+  MemoryFileSystem fs;
+  fs.Put(kSessionLog, std::string(log.substr(0, cut)));
+  IncrementalRebuild rebuild;
+  SessionTable table;
+  for (int step = 0; step < 2; ++step) {
+    if (step == 1) {
+      FileError error = FileError::None;
+      auto file = fs.OpenWrite(kSessionLog, error);
+      if (!file || file->WriteAt(cut, log.data() + cut, log.size() - cut) != FileError::None)
+        return "the session log in memory could not grow";
+    }
+    const RebuildResult result = rebuild.Rebuild(fs, kSessionLog, table);
+    if (!result.read) return "the rebuild as the log grew could not read it";
+    ComputeDurations(table, moved, result.fromRow);
+    if (!CalcSessionCosts(table, settings, result.fromRow)) rebuild.Forget();
+  }
+  if (table != full) return "the rebuild as the log grew differs from the rebuild of the whole log";
+  return {};
+}
+
 }  // namespace
 
 std::string FeedSessionLog(std::string_view bytes) {
@@ -119,6 +145,9 @@ std::string FeedSessionLog(std::string_view bytes) {
   const bool costed = CalcSessionCosts(table, settings);
   if (std::string problem = CheckCosts(table, settings, costed, AmountScale(settingsBits)); !problem.empty())
     return problem;
+  if (costed) {
+    if (std::string problem = CheckGrowth(bytes, log, table, settings, moved); !problem.empty()) return problem;
+  }
 
   return CheckAppend(fs, log.size(), events);
 }

@@ -20,9 +20,10 @@ std::string FeedDriverLine(std::string_view line);
 std::string FeedDriverLog(std::string_view bytes);
 
 // A session log through ReadEventFile, BuildSessionTable, ComputeDurations and
-// CalcSessionCosts, and an append to it. Byte 0 chooses the read sizes (bits 0-1)
-// and the cost settings (bits 2-7), byte 1 the additional connect seconds; the
-// rest is the session log.
+// CalcSessionCosts, the rebuild of a log that grows (cut where bytes 0 and 1 say),
+// and an append to it. Byte 0 chooses the read sizes (bits 0-1) and the cost
+// settings (bits 2-7), byte 1 the additional connect seconds; the rest is the
+// session log.
 std::string FeedSessionLog(std::string_view bytes);
 
 // The text of system.reg through the registry file, FindDialUpAdapter, the logging

@@ -14,8 +14,8 @@ LogEvent Event(int y, int mo, int d, int h, int mi, int s, EventCode code, std::
   return LogEvent{*MakeDateTime(y, mo, d, h, mi, s), code, value};
 }
 
-// January 1998: 600 s and 61 s; February 1998: 1800 s; February 1999: 30 s, which
-// falls into the same entry as February 1998 since no other month lies between.
+// January 1998: 600 s and 61 s; February 1998: 1800 s; February 1999: 30 s, a
+// month of its own although no other month lies between.
 void WriteLog(const TempDir& dir) {
   WriteSessionLog(
       dir / "SesLog.log",
@@ -69,7 +69,7 @@ TEST(ReportMonthly, MonthsInLogOrderWithTheCostsOfTheSessionsAndTheirAverages) {
   const ReportOutput monthly = log.Run("monthly");
   ASSERT_EQ(monthly.status, 0);
   const auto rows = CsvRows(monthly.out);
-  ASSERT_EQ(rows.size(), 4u) << monthly.out;
+  ASSERT_EQ(rows.size(), 5u) << monthly.out;
   EXPECT_EQ(rows[0], (std::vector<std::string>{"month", "usage_minutes", "comm_cost", "serv_cost", "sum", "transmitted",
                                                "received"}));
 
@@ -77,17 +77,38 @@ TEST(ReportMonthly, MonthsInLogOrderWithTheCostsOfTheSessionsAndTheirAverages) {
   const auto sessions = CsvRows(log.Run("sessions").out);
   ASSERT_EQ(sessions.size(), 5u);
   const std::int64_t jan = Units(sessions[1][7]) + Units(sessions[2][7]);
-  const std::int64_t feb = Units(sessions[3][7]) + Units(sessions[4][7]);
+  const std::int64_t feb = Units(sessions[3][7]);
+  const std::int64_t feb99 = Units(sessions[4][7]);
   ASSERT_GT(jan, 0);
   const auto money = [](std::int64_t units) { return FormatMoneyFixed4(Money{units}); };
   const std::int64_t flat = 250000;
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "11", money(jan), money(flat), money(jan + flat), "1003", "3001"}));
-  EXPECT_EQ(rows[2],
-            (std::vector<std::string>{"2", "30", money(feb), money(flat), money(feb + flat), "500000", "2000000"}));
-  // 1245.5 s and 250501.5 bytes round up to even, 1001500.5 bytes down.
+  // The log spans two years, so every month carries its year.
+  EXPECT_EQ(rows[1],
+            (std::vector<std::string>{"1998-01", "11", money(jan), money(flat), money(jan + flat), "1003", "3001"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"1998-02", "30", money(feb), money(flat), money(feb + flat), "500000",
+                                               "2000000"}));
   EXPECT_EQ(rows[3],
-            (std::vector<std::string>{"AVERAGES", "20", money(DivideRoundHalfEven(jan + feb, 2)), money(flat),
-                                      money(DivideRoundHalfEven(jan + feb + 2 * flat, 2)), "250502", "1001500"}));
+            (std::vector<std::string>{"1999-02", "0", money(feb99), money(flat), money(feb99 + flat), "0", "0"}));
+  // 2491 s / 3 = 830.3 s; 501003 / 3 = 167001 bytes; 2003001 / 3 = 667667 bytes.
+  EXPECT_EQ(rows[4], (std::vector<std::string>{"AVERAGES", "13", money(DivideRoundHalfEven(jan + feb + feb99, 3)),
+                                               money(flat), money(DivideRoundHalfEven(jan + feb + feb99 + 3 * flat, 3)),
+                                               "167001", "667667"}));
+}
+
+TEST(ReportMonthly, FollowsTheBillingPeriod) {
+  const Log log;
+  WriteFile(log.dir / "Tallexer.ini", Settings(".") + "\n[Billing]\niPeriodStartDay=20\n");
+  const ReportOutput monthly = log.Run("monthly");
+  ASSERT_EQ(monthly.status, 0);
+  const auto rows = CsvRows(monthly.out);
+  // 5 and 20 January, 3 February 1998, 10 February 1999.
+  ASSERT_EQ(rows.size(), 5u) << monthly.out;
+  EXPECT_EQ(rows[1][0], "1997-12-20..1998-01-19");
+  EXPECT_EQ(rows[1][1], "10");
+  EXPECT_EQ(rows[2][0], "1998-01-20..1998-02-19");
+  EXPECT_EQ(rows[2][1], "31");
+  EXPECT_EQ(rows[3][0], "1999-01-20..1999-02-19");
+  EXPECT_EQ(rows[1][3], FormatMoneyFixed4(Money{250000}));  // the flat charge once a period
 }
 
 TEST(ReportMonthly, SameOutputWhateverTheLocale) {

@@ -33,6 +33,8 @@ class WindowFixture {
   // ppplog-sim's driver log of n connections in the first quarter of 1998.
   bool SimulateDriverLog(int connections);
   std::string Registry() const;
+  // Appends one connection to the session log: start, byte counters, end.
+  void AddSession(DateTime start, int seconds, int transmitted = 0, int received = 0);
   // The regional formats the window shows its texts in.
 
   MainWindow& window() { return *window_; }

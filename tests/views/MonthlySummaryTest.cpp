@@ -61,17 +61,80 @@ TEST(MonthlySummary, ThreeMonthsFillRowsOneToThreeAndAveragesTheLastRow) {
   EXPECT_NE(s.surface.FindText("April"), nullptr);
 }
 
-TEST(MonthlySummary, MonthsAreGroupedByNumberInLogOrder) {
+TEST(MonthlySummary, MonthsAreGroupedByMonthAndYearInLogOrder) {
   const SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 60), Session(1999, 3, 1, 10, 0, 0, 60),
                           Session(1999, 4, 1, 10, 0, 0, 60), Session(1999, 3, 30, 10, 0, 0, 60),
                           Session(2000, 3, 1, 10, 0, 0, 60)};
   const std::vector<MonthTotals> months = GroupMonths(t, Money{});
-  ASSERT_EQ(months.size(), 3u);
-  EXPECT_EQ(months[0].month, 3);
-  EXPECT_EQ(months[0].usageSeconds, 120);  // March 1998 and March 1999 together
-  EXPECT_EQ(months[1].month, 4);
-  EXPECT_EQ(months[2].month, 3);
-  EXPECT_EQ(months[2].usageSeconds, 120);
+  // March 1998 and March 1999 are two months, whatever lies between them.
+  ASSERT_EQ(months.size(), 5u);
+  const int years[] = {1998, 1999, 1999, 1999, 2000};
+  const int numbers[] = {3, 3, 4, 3, 3};
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    EXPECT_EQ(months[i].period.first.year, years[i]) << i;
+    EXPECT_EQ(months[i].month, numbers[i]) << i;
+    EXPECT_EQ(months[i].usageSeconds, 60) << i;
+  }
+}
+
+TEST(MonthlySummary, MonthsOfSeveralYearsCarryTheirYearInGridAndGraph) {
+  Summary s;
+  s.Run({Session(1998, 12, 5, 10, 0, 0, 60), Session(1999, 1, 5, 10, 0, 0, 120)});
+  EXPECT_EQ(s.grid.Cell(1, 0), "December 1998");
+  EXPECT_EQ(s.grid.Cell(2, 0), "January 1999");
+  EXPECT_EQ(s.grid.Cell(2, 1), "2 min");
+  EXPECT_NE(s.surface.FindText("December 1998"), nullptr);
+  EXPECT_NE(s.surface.FindText("February 1999"), nullptr);  // the empty slot after them
+  // One year: the names alone, as always.
+  s.Run({Session(1999, 1, 5, 10, 0, 0, 60), Session(1999, 2, 5, 10, 0, 0, 60)});
+  EXPECT_EQ(s.grid.Cell(1, 0), "January");
+  EXPECT_EQ(s.graph.Months()[0], (GraphMonth{1, 1, 0, 0, {}}));
+}
+
+TEST(MonthlySummary, BillingPeriodsGroupFromTheirStartDayWithTheFlatChargeOnce) {
+  Summary s;
+  s.settings.billing.periodStartDay = 15;
+  s.settings.servFlatMonthCharge.amount = Money{100000};
+  // 14 Feb belongs to the period from 15 Jan; 15 Feb and 14 Mar to the next.
+  s.Run({Session(1999, 2, 14, 10, 0, 0, 60), Session(1999, 2, 15, 10, 0, 0, 120), Session(1999, 3, 14, 23, 0, 0, 180),
+         Session(1999, 3, 15, 0, 0, 0, 240)});
+  EXPECT_EQ(s.Row(1), (Cells{"15 Jan - 14 Feb", "1 min", "", "10.00", "10.00", "0 byte", "0 byte"}));
+  EXPECT_EQ(s.Row(2), (Cells{"15 Feb - 14 Mar", "5 min", "", "10.00", "10.00", "0 byte", "0 byte"}));
+  EXPECT_EQ(s.Row(3), (Cells{"15 Mar - 14 Apr", "4 min", "", "10.00", "10.00", "0 byte", "0 byte"}));
+  EXPECT_EQ(s.grid.Cell(7, 3), "10.00");
+  EXPECT_NE(s.surface.FindText("15 Apr"), nullptr);  // the empty slot after them
+  // Across a year: every day carries its year.
+  s.Run({Session(1998, 12, 20, 10, 0, 0, 60), Session(1999, 1, 20, 10, 0, 0, 60)});
+  EXPECT_EQ(s.grid.Cell(1, 0), "15 Dec 1998 - 14 Jan 1999");
+  EXPECT_EQ(s.grid.Cell(2, 0), "15 Jan 1999 - 14 Feb 1999");
+}
+
+TEST(MonthlySummary, EmptyLogShowsTheBillingPeriodOfToday) {
+  Summary s;
+  s.settings.billing.periodStartDay = 20;
+  s.Run(SessionTable(1));
+  EXPECT_EQ(s.grid.Cell(1, 0), "20 Jul - 19 Aug");  // today is 15 August
+}
+
+TEST(MonthlySummary, GraphShowsTheLatestTwelveMonthsAndTheEarlierOnesOnRequest) {
+  Summary s;
+  SessionTable t;
+  for (int i = 0; i < 15; ++i) t.push_back(Session(1998 + (i + 2) / 12, (i + 2) % 12 + 1, 3, 10, 0, 0, 60 * (i + 1)));
+  s.Run(t);
+  ASSERT_EQ(s.graph.Months().size(), 16u);
+  EXPECT_EQ(s.graph.FirstShown(), 3u);
+  // Twelve months and the empty one after them, in slots of a thirteenth of the width each.
+  EXPECT_EQ(s.surface.Only(DrawOp::FillBox).size(), 13u * 3);
+  EXPECT_EQ(s.surface.FindText("Mar '98"), nullptr);
+  EXPECT_NE(s.surface.FindText("Jun '98"), nullptr);
+  EXPECT_NE(s.surface.FindText("Jun '99"), nullptr);
+  s.surface.ops.clear();
+  s.graph.SetFirstShown(0);
+  s.graph.ReDraw();
+  EXPECT_NE(s.surface.FindText("Mar '98"), nullptr);
+  EXPECT_EQ(s.surface.FindText("Jun '99"), nullptr);
+  s.graph.SetFirstShown(99);
+  EXPECT_EQ(s.graph.FirstShown(), 3u);
 }
 
 TEST(MonthlySummary, SessionsWithoutStartOrEndAreNotCounted) {

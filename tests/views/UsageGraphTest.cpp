@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Graph, ScaleBytesCases,
                                          ScaleCase{1051, 1200}, ScaleCase{999999, 1000100}, ScaleCase{1000000, 1000100},
                                          ScaleCase{1000001, 1100000}, ScaleCase{1260000, 1400000},
                                          ScaleCase{1250000, 1300000},  // 1.25 rounds to 1.2, halves to even
-                                         ScaleCase{4000000000, 4000100000}));
+                                         ScaleCase{4000000000, 4000100000}, ScaleCase{1099511627776, 1099511700000},
+                                         // a saturated sum: the largest scale that fits
+                                         ScaleCase{INT64_MAX, 9223372036854700000}));
 
 TEST(Graph, FormatScaleBytesUnitDependsOnTheTopAlone) {
   const FixedRegionalFormats dot("."), comma(",");

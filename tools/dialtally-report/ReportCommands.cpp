@@ -16,17 +16,24 @@
 namespace {
 
 // The table as the program's full refresh leaves it: settings, durations, then
-// costs unless the log is empty.
+// costs unless the log is empty. Read and rebuilt in one pass, as the program does.
 SessionTable LoadTable(ReportContext& ctx, CostSettings& settings) {
-  std::vector<LogEvent> events;
-  ReadEventFile(ctx.fs, JoinPath(ctx.system.ProgramDirectory(), kSessionLogName), events);
   SessionTable table;
-  BuildSessionTable(events, table);
-  events = {};
+  RebuildSessionTable(ctx.fs, JoinPath(ctx.system.ProgramDirectory(), kSessionLogName), table);
   LoadSettings(settings, ctx.settings, ctx.formats);
   ComputeDurations(table, settings.additionalConnectSeconds);
   if (!IsEmptyTable(table)) CalcSessionCosts(table, settings);
   return table;
+}
+
+// The month number as before, with its year ("1999-02") once the log spans years,
+// or the period's first and last day ("1999-01-15..1999-02-14").
+std::string MonthField(const BillingPeriod& period, int startDay, bool withYear) {
+  const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  const auto day = [&](const CivilDay& d) { return std::to_string(d.year) + '-' + two(d.month) + '-' + two(d.day); };
+  if (startDay != 1) return day(period.first) + ".." + day(period.last);
+  if (withYear) return std::to_string(period.first.year) + '-' + two(period.first.month);
+  return std::to_string(period.first.month);
 }
 
 }  // namespace
@@ -74,12 +81,15 @@ int RunSessions(ReportContext& ctx, const StatsOptions& options) {
 int RunMonthly(ReportContext& ctx) {
   CostSettings settings;
   const SessionTable table = LoadTable(ctx, settings);
-  const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount);
+  const int startDay = settings.billing.periodStartDay;
+  const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount, startDay);
+  const bool withYear = SpansYears(months) || startDay != 1;
   std::string out = "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n";
   for (const MonthTotals& m : months)
-    out += std::to_string(m.month) + ',' + std::to_string(m.usageSeconds / 60) + ',' + CsvField(FitMoney(m.commCost)) +
-           ',' + CsvField(FitMoney(m.servCost)) + ',' + CsvField(FitMoney(m.CostSum())) + ',' +
-           std::to_string(m.transmitted) + ',' + std::to_string(m.received) + '\n';
+    out += MonthField(m.period, startDay, withYear) + ',' + std::to_string(m.usageSeconds / 60) + ',' +
+           CsvField(FitMoney(m.commCost)) + ',' + CsvField(FitMoney(m.servCost)) + ',' +
+           CsvField(FitMoney(m.CostSum())) + ',' + std::to_string(m.transmitted) + ',' + std::to_string(m.received) +
+           '\n';
   out += "AVERAGES";
   if (const std::optional<MonthlyAverages> a = AverageMonths(months))
     out += ',' + std::to_string(a->usageSeconds / 60) + ',' + CsvField(a->commCost) + ',' + CsvField(a->servCost) +

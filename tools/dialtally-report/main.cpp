@@ -6,17 +6,22 @@
 #include <vector>
 
 #include "ReportCommands.h"
+#include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
-#include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SettingsPath.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
+    " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n"
+    "       dialtally-report --help\n";
+
 int Usage() {
-  std::cerr << "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
-               " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n";
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -36,6 +41,10 @@ int main(int argc, char** argv) {
   std::string command;
   StatsOptions stats;
   bool periodGiven = false;
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage << "Imports the dial-up driver's log and prints connections, months and statistics as CSV.\n";
+    return std::cout.flush() ? 0 : 1;
+  }
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data" && i + 1 < args.size() && dataDir.empty()) {
       dataDir = args[++i];
@@ -65,7 +74,7 @@ int main(int argc, char** argv) {
   fs.CreateDirectories(dataDir);
   RegFileRegistry registry(fs, JoinPath(dataDir, "system.reg"));
   LinuxSystemInfo system(fs, registry, dataDir);
-  QtSettingsStore settings(settingsFile.empty() ? QtSettingsStore::DefaultPath() : settingsFile);
+  IniSettingsStore settings(fs, settingsFile.empty() ? DefaultSettingsPath() : settingsFile);
   const QtRegionalFormats formats;  // the system's locale, as the program uses
   ReportContext ctx{fs, system, settings, formats, std::cout};
   int status = 0;

@@ -1,4 +1,4 @@
-#include "platform/linux/QtSettingsStore.h"
+#include "support/QtSettingsStore.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -6,9 +6,8 @@
 
 class QSettings;
 
-// The settings store as an INI file kept by QSettings. Every change (or batch of
-// changes) is written out at once; QSettings replaces the file through a temporary
-// file and a rename. A file that exists but cannot be read is never written over.
+// The settings store as the program kept it with QSettings before it wrote the file
+// itself: the reference that IniSettingsStore's format is checked against.
 class QtSettingsStore final : public SettingsStore {
  public:
   explicit QtSettingsStore(std::string iniPath);

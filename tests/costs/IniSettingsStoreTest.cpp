@@ -1,4 +1,4 @@
-#include "platform/linux/QtSettingsStore.h"
+#include "platform/IniSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +9,25 @@
 
 #include "costs/CostSettingsStorage.h"
 #include "platform/FixedRegionalFormats.h"
+#include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
 #include "support/TempDir.h"
 
 namespace {
 
-TEST(QtSettingsStore, TextsComeBackExactly) {
+PosixFileSystem fs;
+
+TEST(IniSettingsStore, TextsComeBackExactly) {
   TempDir dir;
   const std::string path = dir / "Tallexer.ini";
   const std::string texts[] = {"0,5",         " lead", "trail ", "@at",          "a;b=c", "say \"hi\"", "back\\slash",
                                "line\nbreak", "",      "1.70",   "\xE2\x82\xAC", "a, b",  "#hash"};
   {
-    QtSettingsStore store(path);
+    IniSettingsStore store(fs, path);
     for (std::size_t i = 0; i < std::size(texts); ++i)
       ASSERT_TRUE(store.Write("Costs", "k" + std::to_string(i), texts[i])) << texts[i];
   }
-  QtSettingsStore reopened(path);
+  IniSettingsStore reopened(fs, path);
   for (std::size_t i = 0; i < std::size(texts); ++i)
     EXPECT_EQ(reopened.Read("Costs", "k" + std::to_string(i)), texts[i]);
   EXPECT_EQ(reopened.Read("Costs", "absent"), std::nullopt);
@@ -32,11 +35,11 @@ TEST(QtSettingsStore, TextsComeBackExactly) {
   EXPECT_EQ(reopened.ReadText("Costs", "absent", "0"), "0");
 }
 
-TEST(QtSettingsStore, ReadsHandWrittenValues) {
+TEST(IniSettingsStore, ReadsHandWrittenValues) {
   TempDir dir;
   const std::string path = dir / "Tallexer.ini";
   WriteFile(path, "[Costs]\nvCommRate1=0,25\nvCommRate2 = 0.5 \nsVersion=1.70\nbad=@Invalid()\n[Sel]\nx=1\n");
-  QtSettingsStore store(path);
+  IniSettingsStore store(fs, path);
   EXPECT_EQ(store.Read("Costs", "vCommRate1"), "0,25");
   EXPECT_EQ(store.Read("Costs", "vCommRate2"), "0.5");
   EXPECT_EQ(store.Read("Costs", "sVersion"), "1.70");
@@ -44,31 +47,31 @@ TEST(QtSettingsStore, ReadsHandWrittenValues) {
   EXPECT_EQ(store.Read("Sel", "x"), "1");
 }
 
-TEST(QtSettingsStore, DeleteSectionLeavesOtherSectionsAlone) {
+TEST(IniSettingsStore, DeleteSectionLeavesOtherSectionsAlone) {
   TempDir dir;
   const std::string path = dir / "Tallexer.ini";
-  QtSettingsStore store(path);
+  IniSettingsStore store(fs, path);
   EXPECT_TRUE(store.DeleteSection("Costs"));  // no such section: no error
   ASSERT_TRUE(store.Write("Costs", "a", "1"));
   ASSERT_TRUE(store.Write("Sel", "b", "2"));
   EXPECT_TRUE(store.DeleteSection("Costs"));
-  QtSettingsStore reopened(path);
+  IniSettingsStore reopened(fs, path);
   EXPECT_EQ(reopened.Read("Costs", "a"), std::nullopt);
   EXPECT_EQ(reopened.Read("Sel", "b"), "2");
 }
 
-TEST(QtSettingsStore, CreatesMissingFolders) {
+TEST(IniSettingsStore, CreatesMissingFolders) {
   TempDir dir;
   const std::string path = dir / "config/Tallexer/Tallexer.ini";
-  QtSettingsStore store(path);
+  IniSettingsStore store(fs, path);
   ASSERT_TRUE(store.Write("Costs", "a", "1"));
   EXPECT_TRUE(FileExists(path));
 }
 
-TEST(QtSettingsStore, ABatchReachesTheFileOnlyAtItsEnd) {
+TEST(IniSettingsStore, ABatchReachesTheFileOnlyAtItsEnd) {
   TempDir dir;
   const std::string path = dir / "Tallexer.ini";
-  QtSettingsStore store(path);
+  IniSettingsStore store(fs, path);
   ASSERT_TRUE(store.Write("Costs", "old", "1"));
   const std::string before = ReadFile(path);
   store.BeginBatch();
@@ -80,19 +83,19 @@ TEST(QtSettingsStore, ABatchReachesTheFileOnlyAtItsEnd) {
   EXPECT_EQ(store.Read("Costs", "b"), "2");  // reads inside the batch see its changes
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_TRUE(store.EndBatch());
-  QtSettingsStore reopened(path);
+  IniSettingsStore reopened(fs, path);
   EXPECT_EQ(reopened.Read("Costs", "old"), std::nullopt);
   EXPECT_EQ(reopened.Read("Costs", "a"), "1");
   EXPECT_EQ(reopened.Read("Costs", "b"), "2");
 }
 
 // A path that cannot hold the file: reads give nothing, writes fail, nothing crashes.
-TEST(QtSettingsStore, AStoreThatCannotBeUsedFailsQuietly) {
+TEST(IniSettingsStore, AStoreThatCannotBeUsedFailsQuietly) {
   TempDir dir;
   std::filesystem::create_directory(dir / "Tallexer.ini");
   WriteFile(dir / "file", "x");
   for (const std::string& path : {dir / "Tallexer.ini", dir / "file/Tallexer.ini"}) {
-    QtSettingsStore store(path);
+    IniSettingsStore store(fs, path);
     EXPECT_EQ(store.Read("Costs", "a"), std::nullopt) << path;
     EXPECT_FALSE(store.Write("Costs", "a", "1")) << path;
     store.BeginBatch();
@@ -102,13 +105,13 @@ TEST(QtSettingsStore, AStoreThatCannotBeUsedFailsQuietly) {
   EXPECT_EQ(ReadFile(dir / "file"), "x");
 }
 
-TEST(QtSettingsStore, AFileThatCannotBeReadIsNotWrittenOver) {
+TEST(IniSettingsStore, AFileThatCannotBeReadIsNotWrittenOver) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   TempDir dir;
   const std::string path = dir / "Tallexer.ini";
   WriteFile(path, "[Sel]\nx=1\n");
   std::filesystem::permissions(path, std::filesystem::perms::owner_write);
-  QtSettingsStore store(path);
+  IniSettingsStore store(fs, path);
   EXPECT_FALSE(store.Write("Costs", "a", "1"));
   std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(ReadFile(path), "[Sel]\nx=1\n");
@@ -116,7 +119,7 @@ TEST(QtSettingsStore, AFileThatCannotBeReadIsNotWrittenOver) {
 
 // Damaged files: whatever they hold, loading gives usable settings, brings the
 // section to the current version and never crashes.
-TEST(QtSettingsStore, DamagedFilesLoadWithoutHarm) {
+TEST(IniSettingsStore, DamagedFilesLoadWithoutHarm) {
   std::mt19937 random(11);
   const std::string pieces[] = {
       "[Costs]\n", "sVersion=1.70\n",    "vCommRatesDay3=", "vCommRate1=", "\"", "=", ",",  "\n", "\\",
@@ -128,7 +131,7 @@ TEST(QtSettingsStore, DamagedFilesLoadWithoutHarm) {
     for (int i = std::uniform_int_distribution<int>(0, 60)(random); i > 0; --i)
       contents += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
     WriteFile(dir / "Tallexer.ini", contents);
-    QtSettingsStore store(dir / "Tallexer.ini");
+    IniSettingsStore store(fs, dir / "Tallexer.ini");
     CostSettings s;
     LoadSettings(s, store, FixedRegionalFormats("."));
     for (std::int16_t code : s.commRateZones.codes) ASSERT_TRUE(code >= 1 && code <= 3) << file;
@@ -138,7 +141,7 @@ TEST(QtSettingsStore, DamagedFilesLoadWithoutHarm) {
 
 // The program's whole cycle on a real file under locales with a point and with a
 // comma: what is saved loads back the same, and the file holds the locale's texts.
-TEST(QtSettingsStore, CostSettingsRoundTripUnderTwoLocales) {
+TEST(IniSettingsStore, CostSettingsRoundTripUnderTwoLocales) {
   for (const auto& [localeName, separator] : {std::pair{"en_US", "."}, std::pair{"de_DE", ","}}) {
     TempDir dir;
     const std::string path = dir / "Tallexer.ini";
@@ -148,7 +151,7 @@ TEST(QtSettingsStore, CostSettingsRoundTripUnderTwoLocales) {
 
     CostSettings first;
     {
-      QtSettingsStore store(path);
+      IniSettingsStore store(fs, path);
       LoadSettings(first, store, formats);  // first start writes the defaults
     }
     EXPECT_TRUE(first.servRoundsUpToMinutes);
@@ -167,12 +170,12 @@ TEST(QtSettingsStore, CostSettingsRoundTripUnderTwoLocales) {
     saved.servMegabyteCharge = Money{10000};
     saved.additionalConnectSeconds = -30;
     {
-      QtSettingsStore store(path);
+      IniSettingsStore store(fs, path);
       EXPECT_TRUE(SaveCommSettings(saved, store, formats));
       EXPECT_TRUE(SaveServSettings(saved, store, formats));
       EXPECT_TRUE(SaveConnectTimeSetting(saved, store));
     }
-    QtSettingsStore store(path);
+    IniSettingsStore store(fs, path);
     CostSettings loaded;
     LoadSettings(loaded, store, formats);
     EXPECT_EQ(loaded, saved) << localeName;

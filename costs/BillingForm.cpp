@@ -1,0 +1,69 @@
+#include "costs/BillingForm.h"
+
+#include <charconv>
+
+#include "costs/RegionalNumber.h"
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string CountText(const std::optional<std::int64_t>& n) { return n ? std::to_string(*n) : ""; }
+
+// Empty and 0 mean no limit; nothing inside the outer optional when the text is not valid.
+std::optional<std::optional<std::int64_t>> TakeLimit(std::string_view text) {
+  if (Trim(text).empty()) return std::optional<std::int64_t>{};
+  const auto n = ParseCount(text);
+  if (!n) return std::nullopt;
+  return *n == 0 ? std::optional<std::int64_t>{} : n;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ParseCount(std::string_view text) {
+  text = Trim(text);
+  std::int64_t n = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || n < 0) return std::nullopt;
+  return n;
+}
+
+BillingTexts BillingFormTexts(const BillingSettings& settings, std::string_view decimalSeparator) {
+  return BillingTexts{std::to_string(settings.periodStartDay),
+                      settings.budget ? FormatRegionalMoney(*settings.budget, decimalSeparator) : "",
+                      CountText(settings.dataAllowanceMegabytes), CountText(settings.timeAllowanceMinutes),
+                      settings.allowanceBytes};
+}
+
+BillingTake TakeBillingTexts(const BillingTexts& texts, std::string_view decimalSeparator) {
+  BillingTake take;
+  const auto fail = [&take](BillingBox box, const char* message) {
+    take.invalidBox = box;
+    take.message = message;
+    return take;
+  };
+  BillingSettings s;
+  const auto day = ParseCount(texts.periodStartDay);
+  if (!day || *day < BillingSettings::kFirstStartDay || *day > BillingSettings::kLastStartDay)
+    return fail(BillingBox::PeriodStartDay, kStartDayNotValid);
+  s.periodStartDay = static_cast<int>(*day);
+
+  if (!Trim(texts.budget).empty()) {
+    const auto budget = ParseRegionalMoney(texts.budget, decimalSeparator);
+    if (!budget || budget->units < 0) return fail(BillingBox::Budget, kBudgetNotValid);
+    if (budget->units > 0) s.budget = budget;
+  }
+  const auto data = TakeLimit(texts.dataAllowanceMegabytes);
+  if (!data) return fail(BillingBox::DataAllowance, kDataAllowanceNotValid);
+  s.dataAllowanceMegabytes = *data;
+  const auto time = TakeLimit(texts.timeAllowanceMinutes);
+  if (!time) return fail(BillingBox::TimeAllowance, kTimeAllowanceNotValid);
+  s.timeAllowanceMinutes = *time;
+  s.allowanceBytes = texts.allowanceBytes;
+  take.settings = s;
+  return take;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The billing settings as the options dialog shows and takes them. An empty box,
+// or 0, means no limit.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "costs/BillingSettings.h"
+
+struct BillingTexts {
+  std::string periodStartDay, budget, dataAllowanceMegabytes, timeAllowanceMinutes;
+  AllowanceBytes allowanceBytes = AllowanceBytes::Both;
+};
+
+enum class BillingBox { PeriodStartDay, Budget, DataAllowance, TimeAllowance };
+
+inline constexpr const char* kStartDayNotValid = "The billing period starts on a day from 1 to 28.";
+inline constexpr const char* kBudgetNotValid =
+    "The budget is an amount of money, 0 or more. Leave the box empty for no budget.";
+inline constexpr const char* kDataAllowanceNotValid =
+    "The data allowance is a whole number of megabytes, 0 or more. Leave the box empty for no allowance.";
+inline constexpr const char* kTimeAllowanceNotValid =
+    "The time allowance is a whole number of minutes, 0 or more. Leave the box empty for no allowance.";
+
+BillingTexts BillingFormTexts(const BillingSettings& settings, std::string_view decimalSeparator);
+
+struct BillingTake {
+  std::optional<BillingSettings> settings;  // nothing when a box is not valid
+  BillingBox invalidBox = BillingBox::PeriodStartDay;
+  const char* message = "";
+};
+// Every box is checked before anything is taken, so a bad one changes nothing.
+BillingTake TakeBillingTexts(const BillingTexts& texts, std::string_view decimalSeparator);
+
+// A whole number 0 or more with blanks around it; nothing otherwise.
+std::optional<std::int64_t> ParseCount(std::string_view text);

@@ -1,0 +1,64 @@
+#include "costs/ui/BillingGroupBox.h"
+
+#include "costs/ui/DialogFrame.h"
+
+namespace {
+constexpr int kLabelLeft = 240, kLabelWidth = 1920, kBoxLeft = 2220, kBoxWidth = 675, kUnitLeft = 2955;
+constexpr int kUnitWidth = 1020, kRowStep = 360, kFirstRow = 300, kBoxHeight = 285;
+
+// In the order of the list's entries.
+constexpr AllowanceBytes kAllowanceBytes[] = {AllowanceBytes::Both, AllowanceBytes::Sent, AllowanceBytes::Received};
+}  // namespace
+
+BillingGroupBox::BillingGroupBox(const BillingSettings& settings, const std::string& decimalSeparator,
+                                 const std::function<void()>& onEdit, QWidget* parent)
+    : QGroupBox(QStringLiteral("Billing Period and Warnings"), parent), decimalSeparator_(decimalSeparator) {
+  int row = 0;
+  const auto addRow = [&](const char* labelName, const QString& caption, const char* boxName, const QString& unit) {
+    const int top = kFirstRow + row++ * kRowStep;
+    NewLabel(this, labelName, caption, kLabelLeft, top + 30, kLabelWidth, 255);
+    auto* box = PlaceTwips(new QLineEdit(this), boxName, kBoxLeft, top, kBoxWidth, kBoxHeight);
+    if (!unit.isEmpty()) NewLabel(this, "lblBillingUnit", unit, kUnitLeft, top + 30, kUnitWidth, 255);
+    return box;
+  };
+  periodStartDayBox = addRow("lblPeriodStartDay", QStringLiteral("Billing period starts on day"), "txtPeriodStartDay",
+                             QStringLiteral("(1 - 28)"));
+  budgetBox = addRow("lblBudget", QStringLiteral("Budget per period"), "txtBudget", QString());
+  dataAllowanceBox = addRow("lblDataAllowance", QStringLiteral("Data allowance (MB)"), "txtDataAllowance", QString());
+  allowanceBytesList =
+      PlaceTwips(new QComboBox(this), "cboAllowanceBytes", kUnitLeft, kFirstRow + 2 * kRowStep, kUnitWidth, kBoxHeight);
+  allowanceBytesList->addItems({QStringLiteral("both ways"), QStringLiteral("sent"), QStringLiteral("received")});
+  timeAllowanceBox =
+      addRow("lblTimeAllowance", QStringLiteral("Time allowance"), "txtTimeAllowance", QStringLiteral("minutes"));
+
+  const BillingTexts texts = BillingFormTexts(settings, decimalSeparator_);
+  periodStartDayBox->setText(QString::fromStdString(texts.periodStartDay));
+  budgetBox->setText(QString::fromStdString(texts.budget));
+  dataAllowanceBox->setText(QString::fromStdString(texts.dataAllowanceMegabytes));
+  timeAllowanceBox->setText(QString::fromStdString(texts.timeAllowanceMinutes));
+  for (int i = 0; i < allowanceBytesList->count(); ++i)
+    if (kAllowanceBytes[i] == settings.allowanceBytes) allowanceBytesList->setCurrentIndex(i);
+
+  // Connected once filled, so filling them is no edit.
+  for (QLineEdit* box : {periodStartDayBox, budgetBox, dataAllowanceBox, timeAllowanceBox})
+    connect(box, &QLineEdit::textChanged, this, [onEdit] { onEdit(); });
+  connect(allowanceBytesList, &QComboBox::currentIndexChanged, this, [onEdit] { onEdit(); });
+}
+
+BillingTake BillingGroupBox::Take() const {
+  const int entry = std::max(allowanceBytesList->currentIndex(), 0);
+  return TakeBillingTexts(BillingTexts{periodStartDayBox->text().toStdString(), budgetBox->text().toStdString(),
+                                       dataAllowanceBox->text().toStdString(), timeAllowanceBox->text().toStdString(),
+                                       kAllowanceBytes[entry]},
+                          decimalSeparator_);
+}
+
+QWidget* BillingGroupBox::Box(BillingBox box) const {
+  switch (box) {
+    case BillingBox::PeriodStartDay: return periodStartDayBox;
+    case BillingBox::Budget: return budgetBox;
+    case BillingBox::DataAllowance: return dataAllowanceBox;
+    case BillingBox::TimeAllowance: break;
+  }
+  return timeAllowanceBox;
+}

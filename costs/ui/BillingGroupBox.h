@@ -1,0 +1,32 @@
+#pragma once
+// The options dialog's group "Billing Period and Warnings": the day billing
+// periods start on, and the budget and allowances warned about.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <functional>
+
+#include "costs/BillingForm.h"
+#include "costs/BillingSettings.h"
+
+class BillingGroupBox final : public QGroupBox {
+ public:
+  // Shows the settings; onEdit runs at every later edit of a box or the list.
+  BillingGroupBox(const BillingSettings& settings, const std::string& decimalSeparator,
+                  const std::function<void()>& onEdit, QWidget* parent);
+
+  // The boxes' values; nothing changes anywhere.
+  BillingTake Take() const;
+  // The box a take found not valid.
+  QWidget* Box(BillingBox box) const;
+
+  QLineEdit* periodStartDayBox;
+  QLineEdit* budgetBox;
+  QLineEdit* dataAllowanceBox;
+  QComboBox* allowanceBytesList;
+  QLineEdit* timeAllowanceBox;
+
+ private:
+  std::string decimalSeparator_;
+};

@@ -1,0 +1,34 @@
+#include "ingest/LineTimeParser.h"
+
+#include <algorithm>
+
+#include "ingest/LineClassifier.h"
+
+namespace {
+
+// Two digits at a position; -1 when either is not a digit.
+int TwoDigits(std::string_view line, std::size_t at) {
+  const char a = line[at], b = line[at + 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return -1;
+  return (a - '0') * 10 + (b - '0');
+}
+
+}  // namespace
+
+std::optional<DateTime> LineTimeParser::Parse(std::string_view line) {
+  if (line.size() < 19) return std::nullopt;
+  const int hour = TwoDigits(line, 11), minute = TwoDigits(line, 14), second = TwoDigits(line, 17);
+  const bool plainTime = hour >= 0 && minute >= 0 && second >= 0;
+  if (plainTime && midnight_ && std::equal(date_.begin(), date_.end(), line.begin())) {
+    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return DateTime{midnight_->seconds + hour * 3600 + minute * 60 + second};
+  }
+  const std::optional<DateTime> time = ParseLineTime(line);
+  // The date's fields read the same for every line with the same ten bytes.
+  midnight_.reset();
+  if (time && plainTime) {
+    std::copy_n(line.begin(), date_.size(), date_.begin());
+    midnight_ = DateTime{time->seconds - (hour * 3600 + minute * 60 + second)};
+  }
+  return time;
+}

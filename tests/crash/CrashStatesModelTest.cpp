@@ -1,0 +1,81 @@
+// The states the crash-state generator builds for small recorded runs: exactly
+// those a POSIX file system may leave.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/CrashStates.h"
+
+namespace {
+
+std::set<FileState> All(const CrashStates& states, std::size_t done) {
+  std::mt19937 random(1);
+  const auto list = states.States(done, SIZE_MAX, random);
+  return {list.begin(), list.end()};
+}
+
+TEST(CrashStatesModel, UnsyncedWritesAreMissingOrCutAtSectorBoundaries) {
+  MemoryFileSystem memory;
+  memory.Put("/d/old", "kept");
+  RecordingFileSystem fs(memory);
+  FileError error = FileError::None;
+  auto file = fs.OpenWrite("/d/new", error);
+  const std::string data(1100, 'x');
+  file->WriteAt(100, data.data(), data.size());
+  fs.SyncDirectory("/d");
+  const CrashStates states(fs);
+  // The write reaches the disk up to 512 or 1024 bytes into the file, wholly, or not at all.
+  const std::set<FileState> expected = {
+      FileState{{"/d/old", "kept"}, {"/d/new", ""}},
+      FileState{{"/d/old", "kept"}, {"/d/new", std::string(100, '\0') + data.substr(0, 412)}},
+      FileState{{"/d/old", "kept"}, {"/d/new", std::string(100, '\0') + data.substr(0, 924)}},
+      FileState{{"/d/old", "kept"}, {"/d/new", std::string(100, '\0') + data}}};
+  EXPECT_EQ(All(states, 3), expected);
+  EXPECT_EQ(states.Count(3), 4u);
+  // Before the folder was synced the file may also not be there at all.
+  std::set<FileState> before = expected;
+  before.insert(FileState{{"/d/old", "kept"}});
+  EXPECT_EQ(All(states, 2), before);
+  EXPECT_EQ(All(states, 0), (std::set<FileState>{FileState{{"/d/old", "kept"}}}));
+}
+
+TEST(CrashStatesModel, SyncedDataSurvivesAndUnsyncedRenamesMayNotHaveHappened) {
+  MemoryFileSystem memory;
+  memory.Put("/d/a", "old");
+  memory.Put("/e/b", "other");
+  RecordingFileSystem fs(memory);
+  ASSERT_EQ(fs.WriteFileAtomically("/d/a", "new"), FileError::None);
+  FileError error = FileError::None;
+  auto other = fs.OpenWrite("/e/b", error);
+  other->WriteAt(0, "OTHER", 5);
+  other->Sync();
+  ASSERT_EQ(fs.Rename("/e/b", "/e/c"), FileError::None);
+  const CrashStates states(fs);
+  const std::size_t replaced = 5;  // create, write, fsync, rename, folder fsync
+  EXPECT_EQ(All(states, replaced), (std::set<FileState>{FileState{{"/d/a", "new"}, {"/e/b", "other"}}}));
+  // Before the folder fsync: the old file, or the new one under its name; the
+  // temporary file there or not.
+  EXPECT_EQ(All(states, replaced - 1),
+            (std::set<FileState>{FileState{{"/d/a", "old"}, {"/e/b", "other"}},
+                                 FileState{{"/d/a", "old"}, {"/d/a.tmp", "new"}, {"/e/b", "other"}},
+                                 FileState{{"/d/a", "new"}, {"/e/b", "other"}}}));
+  // The synced write survives; the rename after it may or may not have happened.
+  EXPECT_EQ(All(states, states.OperationCount()), (std::set<FileState>{FileState{{"/d/a", "new"}, {"/e/b", "OTHER"}},
+                                                                       FileState{{"/d/a", "new"}, {"/e/c", "OTHER"}}}));
+}
+
+TEST(CrashStatesModel, WritesToTwoFilesReachTheDiskInEitherOrder) {
+  MemoryFileSystem memory;
+  memory.Put("/d/a", "");
+  memory.Put("/d/b", "");
+  RecordingFileSystem fs(memory);
+  FileError error = FileError::None;
+  fs.OpenWrite("/d/a", error)->WriteAt(0, "1", 1);
+  fs.OpenWrite("/d/b", error)->WriteAt(0, "2", 1);
+  const CrashStates states(fs);
+  EXPECT_EQ(All(states, 2),
+            (std::set<FileState>{FileState{{"/d/a", ""}, {"/d/b", ""}}, FileState{{"/d/a", "1"}, {"/d/b", ""}},
+                                 FileState{{"/d/a", ""}, {"/d/b", "2"}}, FileState{{"/d/a", "1"}, {"/d/b", "2"}}}));
+}
+
+}  // namespace

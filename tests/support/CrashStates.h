@@ -1,0 +1,57 @@
+#pragma once
+// The states a POSIX file system may leave when the power goes after some of a
+// recorded run's operations. What the last sync covering it made durable survives;
+// unsynced writes may be missing or cut at any 512-byte boundary, each file
+// independently of the others; unsynced creates, renames and removes may or may
+// not have happened, each independently.
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/RecordingFileSystem.h"
+
+// path -> contents
+using FileState = std::map<std::string, std::string>;
+
+class CrashStates {
+ public:
+  explicit CrashStates(const RecordingFileSystem& recording);
+
+  std::size_t OperationCount() const { return operations_.size(); }
+  // How many states a power cut after the first done operations may leave
+  // (different choices may give the same files); saturates at UINT64_MAX.
+  std::uint64_t Count(std::size_t done) const;
+  // Those states: every one when there are at most limit, else limit drawn at
+  // random; each set of files once.
+  std::vector<FileState> States(std::size_t done, std::size_t limit, std::mt19937& random) const;
+
+ private:
+  struct PendingName {
+    const FileOperation* operation;
+    std::vector<std::string> unsyncedFolders;
+  };
+  // What survives for sure and what may, after the first done operations.
+  struct Disk {
+    std::map<std::string, std::uint64_t> names;
+    std::map<std::uint64_t, std::string> contents;
+    std::map<std::uint64_t, std::vector<const FileOperation*>> unsyncedData;
+    std::vector<PendingName> unsyncedNames;
+  };
+  // One way a file's unsynced changes may have reached the disk: the first
+  // applied of them whole, and the next cut after cut bytes (none when 0).
+  struct DataChoice {
+    std::size_t applied = 0;
+    std::size_t cut = 0;
+  };
+
+  Disk Replay(std::size_t done) const;
+  static std::vector<DataChoice> DataChoices(const std::vector<const FileOperation*>& changes);
+  static FileState Build(const Disk& disk, const std::map<std::uint64_t, DataChoice>& data,
+                         const std::vector<bool>& names);
+
+  std::map<std::string, std::uint64_t> initialNames_;
+  std::map<std::uint64_t, std::string> initialContents_;
+  std::vector<FileOperation> operations_;
+};
