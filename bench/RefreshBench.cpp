@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/core/MainWindowModel.h"
@@ -21,24 +22,32 @@ namespace fs = std::filesystem;
 constexpr std::size_t kEvents = 1000000;
 
 // A data folder whose session log holds typical connections of 16 events each.
+fs::path MakeDataFolder(const char* name, std::size_t events) {
+  const fs::path f = fs::temp_directory_path() / name;
+  fs::remove_all(f);
+  fs::create_directories(f / "WINDOWS");
+  PosixFileSystem files;
+  FileError error;
+  auto out = EventAppender::Open(files, (f / "SesLog.log").string(), error);
+  const int pattern[] = {257, 277, 269, 457, 458, 459, 267, 268, 278, 357, 358, 359, 360, 377, 378, 258};
+  DateTime t = *MakeDateTime(1995, 1, 1, 0, 0, 0);
+  for (std::size_t i = 0; i < events; ++i) {
+    const int code = pattern[i % 16];
+    t.seconds += code == 268 ? 1800 : code == 257 ? 7200 : 1;
+    out->Append(LogEvent{t, static_cast<std::int16_t>(code), static_cast<std::int32_t>(i % 100000)});
+  }
+  if (out->Commit() != FileError::None) std::abort();
+  return f;
+}
+
 const fs::path& DataFolder() {
-  static const fs::path folder = [] {
-    const fs::path f = fs::temp_directory_path() / "dialtally-bench-refresh";
-    fs::remove_all(f);
-    fs::create_directories(f / "WINDOWS");
-    PosixFileSystem files;
-    FileError error;
-    auto out = EventAppender::Open(files, (f / "SesLog.log").string(), error);
-    const int pattern[] = {257, 277, 269, 457, 458, 459, 267, 268, 278, 357, 358, 359, 360, 377, 378, 258};
-    DateTime t = *MakeDateTime(1995, 1, 1, 0, 0, 0);
-    for (std::size_t i = 0; i < kEvents; ++i) {
-      const int code = pattern[i % 16];
-      t.seconds += code == 268 ? 1800 : code == 257 ? 7200 : 1;
-      out->Append(LogEvent{t, static_cast<std::int16_t>(code), static_cast<std::int32_t>(i % 100000)});
-    }
-    if (out->Commit() != FileError::None) std::abort();
-    return f;
-  }();
+  static const fs::path folder = MakeDataFolder("dialtally-bench-refresh", kEvents);
+  return folder;
+}
+
+// Ten million events: 625,000 connections, some forty years of heavy use.
+const fs::path& BigDataFolder() {
+  static const fs::path folder = MakeDataFolder("dialtally-bench-refresh-10m", 10 * kEvents);
   return folder;
 }
 
@@ -48,6 +57,9 @@ class NoView final : public MainView {
   void ProcessPendingEvents() override {}
   void ShowPeriodControls(const PeriodControls&) override {}
   void ShowStatistics(const StatisticsTexts&) override {}
+  void ShowForecast(const ForecastTexts&) override {}
+  void ShowUsageWarning(WarningLevel, const std::string&) override {}
+  void Notify(const std::string&) override {}
   void ShowSums(const SumLabels&) override {}
   void ShowLoggingCommand(bool) override {}
   void ShowPage(int) override {}
@@ -94,27 +106,39 @@ void ReportMemory(benchmark::State& state, std::size_t rows) {
 
 // What Update Log with nothing new costs: import, read, rebuild, durations, costs,
 // the grid and the statistics, with the table model told of the new grid.
-void BM_RefreshReread(benchmark::State& state) {
-  AppServices services(DataFolder().string(), (DataFolder() / "Tallexer.ini").string(), QLocale("en_US"));
+// The main window's model on a data folder, without a window, with the table model
+// told of every new grid, and costs on: two currency cells a row.
+struct WindowlessModel {
+  explicit WindowlessModel(const fs::path& folder)
+      : services(folder.string(), (folder / "Tallexer.ini").string(), QLocale("en_US")),
+        model(MainWindowServices{services.fs, services.system, services.registry, services.settings, services.formats,
+                                 boxes, timer, *services.clock},
+              view),
+        grid(model.logGrid, nullptr) {
+    model.Load(bar, enable);
+    model.Costs().commCostsOn = model.Costs().servCostsOn = true;
+    model.Costs().commRates[1] = Money{500};
+  }
+
+  AppServices services;
   NoView view;
   NoTimer timer;
   NoBoxes boxes;
   NoSurface bar, enable;
-  MainWindowModel model(MainWindowServices{services.fs, services.system, services.registry, services.settings,
-                                           services.formats, boxes, timer},
-                        view);
-  GridModel grid(model.logGrid, nullptr);
-  model.Load(bar, enable);
-  model.Costs().commCostsOn = model.Costs().servCostsOn = true;  // two currency cells a row
-  model.Costs().commRates[1] = Money{500};
-  for (auto _ : state) model.RefreshLog(REFRESH_REREAD);
-  ReportMemory(state, model.logGrid.Rows());
+  MainWindowModel model;
+  GridModel grid;
+};
+
+void BM_RefreshReread(benchmark::State& state) {
+  WindowlessModel m(DataFolder());
+  for (auto _ : state) m.model.RefreshLog(REFRESH_REREAD);
+  ReportMemory(state, m.model.logGrid.Rows());
 }
 BENCHMARK(BM_RefreshReread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From building the window to its first activation done: the grid filled and shown.
-void BM_StartUp(benchmark::State& state) {
-  AppServices services(DataFolder().string(), (DataFolder() / "Tallexer.ini").string(), QLocale("en_US"));
+void StartUp(benchmark::State& state, const fs::path& folder) {
+  AppServices services(folder.string(), (folder / "Tallexer.ini").string(), QLocale("en_US"));
   std::size_t rows = 0;
   for (auto _ : state) {
     NoBoxes boxes;
@@ -126,7 +150,43 @@ void BM_StartUp(benchmark::State& state) {
   }
   ReportMemory(state, rows);
 }
+
+void BM_StartUp(benchmark::State& state) { StartUp(state, DataFolder()); }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Update Log when one connection came since the last: the import appends it, and
+// the rebuild goes on from the last connection. The log is put back after each run.
+void BM_UpdateLogOneNewConnection(benchmark::State& state) {
+  const fs::path folder = MakeDataFolder("dialtally-bench-refresh-update", kEvents);
+  const fs::path log = folder / "SesLog.log";
+  WindowlessModel m(folder);
+  MainWindowModel& model = m.model;
+  model.RefreshLog(REFRESH_REREAD);
+  const auto size = fs::file_size(log);
+  const fs::path driverLog = folder / "WINDOWS" / "ppplog.txt";
+  const char* connection =
+      "01-01-2020 10:00:00.00 - Microsoft Dial Up Agapter log opened.\r\n"
+      "01-01-2020 10:00:05.00 - IPCP : Layer started.\r\n"
+      "01-01-2020 10:30:00.00 - Bytes Received 123456\r\n"
+      "01-01-2020 10:30:00.00 - Bytes Transmitted 65432\r\n"
+      "01-01-2020 10:30:01.00 - Microsoft Dial Up Adapter log closed.\r\n";
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::resize_file(log, size);
+    model.RefreshLog(REFRESH_REREAD);  // back to the log before
+    if (FILE* f = std::fopen(driverLog.c_str(), "wb")) {
+      std::fputs(connection, f);
+      std::fclose(f);
+    }
+    state.ResumeTiming();
+    model.RefreshLog(REFRESH_REREAD);
+  }
+  ReportMemory(state, model.logGrid.Rows());
+}
+BENCHMARK(BM_UpdateLogOneNewConnection)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartUp10M(benchmark::State& state) { StartUp(state, BigDataFolder()); }
+BENCHMARK(BM_StartUp10M)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

@@ -147,9 +147,13 @@ void Convert(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, Progress& 
       return;
     }
   }
-  // Replace the session log and retire the old one as one journalled step.
+  // Replace the session log and retire the old one as one journalled step. The
+  // journal says TempLog.log is complete, so the file's name must be on disk before
+  // the journal's, or a power cut could leave the journal alone and the next start
+  // would retire Tallex.log without its events.
   const std::string journal = JoinPath(dir, kOldLogJournalName);
-  if (fs.WriteFileAtomically(journal, "DIALTALLY-OLDLOG 1\n") != FileError::None ||
+  if (fs.SyncDirectory(dir) != FileError::None ||
+      fs.WriteFileAtomically(journal, "DIALTALLY-OLDLOG 1\n") != FileError::None ||
       !FinishInterruptedOldLogImport(fs, dir)) {
     boxes.Show(kOtherError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
     status.SetText("");

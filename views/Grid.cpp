@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-const std::string kEmpty;
-}
-
 Grid::Grid(std::size_t cols, std::size_t rows)
     : cols_(cols),
       rows_(rows),
@@ -14,8 +10,27 @@ Grid::Grid(std::size_t cols, std::size_t rows)
       colWidths_(cols, 0),
       colAlign_(cols, kAlignDefault) {}
 
+void Grid::HoldSourceRows() {
+  if (!source_) return;
+  cells_.reserve(rows_ * cols_);
+  for (std::size_t r = sourceFirst_; r < rows_; ++r)
+    for (std::size_t c = 0; c < cols_; ++c) cells_.push_back(source_->CellText(r - sourceFirst_, c));
+  source_.reset();
+}
+
+void Grid::AppendSourceRows(std::shared_ptr<const GridRowSource> source, std::size_t count) {
+  HoldSourceRows();
+  if (count == 0) return;
+  source_ = std::move(source);
+  sourceFirst_ = rows_;
+  rows_ += count;
+  rowHeights_.resize(rows_, 0);
+  Reset();
+}
+
 void Grid::SetCols(std::size_t cols) {
   if (cols == cols_) return;
+  HoldSourceRows();
   std::vector<std::string> cells(cols * rows_);
   for (std::size_t r = 0; r < rows_; ++r)
     for (std::size_t c = 0; c < std::min(cols, cols_); ++c) cells[r * cols + c] = std::move(cells_[r * cols_ + c]);
@@ -30,7 +45,9 @@ void Grid::SetCols(std::size_t cols) {
 
 void Grid::SetRows(std::size_t rows) {
   if (rows == rows_) return;
-  cells_.resize(rows * cols_);
+  if (source_ && rows <= sourceFirst_) source_.reset();  // the source's rows are dropped
+  if (source_ && rows > rows_) HoldSourceRows();         // new blank rows follow them
+  if (!source_) cells_.resize(rows * cols_);
   rowHeights_.resize(rows, 0);
   rows_ = rows;
   if (row_ >= rows_) row_ = rows_ ? rows_ - 1 : 0;
@@ -47,13 +64,15 @@ void Grid::ClampSelection() {
   selEndCol_ = std::min(selEndCol_, lastCol);
 }
 
-const std::string& Grid::Cell(std::size_t row, std::size_t col) const {
-  if (row >= rows_ || col >= cols_) return kEmpty;
+std::string Grid::Cell(std::size_t row, std::size_t col) const {
+  if (row >= rows_ || col >= cols_) return {};
+  if (source_ && row >= sourceFirst_) return source_->CellText(row - sourceFirst_, col);
   return cells_[row * cols_ + col];
 }
 
 void Grid::SetText(std::string text) {
   if (row_ >= rows_ || col_ >= cols_) return;
+  if (source_ && row_ >= sourceFirst_) HoldSourceRows();
   cells_[row_ * cols_ + col_] = std::move(text);
   if (enabled_ && observer_) observer_->GridCellChanged(row_, col_);
   else pendingReset_ = true;
@@ -76,6 +95,7 @@ void Grid::SetColAlignment(std::size_t col, int code) {
 }
 
 void Grid::AddItem(std::string_view text, std::size_t index) {
+  HoldSourceRows();
   if (index > rows_) index = rows_;
   std::vector<std::string> row(cols_);
   for (std::size_t c = 0; c < cols_; ++c) {

@@ -1,8 +1,9 @@
 #pragma once
 // The table the main window shows: cells of text in rows and columns, row 0 the
-// fixed header, with a current cell and a rectangular selection. A view shows it
-// and reports the user's selection back.
+// fixed header, with a current cell and a rectangular selection. A view shows
+// it and reports the user's selection back.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,16 @@ class GridObserver {
   virtual void GridCellChanged(std::size_t row, std::size_t col) = 0;
   // The program changed the selection.
   virtual void GridSelectionChanged() = 0;
+};
+
+// Rows whose texts are made when they are asked for instead of being held: a
+// log of years has hundreds of thousands of rows, and a window shows a few
+// dozen.
+class GridRowSource {
+ public:
+  virtual ~GridRowSource() = default;
+  // The text of a column of the source's row index; empty past its rows.
+  virtual std::string CellText(std::size_t index, std::size_t col) const = 0;
 };
 
 inline constexpr int kAlignDefault = -1;
@@ -42,9 +53,13 @@ class Grid {
     if (col < cols_) col_ = col;
   }
   // The current cell.
-  const std::string& Text() const { return Cell(row_, col_); }
+  std::string Text() const { return Cell(row_, col_); }
   void SetText(std::string text);
-  const std::string& Cell(std::size_t row, std::size_t col) const;
+  std::string Cell(std::size_t row, std::size_t col) const;
+
+  // Appends count rows whose texts the source makes when asked. Any change to
+  // those rows (but dropping them) first turns them into held texts.
+  void AppendSourceRows(std::shared_ptr<const GridRowSource> source, std::size_t count);
 
   int RowHeight(std::size_t row) const;  // twips; 0 is the default height
   void SetRowHeight(std::size_t row, int twips);
@@ -65,12 +80,14 @@ class Grid {
   void SetSelection(std::size_t startRow, std::size_t endRow, std::size_t startCol, std::size_t endCol);
   // Changes only the columns of the selection.
   void SetSelCols(std::size_t startCol, std::size_t endCol);
-  // The user's selection, as the view reports it: no notification back to the view.
+  // The user's selection, as the view reports it: no notification back to the
+  // view.
   void SelectFromView(std::size_t startRow, std::size_t endRow, std::size_t startCol, std::size_t endCol);
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  // Shows the grid anew; changes made while disabled are shown at the latest here.
+  // Shows the grid anew; changes made while disabled are shown at the latest
+  // here.
   void Refresh();
 
   void SetObserver(GridObserver* observer) { observer_ = observer; }
@@ -78,8 +95,12 @@ class Grid {
  private:
   void Reset();
   void ClampSelection();
+  // Holds the texts of the source's rows, and drops the source.
+  void HoldSourceRows();
   std::size_t cols_, rows_;
-  std::vector<std::string> cells_;  // row by row
+  std::vector<std::string> cells_;  // row by row, the rows before sourceFirst_
+  std::shared_ptr<const GridRowSource> source_;
+  std::size_t sourceFirst_ = 0;  // rows from here to the end come from source_
   std::vector<int> rowHeights_;
   std::vector<int> colWidths_, colAlign_;
   std::size_t row_ = 0, col_ = 0;

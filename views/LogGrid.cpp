@@ -8,20 +8,47 @@ std::string CurrencyText(const std::optional<Money>& m, const RegionalFormats& f
   return m ? formats.Currency(*m) : std::string();
 }
 
+std::string LogGridCell(const SessionRecord& r, std::size_t col, const RegionalFormats& formats) {
+  switch (col) {
+    case 0: return DateAndTime(r.startTime, formats);
+    case 1: return r.lengthText.value_or("");
+    case 2: return std::to_string(r.transmitted);
+    case 3: return std::to_string(r.received);
+    case 4: return CurrencyText(r.commCost, formats);
+    case 5: return CurrencyText(r.servCost, formats);
+    default: return {};
+  }
+}
+
 std::string LogGridRow(const SessionRecord& r, const RegionalFormats& formats) {
-  std::string row = DateAndTime(r.startTime, formats);
-  row += '\t';
-  row += r.lengthText.value_or("");
-  row += '\t';
-  row += std::to_string(r.transmitted);
-  row += '\t';
-  row += std::to_string(r.received);
-  row += '\t';
-  row += CurrencyText(r.commCost, formats);
-  row += '\t';
-  row += CurrencyText(r.servCost, formats);
+  std::string row = LogGridCell(r, 0, formats);
+  for (std::size_t col = 1; col < kLogGridColumns; ++col) {
+    row += '\t';
+    row += LogGridCell(r, col, formats);
+  }
   return row;
 }
+
+namespace {
+
+// The rows of a range of the table, formatted when shown.
+class LogGridRows final : public GridRowSource {
+ public:
+  LogGridRows(const SessionTable& table, std::size_t first, const RegionalFormats& formats)
+      : table_(table), first_(first), formats_(formats) {}
+
+  std::string CellText(std::size_t index, std::size_t col) const override {
+    // The table may change under a grid not yet filled anew.
+    return first_ + index < table_.size() ? LogGridCell(table_[first_ + index], col, formats_) : std::string();
+  }
+
+ private:
+  const SessionTable& table_;
+  std::size_t first_;
+  const RegionalFormats& formats_;
+};
+
+}  // namespace
 
 void SetUpLogGrid(Grid& grid) {
   LayOutGrid(grid,
@@ -38,14 +65,15 @@ void SetUpLogGrid(Grid& grid) {
 void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t from, std::int64_t to,
                  const RegionalFormats& formats) {
   grid.SetEnabled(false);
-  grid.SetRows(2);
+  grid.SetRows(1);
   grid.SetRow(0);
   grid.SetCol(0);
-  std::size_t k = 1;
-  const std::int64_t last = static_cast<std::int64_t>(table.size()) - 1;
-  for (std::int64_t i = std::max<std::int64_t>(from, 0); i <= to && i <= last; ++i, ++k)
-    grid.AddItem(LogGridRow(table[static_cast<std::size_t>(i)], formats), k);
-  grid.SetRows(k);
+  const std::int64_t first = std::max<std::int64_t>(from, 0);
+  const std::int64_t last = std::min(to, static_cast<std::int64_t>(table.size()) - 1);
+  // The rows are formatted when the view asks for them, never all at once.
+  if (first <= last)
+    grid.AppendSourceRows(std::make_shared<LogGridRows>(table, static_cast<std::size_t>(first), formats),
+                          static_cast<std::size_t>(last - first + 1));
   grid.Refresh();
   grid.SetEnabled(true);
 }

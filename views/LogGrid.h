@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,10 +8,17 @@
 #include "store/SessionRecord.h"
 #include "views/Grid.h"
 
+inline constexpr std::size_t kLogGridColumns = 6;
+
+// One of the six cells of a session's row; empty past them.
+std::string LogGridCell(const SessionRecord& r, std::size_t col, const RegionalFormats& formats);
+
 // The six cells of one session, joined with TAB.
 std::string LogGridRow(const SessionRecord& r, const RegionalFormats& formats);
 
-// Shows entries from..to, one row each under the header; an empty range leaves the header only.
+// Shows entries from..to, one row each under the header; an empty range leaves the
+// header only. The grid formats the rows from the table when they are shown, so the
+// table must outlive the grid's rows, and a change to it is shown by filling anew.
 void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t from, std::int64_t to,
                  const RegionalFormats& formats);
 

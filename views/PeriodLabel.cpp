@@ -29,7 +29,8 @@ std::string PeriodLabel(const BillingPeriod& period, bool withYear, const Region
 
 std::string GraphPeriodLabel(const BillingPeriod& period, bool withYear, bool abbreviated,
                              const RegionalFormats& formats) {
-  const std::string year = withYear ? Year(period.first.year, abbreviated) : "";
-  if (period.first.day == 1) return Trim(formats.MonthName(period.first.month, abbreviated)) + year;
-  return std::to_string(period.first.day) + " " + Trim(formats.MonthName(period.first.month, true)) + year;
+  // Under a bar there is room for a short name and a year, not more.
+  if (withYear) return Trim(formats.MonthName(period.first.month, true)) + Year(period.first.year, true);
+  if (period.first.day == 1) return Trim(formats.MonthName(period.first.month, abbreviated));
+  return std::to_string(period.first.day) + " " + Trim(formats.MonthName(period.first.month, true));
 }

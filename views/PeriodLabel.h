@@ -9,7 +9,8 @@
 // Others show their days: "15 Jan - 14 Feb", or "15 Dec 1998 - 14 Jan 1999".
 std::string PeriodLabel(const BillingPeriod& period, bool withYear, const RegionalFormats& formats);
 
-// The shorter label under a period's bars: "January 1999" or, abbreviated, "Jan '99";
-// periods that do not start on the 1st by their first day ("15 Jan", "15 Jan '99").
+// The shorter label under a period's bars: the month's name, full or abbreviated;
+// periods that do not start on the 1st by their first day ("15 Jan"); with the
+// year always the short form of the month the period starts in ("Jan '99").
 std::string GraphPeriodLabel(const BillingPeriod& period, bool withYear, bool abbreviated,
                              const RegionalFormats& formats);

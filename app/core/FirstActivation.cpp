@@ -32,14 +32,20 @@ void MainWindowModel::ShowStartLoggingState() {
   const bool firstStart =
       !ParseSettingsFlag(settings_.ReadText(kStateSection, kFirstStartKey, ""), formats_.DecimalSeparator())
            .value_or(false);
-  if (firstStart) settings_.Write(kStateSection, kFirstStartKey, FormatSettingsFlag(true));
+  // The mark is stored only once logging was switched on, so that a crash or a power
+  // cut between the two leaves the first start to be done again, not undone for good.
+  const auto markDone = [&] {
+    if (firstStart) settings_.Write(kStateSection, kFirstStartKey, FormatSettingsFlag(true));
+  };
   bool on = false;
   if (GetPPPLogging(registry_, on)) {
     if (on) {
+      markDone();
       ShowLoggingState(true);
       return;
     }
     if (firstStart && SetPPPLogging(registry_, true)) {
+      markDone();
       ShowLoggingState(true);
       messages_.Show(kLoggingTurnedOnAtStart, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
       return;
@@ -47,5 +53,6 @@ void MainWindowModel::ShowStartLoggingState() {
   } else {
     messages_.Show(kAdapterNotFoundMessage, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
   }
+  markDone();
   ShowLoggingState(false);
 }

@@ -3,6 +3,8 @@
 // does on the model's behalf. The Qt window implements it; tests record it.
 #include <string>
 
+#include "app/core/UsageWarnings.h"
+#include "views/PeriodForecast.h"
 #include "views/Statistics.h"
 
 // The period controls in the frame at the top of the window.
@@ -31,6 +33,12 @@ class MainView {
   virtual void ProcessPendingEvents() = 0;
   virtual void ShowPeriodControls(const PeriodControls& controls) = 0;
   virtual void ShowStatistics(const StatisticsTexts& texts) = 0;
+  virtual void ShowForecast(const ForecastTexts& texts) = 0;
+  // The warning field beside the logging indicator: empty and plain below 80 %,
+  // coloured with the text at or above it.
+  virtual void ShowUsageWarning(WarningLevel level, const std::string& text) = 0;
+  // A desktop notification, where the desktop has a place for them.
+  virtual void Notify(const std::string& text) = 0;
   virtual void ShowSums(const SumLabels& labels) = 0;
   // The caption of loggingButton and the check mark of loggingAction; loggingIndicator is drawn by the model.
   virtual void ShowLoggingCommand(bool on) = 0;

@@ -15,6 +15,7 @@ MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& v
       formats_(services.formats),
       messages_(services.messages),
       statusTimer_(services.statusTimer),
+      clock_(services.clock),
       view_(view) {}
 
 void MainWindowModel::Load(Surface& statusBarPicture, Surface& loggingIndicator) {

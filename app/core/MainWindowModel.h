@@ -10,6 +10,7 @@
 #include "app/core/MainView.h"
 #include "app/core/StatusBar.h"
 #include "costs/CostSettings.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
@@ -41,6 +42,7 @@ struct MainWindowServices {
   const RegionalFormats& formats;
   MessageBoxes& messages;
   Timer& statusTimer;  // statusTimer; StatusTimerFired is called when it fires
+  const Clock& clock;
 };
 
 class MainWindowModel {
@@ -117,6 +119,9 @@ class MainWindowModel {
   void SetEnd(bool checked);
   void UpdatePartialEnabled();
   void ShowControls();
+  // The statistics page's section on the billing period under way, and the
+  // warnings of its budget and allowances.
+  void ShowBillingPeriod();
   std::string StartDate(std::int64_t index) const;
 
   FileSystem& fs_;
@@ -126,6 +131,7 @@ class MainWindowModel {
   const RegionalFormats& formats_;
   MessageBoxes& messages_;
   Timer& statusTimer_;
+  const Clock& clock_;
   MainView& view_;
   Surface* loggingIndicator_ = nullptr;
 

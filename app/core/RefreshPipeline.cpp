@@ -1,5 +1,6 @@
 // RefreshLog, the one pipeline behind every view, and its reading part ReloadLog.
 #include "app/core/MainWindowModel.h"
+#include "app/core/UsageWarnings.h"
 #include "costs/SessionCosts.h"
 #include "ingest/PPPLogImport.h"
 #include "store/Durations.h"
@@ -42,6 +43,24 @@ void MainWindowModel::RefreshLog(int mode) {
   if (calcMonthlyStatistics) calcMonthlyStatistics();
   statusBar.SetText("");
   statusBar.SetValue(0);
+  // Last, so that a warning's message box stands over a window already up to date.
+  ShowBillingPeriod();
+}
+
+void MainWindowModel::ShowBillingPeriod() {
+  const PeriodForecast forecast = ForecastPeriod(table_, costs_, clock_.Now());
+  view_.ShowForecast(ShowForecast(forecast, formats_));
+  const std::vector<LimitUse> uses = MeasureLimits(forecast, costs_.billing);
+  view_.ShowUsageWarning(HighestLevel(uses), WarningIndicatorText(uses));
+  ToldWarnings told = LoadToldWarnings(settings_);
+  const std::vector<std::string> warnings = NewWarnings(uses, forecast.period, told, formats_);
+  if (warnings.empty()) return;
+  // Kept before they are shown: a warning is told once, whatever happens after.
+  SaveToldWarnings(told, settings_);
+  for (const std::string& text : warnings) {
+    view_.Notify(text);
+    messages_.Show(text, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+  }
 }
 
 void MainWindowModel::FillShownRange() {

@@ -7,6 +7,7 @@
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SystemClock.h"
 
 // The Linux stand-ins of the program's platform: the data directory with its
 // system.reg, the settings file and the locale.
@@ -20,4 +21,6 @@ struct AppServices {
   LinuxSystemInfo system;
   IniSettingsStore settings;
   QtRegionalFormats formats;
+  SystemClock systemClock;
+  Clock* clock = &systemClock;  // what "now" is; tests set a clock of their own
 };

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include "app/core/TabStrip.h"
@@ -25,8 +27,6 @@
 #include "views/MonthlySummary.h"
 #include "widgets/QtSurface.h"
 #include "widgets/Twips.h"
-
-#include <QDate>
 
 namespace {
 
@@ -53,7 +53,7 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
       messages_(messages),
       statusTimer_([this] { model_.StatusTimerFired(); }),
       model_(MainWindowServices{services.fs, services.system, services.registry, services.settings, services.formats,
-                                messages, statusTimer_},
+                                messages, statusTimer_, *services.clock},
              *this),
       graph_(services.formats) {
   InitHelp(this);
@@ -217,6 +217,13 @@ void MainWindow::CreateControls(QWidget* client) {
   loggingIndicator_->setObjectName(QStringLiteral("picEnable"));
   loggingIndicator_->move(Px(8040), Px(120));
   loggingIndicator_->installEventFilter(this);
+  // Between the logging indicator and its button: coloured once a budget or allowance is 80 % used.
+  usageWarning_ = new QLabel(client);
+  usageWarning_->setObjectName(QStringLiteral("lblUsageWarning"));
+  usageWarning_->setGeometry(TwipsRect(8040, 660, 1335, 360));
+  usageWarning_->setAlignment(Qt::AlignCenter);
+  usageWarning_->setAutoFillBackground(true);
+  ShowUsageWarning(WarningLevel::None, "");
 
   // Every Alt key has one owner, so one press runs its command: Alt+L and Alt+E
   // open the Logging and Edit menus, Alt+C clears the log and Alt+X exits.
@@ -261,9 +268,7 @@ void MainWindow::OpenSettingsDialog(SettingsDialog which) {
 void MainWindow::ConnectLaterSteps() {
   graph_.Output(graphPicture_);
   model_.calcMonthlyStatistics = [this] {
-    const QDate today = QDate::currentDate();
-    const auto date = MakeDateTime(today.year(), today.month(), today.day(), 0, 0, 0);
-    ::CalcMonthlyStatistics(model_.Table(), model_.Costs(), date.value_or(DateTime{}), model_.summaryGrid, graph_,
+    ::CalcMonthlyStatistics(model_.Table(), model_.Costs(), services_.clock->Now(), model_.summaryGrid, graph_,
                             services_.formats);
     ShowGraphScrollBar();
   };
@@ -348,6 +353,31 @@ void MainWindow::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 void MainWindow::ShowPeriodControls(const PeriodControls& controls) { period_->Show(controls); }
 
 void MainWindow::ShowStatistics(const StatisticsTexts& texts) { statisticsPage_->Show(texts); }
+
+void MainWindow::ShowForecast(const ForecastTexts& texts) { statisticsPage_->Show(texts); }
+
+void MainWindow::ShowUsageWarning(WarningLevel level, const std::string& text) {
+  QPalette p = usageWarning_->palette();
+  const QColor background = level == WarningLevel::Reached ? QColor(255, 0, 0)
+                            : level == WarningLevel::Near  ? QColor(255, 255, 0)
+                                                           : QColor(192, 192, 192);
+  p.setColor(QPalette::Window, background);
+  p.setColor(QPalette::WindowText, level == WarningLevel::Reached ? Qt::white : Qt::black);
+  usageWarning_->setPalette(p);
+  usageWarning_->setText(QString::fromStdString(text));
+}
+
+void MainWindow::Notify(const std::string& text) {
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+  if (!tray_) {
+    // A tray icon without a picture is not shown at all.
+    const QIcon icon = windowIcon().isNull() ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : windowIcon();
+    tray_ = new QSystemTrayIcon(icon, this);
+    tray_->setToolTip(QStringLiteral("Dialtally"));
+    tray_->show();
+  }
+  tray_->showMessage(QStringLiteral("Dialtally"), QString::fromStdString(text), QSystemTrayIcon::Warning);
+}
 
 void MainWindow::ShowSums(const SumLabels& labels) { logPage_->Show(labels); }
 

@@ -19,6 +19,8 @@ class LogPage;
 class PeriodFrame;
 class QtSurface;
 class StatisticsPage;
+class QLabel;
+class QSystemTrayIcon;
 
 // The main window: its widgets at their places, forwarding every event to the
 // model of the window and showing what it is told.
@@ -40,6 +42,8 @@ class MainWindow : public QMainWindow, public MainView {
   QAction* LoggingAction() const { return loggingAction_; }
   QtSurface* GraphPicture() const { return graphPicture_; }
   QScrollBar* GraphScrollBar() const { return graphScrollBar_; }
+  QLabel* UsageWarning() const { return usageWarning_; }
+  StatisticsPage* Statistics() const { return statisticsPage_; }
 
   // Asks for the file of File, Export...; the standard save dialog unless replaced.
   ExportFileChooser chooseExportFile = ChooseExportFile;
@@ -48,6 +52,9 @@ class MainWindow : public QMainWindow, public MainView {
   void ProcessPendingEvents() override;
   void ShowPeriodControls(const PeriodControls& controls) override;
   void ShowStatistics(const StatisticsTexts& texts) override;
+  void ShowForecast(const ForecastTexts& texts) override;
+  void ShowUsageWarning(WarningLevel level, const std::string& text) override;
+  void Notify(const std::string& text) override;
   void ShowSums(const SumLabels& labels) override;
   void ShowLoggingCommand(bool on) override;
   void ShowPage(int page) override;
@@ -90,6 +97,8 @@ class MainWindow : public QMainWindow, public MainView {
   QtSurface* graphPicture_ = nullptr;
   QScrollBar* graphScrollBar_ = nullptr;  // earlier months of a graph of more than twelve
   QtSurface* loggingIndicator_ = nullptr;
+  QLabel* usageWarning_ = nullptr;
+  QSystemTrayIcon* tray_ = nullptr;  // made at the first notification
   QtSurface* statusBarPicture_ = nullptr;
   QPushButton* loggingButton_ = nullptr;
   bool loggingChecked_ = true;

@@ -2,12 +2,16 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "app/ui/ValueLabel.h"
 
 namespace {
 
 constexpr int kRowHeight = 18;
+constexpr int kPageWidth = 517;  // 7755 twips
 
 QFrame* Divider(QWidget* parent, int y) {
   auto* line = new QFrame(parent);
@@ -20,8 +24,19 @@ QFrame* Divider(QWidget* parent, int y) {
 }  // namespace
 
 StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
-  auto* frame = new QGroupBox(QStringLiteral("Connection Log Analyzis"), this);
-  frame->setGeometry(8, 4, 501, 306);
+  // The page keeps its size; the billing period's frame lies below the analysis, a scroll away.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("scrStatistics"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("picStatistics"));
+  const int contentWidth = kPageWidth - scroll_->verticalScrollBar()->sizeHint().width();
+  // The frame ends where the scroll bar begins; its widest line ends at 494.
+  const int frameWidth = std::min(501, contentWidth - 6);
+  auto* frame = new QGroupBox(QStringLiteral("Connection Log Analyzis"), content);
+  frame->setGeometry(4, 4, frameWidth, 306);
   QFont bold = frame->font();
   bold.setBold(true);
   frame->setFont(bold);
@@ -73,6 +88,58 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
   alignmentErrors_ = error("Alignment Errors", 12, y = 260, "lblErrAlign");
   bufferOverrunErrors_ = error("Buffer Overrun Errors", 260, y, "lblErrBufOverrn");
   incompletePackets_ = error("Incomplete Packets", 12, y = 284, "lblErrIncomplPack");
+
+  CreateBillingPeriodFrame(content, 318);
+  billingFrame_->setFixedWidth(frameWidth);
+  content->setFixedSize(contentWidth, billingFrame_->geometry().bottom() + 6);
+  scroll_->setWidget(content);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll_);
+}
+
+void StatisticsPage::CreateBillingPeriodFrame(QWidget* content, int top) {
+  auto* frame = new QGroupBox(QStringLiteral("This Billing Period"), content);
+  frame->setObjectName(QStringLiteral("fraBillingPeriod"));
+  frame->setGeometry(4, top, 501, 150);
+  QFont bold = frame->font();
+  bold.setBold(true);
+  frame->setFont(bold);
+  billingFrame_ = frame;
+  const auto caption = [&](const char* text, int x, int y, int w, bool isBold = false) {
+    return MakeCaption(frame, QString::fromUtf8(text), QRect(x, y, w, kRowHeight), isBold);
+  };
+  const auto value = [&](const char* name, int x, int y, int w, bool isBold = false) {
+    return new ValueLabel(frame, name, QRect(x, y, w, kRowHeight), isBold, false);
+  };
+  int y = 22;
+  caption("Period:", 12, y, 90, true);
+  billingPeriod_ = value("lblBillPeriod", 105, y, 200, true);
+  caption("Days left:", 320, y, 80);
+  daysLeft_ = value("lblDaysLeft", 405, y, 50);
+  caption("So far", 163, y = 50, 127, true)->setAlignment(Qt::AlignCenter);
+  caption("By the period's end", 303, y, 152, true)->setAlignment(Qt::AlignCenter);
+  const auto line = [&](const char* text, int row, ValueLabel*& used, const char* usedName, ValueLabel*& projected,
+                        const char* projectedName) {
+    caption(text, 12, row, 150);
+    used = value(usedName, 163, row, 127);
+    projected = value(projectedName, 303, row, 152);
+  };
+  line("Usage:", y = 74, usedMinutes_, "lblUsedMinutes", projectedMinutes_, "lblProjectedMinutes");
+  line("Data:", y = 98, usedMegabytes_, "lblUsedMb", projectedMegabytes_, "lblProjectedMb");
+  line("Costs:", y = 122, usedCosts_, "lblUsedCosts", projectedCosts_, "lblProjectedCosts");
+}
+
+void StatisticsPage::Show(const ForecastTexts& t) {
+  const auto set = [](ValueLabel* label, const std::string& text) { label->Show(QString::fromStdString(text)); };
+  set(billingPeriod_, t.period);
+  set(daysLeft_, t.daysLeft);
+  set(usedMinutes_, t.usageMinutes);
+  set(usedMegabytes_, t.megabytes);
+  set(usedCosts_, t.costs);
+  set(projectedMinutes_, t.projectedMinutes);
+  set(projectedMegabytes_, t.projectedMegabytes);
+  set(projectedCosts_, t.projectedCosts);
 }
 
 void StatisticsPage::Show(const StatisticsTexts& t) {

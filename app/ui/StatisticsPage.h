@@ -2,16 +2,29 @@
 #include <QWidget>
 
 #include "app/ui/ValueLabel.h"
+#include "views/PeriodForecast.h"
 #include "views/Statistics.h"
 
-// Page 1: the frame "Connection Log Analyzis" with the analysis of the shown range.
+class QScrollArea;
+
+// Page 1: the frame "Connection Log Analyzis" with the analysis of the shown range,
+// and under it, scrolled to, the billing period under way.
 class StatisticsPage : public QWidget {
  public:
   explicit StatisticsPage(QWidget* parent);
   void Show(const StatisticsTexts& texts);
+  void Show(const ForecastTexts& texts);
+  QScrollArea* ScrollArea() const { return scroll_; }
+  QWidget* BillingPeriodFrame() const { return billingFrame_; }
 
  private:
   ValueLabel *periodStart_, *periodEnd_, *longestStart_, *longestEnd_, *longestMinutes_, *shortestStart_, *shortestEnd_,
       *shortestMinutes_, *averageMinutes_, *sessions_, *crcErrors_, *timeoutErrors_, *alignmentErrors_, *overrunErrors_,
       *framingErrors_, *bufferOverrunErrors_, *incompletePackets_;
+  ValueLabel *billingPeriod_, *daysLeft_, *usedMinutes_, *usedMegabytes_, *usedCosts_, *projectedMinutes_,
+      *projectedMegabytes_, *projectedCosts_;
+  QScrollArea* scroll_;
+  QWidget* billingFrame_;
+
+  void CreateBillingPeriodFrame(QWidget* content, int top);
 };

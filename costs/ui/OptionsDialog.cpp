@@ -1,8 +1,8 @@
 #include "costs/ui/OptionsDialog.h"
 
-#include "costs/BillingSettingsStorage.h"
 #include "costs/ConnectTimeForm.h"
 #include "costs/CostSettingsStorage.h"
+#include "costs/OptionsSettingsStorage.h"
 #include "costs/ui/DialogFrame.h"
 
 OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
@@ -53,7 +53,5 @@ TakeOutcome OptionsDialog::TakeAndSave() {
   taken.billing = *billing.settings;
   const bool billingChanged = taken.billing != settings_.billing;
   settings_ = taken;
-  bool saved = SaveConnectTimeSetting(settings_, store_);
-  if (billingChanged) saved &= SaveBillingSettings(settings_.billing, store_, formats_);
-  return saved ? TakeOutcome::Saved : TakeOutcome::NotSaved;
+  return SaveOptionsSettings(settings_, billingChanged, store_, formats_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }

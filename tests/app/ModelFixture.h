@@ -21,6 +21,9 @@ class RecordingView final : public MainView {
   void ProcessPendingEvents() override { ++pendingEvents; }
   void ShowPeriodControls(const PeriodControls& c) override { controls = c; }
   void ShowStatistics(const StatisticsTexts& t) override { statistics = t; }
+  void ShowForecast(const ForecastTexts& t) override { forecast = t; }
+  void ShowUsageWarning(WarningLevel level, const std::string& text) override { warning = {level, text}; }
+  void Notify(const std::string& text) override { notifications.push_back(text); }
   void ShowSums(const SumLabels& s) override {
     sums = s;
     ++sumsShown;
@@ -34,6 +37,9 @@ class RecordingView final : public MainView {
   int pendingEvents = 0;
   PeriodControls controls;
   StatisticsTexts statistics;
+  ForecastTexts forecast;
+  std::pair<WarningLevel, std::string> warning{WarningLevel::None, ""};
+  std::vector<std::string> notifications;
   SumLabels sums;
   int sumsShown = 0;
   std::optional<bool> loggingCommand;
@@ -57,6 +63,7 @@ struct ModelFixture : ::testing::Test {
   FixedRegionalFormats formats;  // ISO dates, so the expected texts are plain
   ScriptedBoxes boxes;
   ManualTimer timer;
+  FixedClock clock{*MakeDateTime(2001, 8, 15, 12, 0, 0)};
   RecordingView view;
   RecordingPenSurface statBar{9435, 315};
   RecordingPenSurface enable{1335, 480};

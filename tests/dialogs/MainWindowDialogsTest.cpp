@@ -129,6 +129,23 @@ class MainWindowDialogsTest : public QObject {
     QVERIFY(!m.window->Model().settingsSaved);
   }
 
+  void aBillingDaySavedRegroupsTheSummary() {
+    RunningProgram m;
+    QVERIFY(m.Start(30));
+    QCOMPARE(m.window->SummaryGrid()->model()->index(0, 0).data().toString(), QStringLiteral("January"));
+    QVERIFY(m.Choose<OptionsDialog>("mnuOptions", [](OptionsDialog& d) {
+      d.billingGroup->periodStartDayBox->selectAll();
+      QTest::keyClicks(d.billingGroup->periodStartDayBox, QStringLiteral("15"));
+      QTest::mouseClick(d.okButton, Qt::LeftButton);
+    }));
+    QCOMPARE(m.window->Model().Costs().billing.periodStartDay, 15);
+    // The simulated connections run from 1 January to 31 March 1998.
+    const auto label = [&m](int row) { return m.window->SummaryGrid()->model()->index(row, 0).data().toString(); };
+    QCOMPARE(label(0), QStringLiteral("15 Dec 1997 - 14 Jan 1998"));  // periods of two years
+    QCOMPARE(label(1), QStringLiteral("15 Jan 1998 - 14 Feb 1998"));
+    QVERIFY(!m.window->Model().settingsSaved);
+  }
+
   void helpIndexAndAboutFromTheMenu() {
     RunningProgram m;
     QVERIFY(m.Start(1));

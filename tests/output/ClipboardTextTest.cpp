@@ -13,13 +13,21 @@ struct FakeClipboard : Clipboard {
   void SetText(const std::string& text) override { calls.push_back("set:" + text); }
 };
 
+// The log grid formats its rows from the table when asked, so the table lives beside it.
+const SessionTable& LogTable() {
+  static const SessionTable kTable = [] {
+    SessionTable table = {Session(1998, 3, 1, 10, 0, 0, 3725, Money{2083}), Session(1998, 3, 2, 9, 5, 0, 65)};
+    table[0].transmitted = 1234;
+    table[1].received = 99;
+    return table;
+  }();
+  return kTable;
+}
+
 Grid LogGrid(const FixedRegionalFormats& formats) {
-  SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 3725, Money{2083}), Session(1998, 3, 2, 9, 5, 0, 65)};
-  t[0].transmitted = 1234;
-  t[1].received = 99;
   Grid g;
   SetUpLogGrid(g);
-  FillLogGrid(g, t, 0, 1, formats);
+  FillLogGrid(g, LogTable(), 0, 1, formats);
   return g;
 }
 }  // namespace

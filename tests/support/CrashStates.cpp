@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 
 namespace {
 
@@ -122,14 +121,23 @@ std::uint64_t CrashStates::Count(std::size_t done) const {
 }
 
 std::vector<FileState> CrashStates::States(std::size_t done, std::size_t limit, std::mt19937& random) const {
+  std::vector<FileState> states;
+  ForEachState(done, limit, random, [&](FileState state) {
+    states.push_back(std::move(state));
+    return true;
+  });
+  return states;
+}
+
+void CrashStates::ForEachState(std::size_t done, std::size_t limit, std::mt19937& random,
+                               const std::function<bool(FileState)>& visit) const {
   const Disk disk = Replay(done);
   std::vector<std::pair<std::uint64_t, std::vector<DataChoice>>> files;
   for (const auto& [inode, changes] : disk.unsyncedData) files.emplace_back(inode, DataChoices(changes));
   const std::size_t nameCount = disk.unsyncedNames.size();
   const std::uint64_t count = Count(done);
 
-  std::set<FileState> seen;
-  std::vector<FileState> states;
+  bool going = true;
   // The choice of every file and every name change, from one number in mixed radix.
   const auto build = [&](std::uint64_t number) {
     std::map<std::uint64_t, DataChoice> data;
@@ -139,12 +147,11 @@ std::vector<FileState> CrashStates::States(std::size_t done, std::size_t limit, 
     }
     std::vector<bool> names(nameCount);
     for (std::size_t i = 0; i < nameCount; ++i, number /= 2) names[i] = number % 2 == 1;
-    FileState state = Build(disk, data, names);
-    if (seen.insert(state).second) states.push_back(std::move(state));
+    going = visit(Build(disk, data, names));
   };
   if (count <= limit) {
-    for (std::uint64_t number = 0; number < count; ++number) build(number);
-    return states;
+    for (std::uint64_t number = 0; number < count && going; ++number) build(number);
+    return;
   }
   // Too many: each choice drawn on its own. The first and last ways (nothing and
   // everything unsynced reached the disk) are always among them.
@@ -159,11 +166,9 @@ std::vector<FileState> CrashStates::States(std::size_t done, std::size_t limit, 
     std::vector<bool> names(nameCount);
     for (std::size_t i = 0; i < nameCount; ++i)
       names[i] = all || (!none && std::uniform_int_distribution<int>(0, 1)(random) == 1);
-    FileState state = Build(disk, data, names);
-    if (seen.insert(state).second) states.push_back(std::move(state));
+    going = visit(Build(disk, data, names));
   };
   draw(false, true);
-  draw(true, false);
-  for (std::size_t i = 2; i < limit; ++i) draw(false, false);
-  return states;
+  if (going) draw(true, false);
+  for (std::size_t i = 2; i < limit && going; ++i) draw(false, false);
 }

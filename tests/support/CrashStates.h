@@ -5,6 +5,7 @@
 // independently of the others; unsynced creates, renames and removes may or may
 // not have happened, each independently.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -24,8 +25,12 @@ class CrashStates {
   // (different choices may give the same files); saturates at UINT64_MAX.
   std::uint64_t Count(std::size_t done) const;
   // Those states: every one when there are at most limit, else limit drawn at
-  // random; each set of files once.
+  // random. Different choices may give the same files.
   std::vector<FileState> States(std::size_t done, std::size_t limit, std::mt19937& random) const;
+  // The same, one at a time, so that big files are not all held at once; stops
+  // when visit gives false.
+  void ForEachState(std::size_t done, std::size_t limit, std::mt19937& random,
+                    const std::function<bool(FileState)>& visit) const;
 
  private:
   struct PendingName {

@@ -4,6 +4,7 @@
 #include "adapter/DialUpAdapter.h"
 #include "ingest/ImportJournal.h"
 #include "ingest/LineClassifier.h"
+#include "ingest/LineTimeParser.h"
 #include "ingest/PPPLogImport.h"
 #include "store/EventFile.h"
 #include "support/FuzzFeeds.h"
@@ -155,6 +156,10 @@ std::string FeedDriverLine(std::string_view line) {
   if (message.data() < line.data() || message.data() + message.size() > line.data() + line.size())
     return "the message lies outside its line";
   if (!message.empty() && (message.front() == ' ' || message.back() == ' ')) return "the message keeps its spaces";
+  // The import's parser gives the same, the second time from the date it remembered.
+  LineTimeParser times;
+  if (times.Parse(line) != ParseLineTime(line) || times.Parse(line) != ParseLineTime(line))
+    return "the import's time parser and ParseLineTime disagree";
   if (const auto time = ParseLineTime(line)) {
     if (!IsValidDateTime(*time)) return "a time stamp outside the years 100 to 9999";
     const LogEvent event{*time, EV_IPCP_UP, 0};

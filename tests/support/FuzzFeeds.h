@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// One driver-log line through ParseLineTime, GetLineMessage, ClassifyLine (both
-// dialects and invalid ones) and both value rules.
+// One driver-log line through ParseLineTime (and the import's LineTimeParser),
+// GetLineMessage, ClassifyLine (both dialects and invalid ones) and both value rules.
 std::string FeedDriverLine(std::string_view line);
 
 // A whole driver log through the import, kept in memory. Byte 0 chooses the

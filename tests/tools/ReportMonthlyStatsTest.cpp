@@ -132,6 +132,41 @@ TEST(ReportMonthly, EmptyLogHasOnlyTheAveragesRowWithoutValues) {
   EXPECT_EQ(run.out, "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\nAVERAGES,,,,,,\n");
 }
 
+TEST(ReportForecast, ThePeriodSoFarAndItsProjectionWhateverTheLocale) {
+  const Log log;
+  WriteFile(log.dir / "Tallexer.ini", Settings(".") + "\n[Billing]\niPeriodStartDay=20\n");
+  const ReportOutput run = log.Run("forecast --today 1998-02-05");
+  ASSERT_EQ(run.status, 0);
+  const auto sessions = CsvRows(log.Run("sessions").out);
+  ASSERT_EQ(sessions.size(), 5u);
+  // 20 January and 3 February are in the period from 20 January; 17 of its 31 days are over.
+  const std::int64_t comm = Units(sessions[2][7]) + Units(sessions[3][7]);
+  const std::int64_t flat = 250000;
+  const auto money = [](std::int64_t units) { return FormatMoneyFixed4(Money{units}); };
+  EXPECT_EQ(run.out,
+            "period_start,1998-01-20\n"
+            "period_end,1998-02-19\n"
+            "days_in_period,31\n"
+            "days_elapsed,17\n"
+            "days_left,14\n"
+            "usage_minutes,31\n"  // 1861 s
+            "transmitted,500003\n"
+            "received,2000001\n"
+            "megabytes,2.5\n"
+            "cost_so_far," +
+                money(comm + flat) +
+                "\n"
+                "projected_minutes,56\n"  // 1861 s / 17 * 31 = 3394 s
+                "projected_megabytes,4.6\n"
+                "projected_cost," +
+                money(DivideRoundHalfEven(Int128{comm} * 31, 17) + flat) + "\n");
+
+  TempDir german;
+  WriteLog(german);
+  WriteFile(german / "Tallexer.ini", Settings(",") + "\n[Billing]\niPeriodStartDay=20\n");
+  EXPECT_EQ(RunReport("LC_ALL=de_DE.UTF-8", Args(german, "forecast --today 1998-02-05")).out, run.out);
+}
+
 TEST(ReportStats, WholeLog) {
   const Log log;
   const ReportOutput run = log.Run("stats");
@@ -202,7 +237,8 @@ TEST(ReportStats, WrongOptionsAreUsageErrors) {
   for (const char* command :
        {"stats --to 1998-02-03", "monthly --from 1998-01-01", "sessions --to-end", "stats --from 1998-02-30",
         "stats --from 98-02-01", "stats --from +998-01-01", "stats --from 1998-01-01 --to 1998-02-01 --to-end",
-        "stats --from", "stats stats", "month"}) {
+        "stats --from", "stats stats", "month", "monthly --today 1998-01-01", "forecast --today 1998-02-30",
+        "forecast --from 1998-01-01"}) {
     SCOPED_TRACE(command);
     const ReportOutput run = log.Run(command);
     EXPECT_EQ(run.status, 2);

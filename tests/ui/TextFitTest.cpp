@@ -11,6 +11,7 @@
 #include "tests/ui/UiTestRegistry.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/LogGrid.h"
+#include "views/PeriodForecast.h"
 #include "views/Statistics.h"
 
 namespace {
@@ -55,10 +56,11 @@ class TextFitTest : public QObject {
   void longestDateTimeFitsTheStartingTimeColumn_data() { AddLocales(); }
   void longestDateTimeFitsTheStartingTimeColumn() {
     QFETCH(QLocale, locale);
-    WindowFixture f;
-    QVERIFY(f.Start(locale));
+    // Made before the window, whose grid shows its rows until the window is gone.
     SessionTable table = {Session(1998, 12, 28, 22, 47, 38, 4000), Session(1998, 12, 28, 10, 47, 38, 4000)};
     for (SessionRecord& r : table) r.transmitted = r.received = 2147483647;
+    WindowFixture f;
+    QVERIFY(f.Start(locale));
     FillLogGrid(f.model().logGrid, table, 0, 1, f.formats());
     GridView* grid = f.window().LogGrid();
     QCOMPARE(f.cell(0, 0), Qs(DateAndTime(WidestDateTime(22), f.formats())));
@@ -111,6 +113,16 @@ class TextFitTest : public QObject {
     QVERIFY(sums);
     QCOMPARE(Qs(sums->transmitted).remove(QRegularExpression(QStringLiteral("[,.]"))), QStringLiteral("40000000 Mb"));
     f.window().ShowSums({sums->duration, sums->transmitted, sums->received, sums->commCosts, sums->servCosts});
+    // The same busy line in a billing period of 31 days, on its first day.
+    PeriodForecast period;
+    period.period = BillingPeriodOf(*MakeDateTime(1998, 12, 28, 0, 0, 0), 28);
+    period.daysInPeriod = 31;
+    period.daysElapsed = 1;
+    period.daysLeft = 30;
+    period.usageSeconds = 2000LL * 86400;
+    period.transmitted = period.received = 4'000'000'000'000;
+    period.sessionCosts = Money{20'000'000'000};
+    f.window().ShowForecast(ShowForecast(period, f.formats()));
 
     int checked = 0;
     QStringList cut;
@@ -124,7 +136,7 @@ class TextFitTest : public QObject {
                    .arg(label->sizeHint().width())
                    .arg(label->width());
     }
-    QCOMPARE(checked, 17 + 5);  // the statistics and the selection sums
+    QCOMPARE(checked, 17 + 5 + 8);  // the statistics, the selection sums and the billing period
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
   }
 

@@ -18,6 +18,7 @@ WindowFixture::~WindowFixture() {
 bool WindowFixture::Start(const QLocale& locale) {
   window_.reset();
   services_ = std::make_unique<AppServices>(DataDir(), SettingsFile(), locale);
+  if (useClock) services_->clock = &clock;
   window_ = std::make_unique<MainWindow>(*services_, boxes);
   if (beforeShow) beforeShow(*window_);
   window_->show();

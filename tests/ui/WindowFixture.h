@@ -12,6 +12,7 @@
 #include "app/ui/GridView.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/PeriodFrame.h"
+#include "platform/Clock.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempDir.h"
 #include "widgets/QtSurface.h"
@@ -54,6 +55,9 @@ class WindowFixture {
   const RegionalFormats& Formats() const { return services_->formats; }
 
   ScriptedBoxes boxes;
+  // The window's clock when useClock is set; the machine's otherwise.
+  FixedClock clock;
+  bool useClock = false;
   // Runs on the new window before it is shown.
   std::function<void(MainWindow&)> beforeShow;
 

@@ -83,8 +83,8 @@ TEST(MonthlySummary, MonthsOfSeveralYearsCarryTheirYearInGridAndGraph) {
   EXPECT_EQ(s.grid.Cell(1, 0), "December 1998");
   EXPECT_EQ(s.grid.Cell(2, 0), "January 1999");
   EXPECT_EQ(s.grid.Cell(2, 1), "2 min");
-  EXPECT_NE(s.surface.FindText("December 1998"), nullptr);
-  EXPECT_NE(s.surface.FindText("February 1999"), nullptr);  // the empty slot after them
+  EXPECT_NE(s.surface.FindText("Dec '98"), nullptr);
+  EXPECT_NE(s.surface.FindText("Feb '99"), nullptr);  // the empty slot after them
   // One year: the names alone, as always.
   s.Run({Session(1999, 1, 5, 10, 0, 0, 60), Session(1999, 2, 5, 10, 0, 0, 60)});
   EXPECT_EQ(s.grid.Cell(1, 0), "January");

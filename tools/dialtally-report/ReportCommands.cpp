@@ -11,6 +11,7 @@
 #include "store/EventFile.h"
 #include "store/SessionTableBuilder.h"
 #include "views/MonthTotals.h"
+#include "views/PeriodForecast.h"
 #include "views/Selection.h"
 
 namespace {
@@ -24,6 +25,15 @@ SessionTable LoadTable(ReportContext& ctx, CostSettings& settings) {
   ComputeDurations(table, settings.additionalConnectSeconds);
   if (!IsEmptyTable(table)) CalcSessionCosts(table, settings);
   return table;
+}
+
+std::string Day(const CivilDay& d) { return FormatIsoDateTime(StartOfDay(d)).substr(0, 10); }
+
+// Decimal megabytes with one decimal and a point, whatever the locale.
+std::string Megabytes(std::int64_t bytes) {
+  const std::int64_t tenths = DivideRoundHalfEven(bytes, 100000);
+  const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+  return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + '.' + std::to_string(magnitude % 10);
 }
 
 // The month number as before, with its year ("1999-02") once the log spans years,
@@ -126,6 +136,32 @@ int RunStats(ReportContext& ctx, const StatsOptions& options) {
       {"framing", std::to_string(s.framingErrors)},
       {"buffer_overrun", std::to_string(s.bufferOverrunErrors)},
       {"incomplete", std::to_string(s.incompletePackets)},
+  };
+  std::string out;
+  for (const auto& [name, value] : lines) out += std::string(name) + ',' + value + '\n';
+  ctx.out << out;
+  return 0;
+}
+
+int RunForecast(ReportContext& ctx, DateTime now) {
+  CostSettings settings;
+  const SessionTable table = LoadTable(ctx, settings);
+  const PeriodForecast f = ForecastPeriod(table, settings, now);
+  const std::int64_t bytes = f.transmitted + f.received;
+  const std::pair<const char*, std::string> lines[] = {
+      {"period_start", Day(f.period.first)},
+      {"period_end", Day(f.period.last)},
+      {"days_in_period", std::to_string(f.daysInPeriod)},
+      {"days_elapsed", std::to_string(f.daysElapsed)},
+      {"days_left", std::to_string(f.daysLeft)},
+      {"usage_minutes", std::to_string(f.usageSeconds / 60)},
+      {"transmitted", std::to_string(f.transmitted)},
+      {"received", std::to_string(f.received)},
+      {"megabytes", Megabytes(bytes)},
+      {"cost_so_far", FormatMoneyFixed4(f.CostSoFar())},
+      {"projected_minutes", std::to_string(f.ProjectedSeconds() / 60)},
+      {"projected_megabytes", Megabytes(f.ProjectedBytes(bytes))},
+      {"projected_cost", FormatMoneyFixed4(f.ProjectedCost())},
   };
   std::string out;
   for (const auto& [name, value] : lines) out += std::string(name) + ',' + value + '\n';

@@ -33,3 +33,5 @@ int RunMonthly(ReportContext& ctx);
 
 // The statistics of the shown range as name,value lines.
 int RunStats(ReportContext& ctx, const StatsOptions& options);
+// The billing period that holds now, so far and projected to its end, as name,value lines.
+int RunForecast(ReportContext& ctx, DateTime now);

@@ -12,12 +12,13 @@
 #include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/RegFileRegistry.h"
 #include "platform/linux/SettingsPath.h"
+#include "platform/linux/SystemClock.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats"
-    " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end]\n"
+    "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats|forecast"
+    " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end] [--today YYYY-MM-DD]\n"
     "       dialtally-report --help\n";
 
 int Usage() {
@@ -26,7 +27,8 @@ int Usage() {
 }
 
 bool IsCommand(const std::string& arg) {
-  return arg == "import" || arg == "convert-old-log" || arg == "sessions" || arg == "monthly" || arg == "stats";
+  return arg == "import" || arg == "convert-old-log" || arg == "sessions" || arg == "monthly" || arg == "stats" ||
+         arg == "forecast";
 }
 
 }  // namespace
@@ -41,8 +43,11 @@ int main(int argc, char** argv) {
   std::string command;
   StatsOptions stats;
   bool periodGiven = false;
+  std::optional<DateTime> today;
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << kUsage << "Imports the dial-up driver's log and prints connections, months and statistics as CSV.\n";
+    std::cout << kUsage
+              << "Imports the dial-up driver's log and prints connections, months, statistics and the billing period's "
+                 "forecast as CSV.\n";
     return std::cout.flush() ? 0 : 1;
   }
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -59,6 +64,8 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--to-end" && !stats.to && !stats.toEnd) {
       stats.toEnd = true;
       periodGiven = true;
+    } else if (args[i] == "--today" && i + 1 < args.size() && !today) {
+      if (!(today = ParseIsoDate(args[++i]))) return Usage();
     } else if (command.empty() && IsCommand(args[i])) {
       command = args[i];
     } else {
@@ -68,6 +75,7 @@ int main(int argc, char** argv) {
   if (command.empty()) return Usage();
   // A period belongs to stats and sessions, and its end needs its start.
   if (periodGiven && ((command != "stats" && command != "sessions") || !stats.from)) return Usage();
+  if (today && command != "forecast") return Usage();
 
   PosixFileSystem fs;
   if (dataDir.empty()) dataDir = DefaultDataDirectory();
@@ -82,6 +90,9 @@ int main(int argc, char** argv) {
   else if (command == "convert-old-log") status = RunConvertOldLog(ctx);
   else if (command == "sessions") status = RunSessions(ctx, stats);
   else if (command == "monthly") status = RunMonthly(ctx);
+  // --today means its end, so that the day's connections count.
+  else if (command == "forecast")
+    status = RunForecast(ctx, today ? DateTime{today->seconds + kSecondsPerDay - 1} : SystemClock().Now());
   else status = RunStats(ctx, stats);
   std::cout.flush();
   return std::cout ? status : 1;

@@ -1,0 +1,49 @@
+#pragma once
+// Warnings when a billing period's budget or allowances are 80 % or 100 % used:
+// each threshold of each limit is told once a period, and what was told is kept
+// in section "State" of the settings store, so a restart does not tell it again.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "costs/BillingSettings.h"
+#include "platform/RegionalFormats.h"
+#include "platform/SettingsStore.h"
+#include "views/PeriodForecast.h"
+
+enum class UsageLimit { Budget, Data, Time };
+enum class WarningLevel { None, Near, Reached };  // below 80 %, 80 % or more, 100 % or more
+
+inline constexpr int kNearPercent = 80;
+
+struct LimitUse {
+  UsageLimit limit = UsageLimit::Budget;
+  std::int64_t used = 0, allowed = 0;  // money units, bytes or seconds
+  WarningLevel level = WarningLevel::None;
+  int percent = 0;  // rounded down
+};
+
+// The limits the settings set, with what the period has used of each.
+std::vector<LimitUse> MeasureLimits(const PeriodForecast& forecast, const BillingSettings& settings);
+// The highest level of them all.
+WarningLevel HighestLevel(const std::vector<LimitUse>& uses);
+
+// Which thresholds were told in which period.
+struct ToldWarnings {
+  std::string period;             // the first day of the period, "YYYY-MM-DD"
+  std::vector<std::string> told;  // "Budget80", "Data100", ...
+  friend bool operator==(const ToldWarnings&, const ToldWarnings&) = default;
+};
+// Nothing told when the keys are absent.
+ToldWarnings LoadToldWarnings(SettingsStore& store);
+bool SaveToldWarnings(const ToldWarnings& told, SettingsStore& store);
+
+// The messages not yet told for this period, one a limit (the highest threshold
+// reached; the lower one counts as told with it). told is moved to this period
+// and gains them.
+std::vector<std::string> NewWarnings(const std::vector<LimitUse>& uses, const BillingPeriod& period, ToldWarnings& told,
+                                     const RegionalFormats& formats);
+
+// The short text of the indicator: the most used limit and its percentage
+// ("Budget 85 %"); empty below 80 %.
+std::string WarningIndicatorText(const std::vector<LimitUse>& uses);

@@ -1,0 +1,12 @@
+#include "costs/OptionsSettingsStorage.h"
+
+#include "costs/BillingSettingsStorage.h"
+#include "costs/CostSettingsStorage.h"
+
+bool SaveOptionsSettings(const CostSettings& settings, bool billingChanged, SettingsStore& store,
+                         const RegionalFormats& formats) {
+  store.BeginBatch();
+  bool ok = SaveConnectTimeSetting(settings, store);
+  if (billingChanged) ok &= SaveBillingSettings(settings.billing, store, formats);
+  return store.EndBatch() && ok;
+}

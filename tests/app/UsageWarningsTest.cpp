@@ -1,0 +1,142 @@
+// Budget and allowance warnings of the billing period, on the model of the window
+// with a clock the test sets.
+#include "app/core/UsageWarnings.h"
+
+#include "ModelFixture.h"
+
+namespace {
+
+class Warnings : public ModelFixture {
+ protected:
+  void Allow(const std::string& key, const std::string& value) { settings.sections["Billing"][key] = value; }
+  // Sessions of the given minutes on 1 August 2001, in the period of the fixture's clock.
+  void Use(int minutes, int transmitted = 0, int received = 0) {
+    AddSession(2001, 8, 1 + sessions_++, 10, 0, 0, minutes * 60, transmitted, received);
+  }
+  std::vector<std::string> Warned() const {
+    std::vector<std::string> texts;
+    for (const auto& s : boxes.shown)
+      if (s.icon == MessageIcon::Exclamation && s.text.find("billing period") != std::string::npos)
+        texts.push_back(s.text);
+    return texts;
+  }
+
+ private:
+  int sessions_ = 0;
+};
+
+struct ThresholdCase {
+  int minutes;
+  WarningLevel level;
+  std::vector<std::string> messages;
+};
+
+class TimeThresholds : public Warnings, public ::testing::WithParamInterface<ThresholdCase> {};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Minutes, TimeThresholds, ::testing::Values(
+    ThresholdCase{79,  WarningLevel::None,    {}},
+    ThresholdCase{80,  WarningLevel::Near,    {"80 % of the time allowance of this billing period is used: 80 of 100 minutes."}},
+    ThresholdCase{99,  WarningLevel::Near,    {"99 % of the time allowance of this billing period is used: 99 of 100 minutes."}},
+    ThresholdCase{100, WarningLevel::Reached, {"The time allowance of this billing period is used up: 100 of 100 minutes."}},
+    ThresholdCase{250, WarningLevel::Reached, {"The time allowance of this billing period is used up: 250 of 100 minutes."}}));
+// clang-format on
+
+TEST_P(TimeThresholds, ColourAndOneMessageAtEachThreshold) {
+  Allow("iTimeAllowanceMinutes", "100");
+  Use(GetParam().minutes);
+  Start();
+  EXPECT_EQ(view.warning.first, GetParam().level);
+  EXPECT_EQ(Warned(), GetParam().messages);
+  EXPECT_EQ(view.notifications, GetParam().messages);
+}
+
+TEST_F(Warnings, EachThresholdIsToldOncePerPeriodAcrossRefreshesAndRestarts) {
+  Allow("iTimeAllowanceMinutes", "100");
+  Use(85);
+  Start();
+  ASSERT_EQ(Warned().size(), 1u);
+  model->RefreshLog(REFRESH_REREAD);
+  model->UpdateLog();
+  EXPECT_EQ(Warned().size(), 1u);
+  EXPECT_EQ(view.warning, (std::pair<WarningLevel, std::string>{WarningLevel::Near, "Time 85 %"}));
+  Start();  // the program again, on the same settings
+  EXPECT_EQ(Warned().size(), 1u);
+  EXPECT_EQ(settings.sections["State"]["sWarnedPeriod"], "2001-08-01");
+  EXPECT_EQ(settings.sections["State"]["sWarningsShown"], "Time80");
+
+  Use(20);
+  model->UpdateLog();
+  ASSERT_EQ(Warned().size(), 2u);
+  EXPECT_EQ(Warned()[1], "The time allowance of this billing period is used up: 105 of 100 minutes.");
+  EXPECT_EQ(view.warning.first, WarningLevel::Reached);
+  model->UpdateLog();
+  EXPECT_EQ(Warned().size(), 2u);
+}
+
+TEST_F(Warnings, ANewPeriodStartsAfreshAndWarnsAgain) {
+  Allow("iTimeAllowanceMinutes", "100");
+  Allow("iPeriodStartDay", "10");
+  // 31 July is in the period from 10 July, 10 August in the clock's period.
+  AddSession(2001, 7, 31, 10, 0, 0, 90 * 60);
+  clock.now = *MakeDateTime(2001, 8, 9, 12, 0, 0);
+  Start();
+  ASSERT_EQ(Warned().size(), 1u);
+  clock.now = *MakeDateTime(2001, 8, 10, 0, 5, 0);
+  model->UpdateLog();
+  EXPECT_EQ(Warned().size(), 1u);
+  EXPECT_EQ(view.warning.first, WarningLevel::None);
+  EXPECT_EQ(view.forecast.usageMinutes, "0 min");
+  AddSession(2001, 8, 10, 1, 0, 0, 81 * 60);
+  clock.now = *MakeDateTime(2001, 8, 10, 8, 0, 0);
+  model->UpdateLog();
+  ASSERT_EQ(Warned().size(), 2u);
+  EXPECT_EQ(Warned()[1], "81 % of the time allowance of this billing period is used: 81 of 100 minutes.");
+  EXPECT_EQ(settings.sections["State"]["sWarnedPeriod"], "2001-08-10");
+}
+
+struct DataCase {
+  const char* counts;
+  WarningLevel level;
+};
+
+class DataAllowance : public Warnings, public ::testing::WithParamInterface<DataCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Bytes, DataAllowance,
+                         ::testing::Values(DataCase{"Sent", WarningLevel::Near},
+                                           DataCase{"Received", WarningLevel::None},
+                                           DataCase{"Both", WarningLevel::Reached}));
+
+TEST_P(DataAllowance, CountsTheBytesTheUserChose) {
+  Allow("iDataAllowanceMb", "1");
+  Allow("sAllowanceBytes", GetParam().counts);
+  Use(1, 900000, 100000);
+  Start();
+  EXPECT_EQ(view.warning.first, GetParam().level);
+  EXPECT_EQ(Warned().size(), GetParam().level == WarningLevel::None ? 0u : 1u);
+}
+
+TEST_F(Warnings, BudgetCountsTheCostsSoFarWithTheFlatCharge) {
+  Allow("vBudget", "40");
+  settings.sections["Costs"] = {
+      {"sVersion", "1.70"}, {"bServCosts", "True"}, {"vServMinute", "0.5"}, {"vServFlatMonth", "25"}};
+  Use(10);  // 5.00 and the flat 25.00: 75 %
+  Start();
+  EXPECT_EQ(view.forecast.costs, "30.00");
+  EXPECT_EQ(view.warning.first, WarningLevel::None);
+  Use(2);  // 31.00: 77.5 %
+  Use(2);  // 32.00: 80 %
+  model->UpdateLog();
+  EXPECT_EQ(Warned(), std::vector<std::string>{"80 % of the budget of this billing period is used: 32.00 of 40.00."});
+  EXPECT_EQ(view.warning, (std::pair<WarningLevel, std::string>{WarningLevel::Near, "Budget 80 %"}));
+}
+
+TEST_F(Warnings, NoLimitsNoWarnings) {
+  Use(10000);
+  Start();
+  EXPECT_EQ(view.warning.first, WarningLevel::None);
+  EXPECT_TRUE(Warned().empty());
+  EXPECT_EQ(settings.sections.count("State") ? settings.sections["State"].count("sWarnedPeriod") : 0u, 0u);
+}
+
+}  // namespace

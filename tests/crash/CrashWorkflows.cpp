@@ -1,0 +1,188 @@
+#include "crash/CrashWorkflows.h"
+
+#include <cstdio>
+
+#include "costs/CostSettingsStorage.h"
+#include "costs/OptionsSettingsStorage.h"
+#include "ingest/ImportJournal.h"
+#include "ingest/OldLogImport.h"
+#include "ingest/PPPLogImport.h"
+#include "store/EventFile.h"
+#include "types/EventCodes.h"
+
+namespace {
+
+std::string Day(int day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d-%02d-1998", 1 + (day / 28) % 12, 1 + day % 28);
+  return text;
+}
+
+void AppendSessions(MemoryFileSystem& files, int count) {
+  FileError error = FileError::None;
+  auto out = EventAppender::Open(files, JoinPath(kCrashDataDir, kSessionLogName), error);
+  const auto code = [](int c) { return static_cast<std::int16_t>(c + DIALECT2_OFFSET); };
+  for (int i = 0; i < count; ++i) {
+    const DateTime start = *MakeDateTime(1997, 12, 1 + i, 9, 0, 0);
+    const DateTime end{start.seconds + 600 + i};
+    out->Append(LogEvent{start, code(EV_IPCP_STARTED), 0});
+    out->Append(LogEvent{end, code(EV_BYTES_TRANSMITTED), 1000 + i});
+    out->Append(LogEvent{end, code(EV_BYTES_RECEIVED), 2000 + i});
+    out->Append(LogEvent{end, code(EV_LOG_CLOSED), 0});
+  }
+  out->Commit();
+}
+
+// An import that was cut off after it had appended part of its events: the
+// journal still pending, the driver's log under its import name.
+void SetUpInterruptedImport(MemoryFileSystem& files) {
+  SetUpStartedProgram(files);
+  const std::string session = JoinPath(kCrashDataDir, kSessionLogName);
+  const std::uint64_t length = files.Contents(session).size();
+  files.Put(JoinPath(kCrashDataDir, kImportJournalName),
+            ImportJournal::Serialize({ImportJournal::State::Pending, length}));
+  files.Put(session, files.Contents(session) + std::string(200, '\x01'));
+  files.Put(JoinPath(kCrashWindowsDir, std::string(kDriverLogName) + kPendingDriverLogSuffix), DriverLog(20, 40));
+  files.Put(JoinPath(kCrashWindowsDir, kDriverLogName), DriverLog(30, 60));
+}
+
+// An import that was cut off after its events were stored and the journal said
+// so, before it deleted the driver's log.
+void SetUpCommittedImport(MemoryFileSystem& files) {
+  SetUpStartedProgram(files);
+  const std::string pending = JoinPath(kCrashWindowsDir, std::string(kDriverLogName) + kPendingDriverLogSuffix);
+  files.Put(JoinPath(kCrashWindowsDir, kDriverLogName), DriverLog(20, 40));
+  CrashProgram earlier(files);
+  ImportPPPLog(files, earlier.system);
+  files.Put(pending, DriverLog(20, 40));
+  files.Put(JoinPath(kCrashDataDir, kImportJournalName),
+            ImportJournal::Serialize(
+                {ImportJournal::State::Committed, files.Contents(JoinPath(kCrashDataDir, kSessionLogName)).size()}));
+  files.Put(JoinPath(kCrashWindowsDir, kDriverLogName), DriverLog(30, 60));
+}
+
+std::string OldLog() {
+  std::string text;
+  for (int i = 0; i < 20; ++i) {
+    const std::string day = "#1996-02-" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
+    text += day + " 10:00:00#,\"IPCP : Layer started.\"\r\n";
+    text += day + " 10:30:00#,\"Bytes Received " + std::to_string(640 + i) + "\"\r\n";
+    text += day + " 10:30:01#,\"Bytes Transmitted 750\"\r\n";
+    text += day + " 10:30:02#,\"Remote access driver log closed.\"\r\n";
+  }
+  return text;
+}
+
+void SaveDialog(CrashProgram& p, SettingsDialog dialog) {
+  CostSettings& costs = p.model->Costs();
+  bool saved = false;
+  switch (dialog) {
+    case SettingsDialog::CommunicationCosts:
+      costs.commCostsOn = true;
+      costs.commConnectCharge = Money{1234};
+      costs.commRates = {Money{0}, Money{1000}, Money{2500}, Money{500}};
+      for (int hour = 18; hour < 24; ++hour) costs.commRateZones.At(3, hour) = 3;
+      saved = SaveCommSettings(costs, p.settings, p.formats);
+      break;
+    case SettingsDialog::ServiceCosts:
+      costs.servCostsOn = true;
+      costs.servConnectCharge = Money{5000};
+      costs.servMegabyteCharge = Money{10000};
+      saved = SaveServSettings(costs, p.settings, p.formats);
+      break;
+    case SettingsDialog::Options:
+      costs.additionalConnectSeconds = 30;
+      costs.billing.periodStartDay = 15;
+      costs.billing.budget = Money{400000};
+      saved = SaveOptionsSettings(costs, true, p.settings, p.formats);
+      break;
+  }
+  p.model->settingsSaved = saved;
+  p.model->SettingsDialogClosed(dialog);
+}
+
+}  // namespace
+
+std::string DriverLog(int connections, int firstDay) {
+  std::string text;
+  for (int i = 0; i < connections; ++i) {
+    const std::string day = Day(firstDay + i);
+    const std::string n = std::to_string(600 + i);
+    text += day + " 10:00:00.12 - Microsoft Dial Up Agapter log opened.\r\n";
+    text += day + " 10:00:03.50 - LCP : Layer up.\r\n";
+    text += day + " 10:00:05.00 - IPCP : IP address is c0a80102.\r\n";
+    text += day + " 10:30:00.99 - IPCP : Layer down.\r\n";
+    text += day + " 10:30:01.00 - Bytes Received " + n + "\r\n";
+    text += day + " 10:30:01.10 - Bytes Transmittted 750\r\n";
+    text += day + " 10:30:02.00 - Microsoft Dial Up Adapter log closed.\r\n";
+  }
+  return text;
+}
+
+void SetUpDataFolder(MemoryFileSystem& files) {
+  files.Put(kCrashRegistryPath,
+            "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\Class\\Net\\0000]\r\n"
+            "\"DeviceVxDs\"=\"pppmac.vxd\"\r\n\"Logging\"=\"0\"\r\n");
+  AppendSessions(files, 3);
+}
+
+void SetUpStartedProgram(MemoryFileSystem& files) {
+  SetUpDataFolder(files);
+  CrashProgram first(files);
+  first.Start();  // the defaults of [Costs] and the first start's mark in [State]
+  first.model->Exit();
+}
+
+std::vector<CrashWorkflow> CrashWorkflows() {
+  const auto started = [](MemoryFileSystem& files) { SetUpStartedProgram(files); };
+  const auto nothing = [](CrashProgram&) {};
+  return {
+      {"DriverLogImport",
+       [](MemoryFileSystem& files) {
+         SetUpStartedProgram(files);
+         files.Put(JoinPath(kCrashWindowsDir, kDriverLogName), DriverLog(60, 0));
+       },
+       nothing, false},
+      {"DriverLogImportIntoANewLog",
+       [](MemoryFileSystem& files) {
+         SetUpStartedProgram(files);
+         files.Remove(JoinPath(kCrashDataDir, kSessionLogName));
+         files.Put(JoinPath(kCrashWindowsDir, kDriverLogName), DriverLog(40, 100));
+       },
+       nothing, false},
+      {"ImportRecoveringAnEarlierOne", SetUpInterruptedImport, nothing, false},
+      {"ImportFinishingAnEarlierOne", SetUpCommittedImport, nothing, false},
+      {"FirstStart", SetUpDataFolder, nothing, true, true},
+      {"OldLogConversion",
+       [](MemoryFileSystem& files) {
+         SetUpStartedProgram(files);
+         files.Put(JoinPath(kCrashDataDir, kOldLogName), OldLog());
+       },
+       nothing,
+       true,
+       false,
+       {MessageAnswer::Yes}},
+      {"ClearLog", started,
+       [](CrashProgram& p) {
+         p.boxes.answers = {MessageAnswer::Ok};
+         p.model->ClearLog();
+       }},
+      {"SaveCommunicationCosts", started, [](CrashProgram& p) { SaveDialog(p, SettingsDialog::CommunicationCosts); }},
+      {"SaveServiceCosts", started, [](CrashProgram& p) { SaveDialog(p, SettingsDialog::ServiceCosts); }},
+      {"SaveOptions", started, [](CrashProgram& p) { SaveDialog(p, SettingsDialog::Options); }},
+      {"ExitSavingThePeriod", started,
+       [](CrashProgram& p) {
+         p.model->PeriodClicked();
+         p.model->Exit();
+       }},
+      {"LoggingSwitch", started, [](CrashProgram& p) { p.model->LoggingCommand(); }},
+      // Big enough for the session log's append to go out in several writes; last,
+      // so that it has the time the others leave over.
+      {"LargeDriverLogImport",
+       [](MemoryFileSystem& files) {
+         SetUpStartedProgram(files);
+         files.Put(JoinPath(kCrashWindowsDir, kDriverLogName), DriverLog(12000, 0));
+       },
+       nothing, false},
+  };
+}

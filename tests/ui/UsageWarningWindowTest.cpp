@@ -1,0 +1,89 @@
+// The billing period on the statistics page, and the warnings of its allowances
+// in the window, with a clock the test sets.
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "WindowFixture.h"
+#include "app/ui/StatisticsPage.h"
+#include "tests/ui/UiTestRegistry.h"
+
+namespace {
+
+std::vector<std::string> Warned(const ScriptedBoxes& boxes) {
+  std::vector<std::string> texts;
+  for (const auto& s : boxes.shown)
+    if (s.text.find("billing period") != std::string::npos) texts.push_back(s.text);
+  return texts;
+}
+
+QColor FieldColour(WindowFixture& f) { return f.window().UsageWarning()->grab().toImage().pixelColor(3, 3); }
+
+}  // namespace
+
+class UsageWarningWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void statisticsPageShowsThePeriodSoFarAndItsProjection() {
+    WindowFixture f;
+    f.useClock = true;
+    f.clock.now = *MakeDateTime(2001, 8, 15, 12, 0, 0);
+    WriteFile(f.SettingsFile(), "[Billing]\niPeriodStartDay=1\n");
+    f.AddSession(*MakeDateTime(2001, 7, 31, 10, 0, 0), 600, 5000000, 5000000);  // the month before
+    f.AddSession(*MakeDateTime(2001, 8, 1, 10, 0, 0), 85 * 60, 1000000, 2000000);
+    QVERIFY(f.Start());
+    QTest::mouseClick(f.window().TabPicture(0), Qt::LeftButton, {}, QPoint(218, 10));
+    QVERIFY(f.window().Statistics()->isVisible());
+    QCOMPARE(f.label("lblBillPeriod"),
+             QString::fromStdString(f.ShortDate(2001, 8, 1) + " - " + f.ShortDate(2001, 8, 31)));
+    QCOMPARE(f.label("lblUsedMinutes"), QStringLiteral("85 min"));
+    QCOMPARE(f.label("lblUsedMb"), QStringLiteral("3.0 MB"));
+    QCOMPARE(f.label("lblProjectedMinutes"), QStringLiteral("175 min"));  // 5100 s / 15 * 31 = 10540 s
+    QCOMPARE(f.label("lblProjectedMb"), QStringLiteral("6.2 MB"));
+    QCOMPARE(f.label("lblDaysLeft"), QStringLiteral("16"));
+    // The analysis keeps its place; the period's frame is a scroll below it.
+    QScrollArea* scroll = f.window().Statistics()->ScrollArea();
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    scroll->verticalScrollBar()->setFocus();
+    QTest::keyClick(scroll->verticalScrollBar(), Qt::Key_End);
+    const QWidget* frame = f.window().Statistics()->BillingPeriodFrame();
+    const QPoint bottom = frame->mapTo(scroll->viewport(), QPoint(0, frame->height()));
+    QVERIFY(bottom.y() <= scroll->viewport()->height());
+  }
+
+  void allowanceWarnsInColourOncePerPeriod() {
+    WindowFixture f;
+    f.useClock = true;
+    f.clock.now = *MakeDateTime(2001, 8, 15, 12, 0, 0);
+    WriteFile(f.SettingsFile(), "[Billing]\niTimeAllowanceMinutes=100\n");
+    f.AddSession(*MakeDateTime(2001, 8, 1, 10, 0, 0), 85 * 60);
+    QVERIFY(f.Start());
+    QCOMPARE(Warned(f.boxes),
+             std::vector<std::string>{"85 % of the time allowance of this billing period is used: 85 of 100 minutes."});
+    QCOMPARE(f.window().UsageWarning()->text(), QStringLiteral("Time 85 %"));
+    QCOMPARE(FieldColour(f), QColor(255, 255, 0));
+
+    QTest::mouseClick(f.button("cmdUpdate"), Qt::LeftButton);
+    QCOMPARE(Warned(f.boxes).size(), std::size_t{1});
+
+    f.AddSession(*MakeDateTime(2001, 8, 2, 10, 0, 0), 20 * 60);
+    QTest::mouseClick(f.button("cmdUpdate"), Qt::LeftButton);
+    QCOMPARE(Warned(f.boxes).size(), std::size_t{2});
+    QCOMPARE(Warned(f.boxes)[1],
+             std::string("The time allowance of this billing period is used up: 105 of 100 minutes."));
+    QCOMPARE(FieldColour(f), QColor(255, 0, 0));
+
+    QVERIFY(f.Start());  // a restart tells nothing again
+    QCOMPARE(Warned(f.boxes).size(), std::size_t{2});
+    QCOMPARE(FieldColour(f), QColor(255, 0, 0));
+
+    f.clock.now = *MakeDateTime(2001, 9, 1, 9, 0, 0);  // a new period, nothing used yet
+    QVERIFY(f.Start());
+    QCOMPARE(Warned(f.boxes).size(), std::size_t{2});
+    QCOMPARE(FieldColour(f), QColor(192, 192, 192));
+    QCOMPARE(f.window().UsageWarning()->text(), QString());
+  }
+};
+
+REGISTER_UI_TEST(UsageWarningWindowTest)
+#include "UsageWarningWindowTest.moc"

@@ -1,0 +1,61 @@
+#include "views/PeriodForecast.h"
+
+namespace {
+
+// value / elapsed * days, rounded once, halves to even.
+std::int64_t Project(std::int64_t value, std::int64_t days, std::int64_t elapsed) {
+  if (elapsed <= 0) return value;
+  return DivideRoundHalfEven(Int128{value} * days, elapsed);
+}
+
+}  // namespace
+
+std::int64_t PeriodForecast::ProjectedSeconds() const { return Project(usageSeconds, daysInPeriod, daysElapsed); }
+
+std::int64_t PeriodForecast::ProjectedBytes(std::int64_t bytesSoFar) const {
+  return Project(bytesSoFar, daysInPeriod, daysElapsed);
+}
+
+Money PeriodForecast::ProjectedCost() const {
+  return Money{Project(sessionCosts.units, daysInPeriod, daysElapsed) + flatCharge.units};
+}
+
+PeriodForecast ForecastPeriod(const SessionTable& table, const CostSettings& settings, DateTime now) {
+  PeriodForecast f;
+  f.period = BillingPeriodOf(now, settings.billing.periodStartDay);
+  const DateTime start = StartOfDay(f.period.first);
+  f.daysInPeriod = DaysIn(f.period);
+  f.daysElapsed = DaysBetween(start, now) + 1;
+  f.daysLeft = f.daysInPeriod - f.daysElapsed;
+  f.flatCharge = settings.servFlatMonthCharge.amount;
+  for (const SessionRecord& r : table) {
+    if (!r.startTime || !r.endTime || *r.startTime < start || *r.startTime > now) continue;
+    f.usageSeconds += r.lengthSeconds;
+    f.transmitted += r.transmitted;
+    f.received += r.received;
+    if (r.commCost) f.sessionCosts.units += r.commCost->units;
+    if (r.servCost) f.sessionCosts.units += r.servCost->units;
+  }
+  return f;
+}
+
+std::string MegabytesText(std::int64_t bytes, const RegionalFormats& formats) {
+  const std::int64_t tenths = DivideRoundHalfEven(bytes, 100000);
+  const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+  return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + formats.DecimalSeparator() +
+         std::to_string(magnitude % 10) + " MB";
+}
+
+ForecastTexts ShowForecast(const PeriodForecast& f, const RegionalFormats& formats) {
+  const auto minutes = [](std::int64_t seconds) { return std::to_string(seconds / 60) + " min"; };
+  ForecastTexts t;
+  t.period = formats.ShortDate(StartOfDay(f.period.first)) + " - " + formats.ShortDate(StartOfDay(f.period.last));
+  t.usageMinutes = minutes(f.usageSeconds);
+  t.megabytes = MegabytesText(f.transmitted + f.received, formats);
+  t.costs = formats.Currency(f.CostSoFar());
+  t.projectedMinutes = minutes(f.ProjectedSeconds());
+  t.projectedMegabytes = MegabytesText(f.ProjectedBytes(f.transmitted + f.received), formats);
+  t.projectedCosts = formats.Currency(f.ProjectedCost());
+  t.daysLeft = std::to_string(f.daysLeft);
+  return t;
+}
