@@ -62,6 +62,7 @@ class NoView final : public MainView {
   void Notify(const std::string&) override {}
   void ShowSums(const SumLabels&) override {}
   void ShowLoggingCommand(bool) override {}
+  void EnableLoggingCommand(bool, const std::string&) override {}
   void ShowPage(int) override {}
   void PopUp(PopupMenu) override {}
   void Quit() override {}

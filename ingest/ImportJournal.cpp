@@ -4,11 +4,22 @@
 
 namespace {
 constexpr std::string_view kMagic = "DIALTALLY-IMPORT 1\n";
+constexpr std::string_view kCursor = "cursor\n";
+
+std::string_view StateWord(ImportJournal::State state) {
+  switch (state) {
+    case ImportJournal::State::Pending: return "pending ";
+    case ImportJournal::State::Committed: return "committed ";
+    default: return "idle ";
+  }
 }
+}  // namespace
 
 std::string ImportJournal::Serialize(const ImportJournal& journal) {
-  return std::string(kMagic) + (journal.state == State::Pending ? "pending " : "committed ") +
-         std::to_string(journal.length) + "\n";
+  std::string text =
+      std::string(kMagic) + std::string(StateWord(journal.state)) + std::to_string(journal.length) + "\n";
+  if (!journal.cursor.empty()) text += std::string(kCursor) + journal.cursor;
+  return text;
 }
 
 std::optional<ImportJournal> ImportJournal::Parse(const std::string& text) {
@@ -16,17 +27,22 @@ std::optional<ImportJournal> ImportJournal::Parse(const std::string& text) {
   if (!rest.starts_with(kMagic)) return std::nullopt;
   rest.remove_prefix(kMagic.size());
   ImportJournal journal;
-  if (rest.starts_with("pending ")) {
-    rest.remove_prefix(8);
-  } else if (rest.starts_with("committed ")) {
-    journal.state = State::Committed;
-    rest.remove_prefix(10);
-  } else {
-    return std::nullopt;
-  }
+  bool known = false;
+  for (const State state : {State::Pending, State::Committed, State::Idle})
+    if (rest.starts_with(StateWord(state))) {
+      journal.state = state;
+      rest.remove_prefix(StateWord(state).size());
+      known = true;
+      break;
+    }
+  if (!known) return std::nullopt;
   const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), journal.length);
-  if (r.ec != std::errc{} || r.ptr == rest.data() ||
-      std::string_view(r.ptr, static_cast<std::size_t>(rest.data() + rest.size() - r.ptr)) != "\n")
-    return std::nullopt;
+  if (r.ec != std::errc{} || r.ptr == rest.data()) return std::nullopt;
+  rest.remove_prefix(static_cast<std::size_t>(r.ptr - rest.data()));
+  if (!rest.starts_with('\n')) return std::nullopt;
+  rest.remove_prefix(1);
+  if (rest.empty()) return journal;
+  if (!rest.starts_with(kCursor) || rest.size() == kCursor.size()) return std::nullopt;
+  journal.cursor = std::string(rest.substr(kCursor.size()));
   return journal;
 }

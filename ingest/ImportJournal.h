@@ -1,7 +1,9 @@
 #pragma once
 // A small record, written atomically beside the session log, that says how far an
-// import of the driver's log got, so that a killed import is finished or undone
-// by the next one and no line is stored twice or lost.
+// import got, so that a killed import is finished or undone by the next one and no
+// line is stored twice or lost. It also carries the cursor of the system-log source
+// (how far pppd's log was read), so that the cursor moves in the same atomic write
+// that commits the events it covers.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,11 +11,14 @@
 #include "platform/FileSystem.h"
 
 struct ImportJournal {
-  enum class State { Pending, Committed };
+  enum class State { Pending, Committed, Idle };
   State state = State::Pending;
   // Pending: the session log's length before the import, to cut it back to.
-  // Committed: its length after the import.
+  // Committed: its length after the import. Idle: nothing is under way.
   std::uint64_t length = 0;
+  // How far the system log was read; empty when it never was. A pending journal
+  // holds the cursor from before the import.
+  std::string cursor{};
 
   static std::string Serialize(const ImportJournal& journal);
   // Nothing when the text is not a journal.

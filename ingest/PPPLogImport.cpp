@@ -49,6 +49,8 @@ class Importer {
     const auto text = fs_.ReadWholeFile(journal_, error);
     if (!text) return error == FileError::NotFound;
     const auto journal = ImportJournal::Parse(*text);
+    if (journal) cursor_ = journal->cursor;
+    if (journal && journal->state == ImportJournal::State::Idle) return true;
     if (journal && journal->state == ImportJournal::State::Pending) {
       if (!CutSessionLog(journal->length)) return false;
     } else if (journal) {
@@ -60,7 +62,14 @@ class Importer {
 
  private:
   // No driver log and nothing left behind by a killed import.
-  bool NothingToImport() { return !fs_.Exists(driverLog_) && !fs_.Exists(pendingLog_) && !fs_.Exists(journal_); }
+  bool NothingToImport() {
+    if (fs_.Exists(driverLog_) || fs_.Exists(pendingLog_)) return false;
+    FileError error = FileError::None;
+    const auto text = fs_.ReadWholeFile(journal_, error);
+    if (!text) return error == FileError::NotFound;
+    const auto journal = ImportJournal::Parse(*text);
+    return journal && journal->state == ImportJournal::State::Idle;
+  }
 
   bool CutSessionLog(std::uint64_t length) {
     const auto size = fs_.FileSize(sessionLog_);
@@ -71,10 +80,12 @@ class Importer {
   }
 
   bool WriteJournal(ImportJournal::State state, std::uint64_t length) {
-    return fs_.WriteFileAtomically(journal_, ImportJournal::Serialize({state, length})) == FileError::None;
+    return fs_.WriteFileAtomically(journal_, ImportJournal::Serialize({state, length, cursor_})) == FileError::None;
   }
 
+  // The system log's cursor outlives every import; only a journal without one goes.
   bool RemoveJournal() {
+    if (!cursor_.empty()) return WriteJournal(ImportJournal::State::Idle, 0);
     const FileError e = fs_.Remove(journal_);
     if (e != FileError::None && e != FileError::NotFound) return false;
     fs_.SyncDirectory(programDir_);
@@ -165,6 +176,7 @@ class Importer {
   int dialect_ = 0;
   std::string windowsDir_, programDir_, driverLog_, pendingLog_, sessionLog_, journal_;
   std::uint64_t events_ = 0;
+  std::string cursor_;  // the system log's, kept as it is
 };
 
 }  // namespace

@@ -11,6 +11,8 @@ inline constexpr const char* kDriverLogName = "ppplog.txt";
 struct ImportResult {
   bool ok = false;
   std::uint64_t events = 0;  // records appended to the session log and kept
+  // Why a system log could not be read (AccessDenied: the user may not read it).
+  FileError sourceError = FileError::None;
 };
 
 // Moves every recognised line of the driver's log into the session log, then

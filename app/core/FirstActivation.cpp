@@ -13,8 +13,10 @@ void MainWindowModel::Activate() {
   view_.SetBusyCursor(true);
   if (importOldLog) importOldLog();
   rebuild_.Forget();  // the conversion replaces the session log
+  ChooseSourceAtFirstStart();
   ShowStatusText("Reading Log...");
   RefreshLog(REFRESH_REREAD);
+  if (!sourceChosenText_.empty()) ShowStatusText(sourceChosenText_);
   view_.SetBusyCursor(false);
   statusBar.SetValue(0);
   userSelecting_ = true;
@@ -29,6 +31,11 @@ void MainWindowModel::ShowLoggingState(bool on) {
 }
 
 void MainWindowModel::ShowStartLoggingState() {
+  if (ShowSourceState()) {
+    if (!settings_.Read(kStateSection, kFirstStartKey))
+      settings_.Write(kStateSection, kFirstStartKey, FormatSettingsFlag(true));
+    return;
+  }
   const bool firstStart =
       !ParseSettingsFlag(settings_.ReadText(kStateSection, kFirstStartKey, ""), formats_.DecimalSeparator())
            .value_or(false);

@@ -42,6 +42,9 @@ class MainView {
   virtual void ShowSums(const SumLabels& labels) = 0;
   // The caption of loggingButton and the check mark of loggingAction; loggingIndicator is drawn by the model.
   virtual void ShowLoggingCommand(bool on) = 0;
+  // Greys out loggingButton and loggingAction, with a tooltip that says why, or
+  // makes them usable again (empty reason).
+  virtual void EnableLoggingCommand(bool enabled, const std::string& reason) = 0;
   // Brings page 0, 1 or 2 to the front with its tab image.
   virtual void ShowPage(int page) = 0;
   // Pops the menu up at the mouse.

@@ -1,5 +1,6 @@
 #include "app/core/MainWindowModel.h"
 
+#include "adapter/DialUpAdapter.h"
 #include "app/core/LoggingIndicator.h"
 #include "app/core/SelectionSettings.h"
 #include "app/core/SumGridLayout.h"
@@ -16,7 +17,11 @@ MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& v
       messages_(services.messages),
       statusTimer_(services.statusTimer),
       clock_(services.clock),
-      view_(view) {}
+      view_(view),
+      logFiles_(services.logFiles),
+      journal_(services.journal),
+      pppdLogCandidates_(services.pppdLogCandidates),
+      searchJournal_(services.searchJournal) {}
 
 void MainWindowModel::Load(Surface& statusBarPicture, Surface& loggingIndicator) {
   statusBar.OutputObject(&statusBarPicture);
@@ -60,6 +65,11 @@ void MainWindowModel::SettingsDialogClosed(SettingsDialog dialog) {
     view_.ProcessPendingEvents();
     if (dialog == SettingsDialog::Options) {
       UpdateLog();
+      // The source may have changed: the indicator and the logging command follow it.
+      if (!ShowSourceState()) {
+        bool on = false;
+        ShowLoggingState(GetPPPLogging(registry_, on) && on);
+      }
     } else {
       view_.SetBusyCursor(true);
       RefreshLog(REFRESH_RECOST);

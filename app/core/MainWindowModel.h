@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/core/MainView.h"
 #include "app/core/StatusBar.h"
@@ -17,6 +18,8 @@
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemInfo.h"
+#include "platform/SystemJournal.h"
+#include "platform/SystemLogFiles.h"
 #include "platform/Timer.h"
 #include "store/IncrementalRebuild.h"
 #include "store/SessionRecord.h"
@@ -43,6 +46,12 @@ struct MainWindowServices {
   MessageBoxes& messages;
   Timer& statusTimer;  // statusTimer; StatusTimerFired is called when it fires
   const Clock& clock;
+  // pppd's messages; without them only the Windows driver's log is read.
+  SystemLogFiles* logFiles = nullptr;
+  SystemJournal* journal = nullptr;
+  // Where the first start looks for pppd's messages: these log files, then the journal.
+  std::vector<std::string> pppdLogCandidates{};
+  bool searchJournal = false;
 };
 
 class MainWindowModel {
@@ -116,6 +125,11 @@ class MainWindowModel {
   void RestorePeriod();
   void ShowStartLoggingState();
   void ShowLoggingState(bool on);
+  // On the first start without the Windows driver's set-up: pppd's messages, where found.
+  void ChooseSourceAtFirstStart();
+  // For a pppd source: the indicator tells whether it can be read, and the logging
+  // command is off. False for the Windows driver's log.
+  bool ShowSourceState();
   void SetEnd(bool checked);
   void UpdatePartialEnabled();
   void ShowControls();
@@ -134,6 +148,13 @@ class MainWindowModel {
   const Clock& clock_;
   MainView& view_;
   Surface* loggingIndicator_ = nullptr;
+  SystemLogFiles* logFiles_;
+  SystemJournal* journal_;
+  std::vector<std::string> pppdLogCandidates_;
+  bool searchJournal_;
+  FileError sourceError_ = FileError::None;  // of the last import
+  bool deniedShown_ = false;
+  std::string sourceChosenText_;  // said in the status bar once the first refresh is over
 
   SessionTable table_{SessionRecord{}};
   IncrementalRebuild rebuild_;

@@ -2,7 +2,8 @@
 #include "app/core/MainWindowModel.h"
 #include "app/core/UsageWarnings.h"
 #include "costs/SessionCosts.h"
-#include "ingest/PPPLogImport.h"
+#include "ingest/ImportFromSource.h"
+#include "ingest/SourceErrorText.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
 #include "views/LogGrid.h"
@@ -93,7 +94,17 @@ bool MainWindowModel::ReloadLog() {
   statusBar.SetMin(0);
   statusBar.SetMax(10);
   statusBar.SetValue(1);
-  ok &= ImportPPPLog(fs_, system_).ok;
+  const ConnectionSourceSettings source = LoadConnectionSource(settings_);
+  const ImportResult imported = ImportFromSource(fs_, system_, logFiles_, journal_, source);
+  ok &= imported.ok;
+  sourceError_ = imported.sourceError;
+  // A pppd log can become readable or unreadable at any time; the indicator follows.
+  if (source.source != ConnectionSource::WindowsDriverLog) ShowSourceState();
+  if (sourceError_ == FileError::AccessDenied && !deniedShown_) {
+    // Said once a session: the import is tried again at every refresh.
+    deniedShown_ = true;
+    messages_.Show(kPermissionDeniedText, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+  }
   Advance(1);
   // Rows kept from the last rebuild carry the durations and costs of these settings.
   if (costs_ != rebuiltWith_) rebuild_.Forget();

@@ -1,12 +1,15 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/IniSettingsStore.h"
 
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/PosixSystemLogFiles.h"
 #include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SdSystemJournal.h"
 #include "platform/linux/SystemClock.h"
 
 // The Linux stand-ins of the program's platform: the data directory with its
@@ -23,4 +26,9 @@ struct AppServices {
   QtRegionalFormats formats;
   SystemClock systemClock;
   Clock* clock = &systemClock;  // what "now" is; tests set a clock of their own
+  // pppd's messages, and where the first start looks for them.
+  PosixSystemLogFiles logFiles;
+  SdSystemJournal journal;
+  std::vector<std::string> pppdLogCandidates{"/var/log/syslog", "/var/log/messages", "/var/log/ppp.log"};
+  bool searchJournal = true;
 };

@@ -53,7 +53,8 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
       messages_(messages),
       statusTimer_([this] { model_.StatusTimerFired(); }),
       model_(MainWindowServices{services.fs, services.system, services.registry, services.settings, services.formats,
-                                messages, statusTimer_, *services.clock},
+                                messages, statusTimer_, *services.clock, &services.logFiles, &services.journal,
+                                services.pppdLogCandidates, services.searchJournal},
              *this),
       graph_(services.formats) {
   InitHelp(this);
@@ -385,6 +386,15 @@ void MainWindow::ShowLoggingCommand(bool on) {
   loggingButton_->setText(on ? QStringLiteral("Logging &Off") : QStringLiteral("Logging &On"));
   loggingChecked_ = on;
   loggingAction_->setChecked(on);
+}
+
+void MainWindow::EnableLoggingCommand(bool enabled, const std::string& reason) {
+  const QString tip = QString::fromStdString(reason);
+  loggingButton_->setEnabled(enabled);
+  loggingButton_->setToolTip(tip);
+  loggingAction_->setEnabled(enabled);
+  loggingAction_->setToolTip(tip);
+  loggingMenu_->setToolTipsVisible(!enabled);
 }
 
 void MainWindow::ShowPage(int page) {

@@ -57,6 +57,7 @@ class MainWindow : public QMainWindow, public MainView {
   void Notify(const std::string& text) override;
   void ShowSums(const SumLabels& labels) override;
   void ShowLoggingCommand(bool on) override;
+  void EnableLoggingCommand(bool enabled, const std::string& reason) override;
   void ShowPage(int page) override;
   void PopUp(PopupMenu menu) override;
   void Quit() override;

@@ -9,7 +9,9 @@ OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const
                              MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
     : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
   setObjectName(QStringLiteral("frmOptions"));
-  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, 3945);
+  // The connections' source lies below the billing period, and the buttons below both.
+  constexpr int kSourceTop = 3435, kBelowSource = ConnectionSourceBox::kHeightTwips + 60;
+  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, 3945 + kBelowSource);
 
   connectionTimeFrame =
       PlaceTwips(new QGroupBox(QStringLiteral("Connect Time"), this), "fraConnectionTime", 120, 60, 4095, 1455);
@@ -31,7 +33,10 @@ OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const
   billingGroup->setObjectName(QStringLiteral("fraBilling"));
   billingGroup->setGeometry(TwipsRect(120, 1575, 4095, 1800));
 
-  PlaceButtons(1620, 3495);
+  connectionSourceBox = new ConnectionSourceBox(LoadConnectionSource(store_), 120, kSourceTop, this);
+  connectionSourceBox->changed = [this] { changed_ = true; };
+
+  PlaceButtons(1620, 3495 + kBelowSource);
 
   additionalConnectTimeBox->setText(QString::fromStdString(ConnectTimeText(settings_)));
   connect(additionalConnectTimeBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });
@@ -53,5 +58,11 @@ TakeOutcome OptionsDialog::TakeAndSave() {
   taken.billing = *billing.settings;
   const bool billingChanged = taken.billing != settings_.billing;
   settings_ = taken;
-  return SaveOptionsSettings(settings_, billingChanged, store_, formats_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;
+  // The connections' source goes into the same batch, so that all or nothing is stored.
+  store_.BeginBatch();
+  bool saved = SaveOptionsSettings(settings_, billingChanged, store_, formats_);
+  const ConnectionSourceSettings source = connectionSourceBox->Chosen(), stored = LoadConnectionSource(store_);
+  if (source.source != stored.source || source.logFile != stored.logFile) saved &= SaveConnectionSource(store_, source);
+  saved &= store_.EndBatch();
+  return saved ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }

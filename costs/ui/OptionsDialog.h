@@ -1,6 +1,6 @@
 #pragma once
 // The options dialog: the connect time that precedes every logged connection, and
-// the billing period with its warnings.
+// the billing period with its warnings, and where the connections come from.
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +9,7 @@
 
 #include "costs/CostSettings.h"
 #include "costs/ui/BillingGroupBox.h"
+#include "costs/ui/ConnectionSourceBox.h"
 #include "costs/ui/CostSettingsDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
@@ -16,8 +17,9 @@
 
 class OptionsDialog final : public CostSettingsDialog {
  public:
-  // OK takes the seconds and the billing settings into settings, saves them and
-  // sets settingsSaved; a value that is not valid changes and saves nothing.
+  // OK takes the seconds and the billing settings into settings, saves them and the
+  // connections' source, and sets settingsSaved; a value that is not valid changes
+  // and saves nothing.
   OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
                 bool& settingsSaved, QWidget* parent = nullptr);
 
@@ -27,6 +29,7 @@ class OptionsDialog final : public CostSettingsDialog {
   QLineEdit* additionalConnectTimeBox;
   QLabel* delayUnitLabel;
   BillingGroupBox* billingGroup;
+  ConnectionSourceBox* connectionSourceBox;
 
  private:
   TakeOutcome TakeAndSave() override;

@@ -7,7 +7,9 @@
 
 MainWindowModel& ModelFixture::Start() {
   model = std::make_unique<MainWindowModel>(
-      MainWindowServices{files.fs, files.system, files.registry, settings, formats, boxes, timer, clock}, view);
+      MainWindowServices{files.fs, files.system, files.registry, settings, formats, boxes, timer, clock, logFiles,
+                         nullptr, pppdLogCandidates, false},
+      view);
   statBar.SetBackColor(kLightGrey);
   model->Load(statBar, enable);
   model->Activate();

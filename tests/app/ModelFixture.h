@@ -11,6 +11,7 @@
 #include "app/core/MainWindowModel.h"
 #include "platform/FixedRegionalFormats.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/linux/PosixSystemLogFiles.h"
 #include "support/ImportFixture.h"
 #include "support/RecordingPenSurface.h"
 #include "support/ScriptedBoxes.h"
@@ -29,6 +30,10 @@ class RecordingView final : public MainView {
     ++sumsShown;
   }
   void ShowLoggingCommand(bool on) override { loggingCommand = on; }
+  void EnableLoggingCommand(bool enabled, const std::string& reason) override {
+    loggingCommandEnabled = enabled;
+    loggingCommandReason = reason;
+  }
   void ShowPage(int p) override { page = p; }
   void PopUp(PopupMenu menu) override { popups.push_back(menu); }
   void Quit() override { quit = true; }
@@ -43,6 +48,8 @@ class RecordingView final : public MainView {
   SumLabels sums;
   int sumsShown = 0;
   std::optional<bool> loggingCommand;
+  std::optional<bool> loggingCommandEnabled;
+  std::string loggingCommandReason;
   int page = 0;
   std::vector<PopupMenu> popups;
   bool quit = false;
@@ -67,6 +74,9 @@ struct ModelFixture : ::testing::Test {
   RecordingView view;
   RecordingPenSurface statBar{9435, 315};
   RecordingPenSurface enable{1335, 480};
+  PosixSystemLogFiles realLogFiles;
+  SystemLogFiles* logFiles = &realLogFiles;
+  std::vector<std::string> pppdLogCandidates;  // where the first start looks for pppd's log
   std::unique_ptr<MainWindowModel> model;
 
   // Loads and activates a new model, as a start of the program.

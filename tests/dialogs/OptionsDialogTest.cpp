@@ -1,3 +1,4 @@
+#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
@@ -27,7 +28,8 @@ class OptionsDialogTest : public QObject {
     f.settings.additionalConnectSeconds = 12;
     const auto d = Open(f);
     QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
-    QCOMPARE(d->size(), QSize(289, 263));  // the connect time and, under it, the billing group
+    // The connect time and, under it, the billing group and where the connections come from.
+    QCOMPARE(d->size(), QSize(289, 364));
     QCOMPARE(d->additionalConnectTimeBox->text(), QStringLiteral("12"));
     QCOMPARE(d->connectionTimeFrame->title(), QStringLiteral("Connect Time"));
     QCOMPARE(d->explanationLabel->text(),
@@ -153,6 +155,63 @@ class OptionsDialogTest : public QObject {
     QVERIFY(f.boxes.shown.empty());
     QVERIFY(!d->isVisible());
     QVERIFY(!f.settingsSaved);
+  }
+
+  void choosesWhereTheConnectionsComeFrom_data() {
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("journal") << "driver"
+                             << "optJournal"
+                             << "journal";
+    QTest::newRow("log files") << "driver"
+                               << "optLogFiles"
+                               << "files";
+    QTest::newRow("driver log") << "journal"
+                                << "optDriverLog"
+                                << "driver";
+  }
+
+  void choosesWhereTheConnectionsComeFrom() {
+    QFETCH(QString, initial);
+    QFETCH(QString, option);
+    QFETCH(QString, stored);
+    DialogFixture f;
+    f.store.Write("Connections", "Source", initial.toStdString());
+    const auto d = Open(f);
+    QCOMPARE(d->connectionSourceBox->title(), QStringLiteral("Connections from"));
+    auto* choice = d->findChild<QRadioButton*>(option);
+    QVERIFY(choice);
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+    QVERIFY(choice->isChecked());
+    QCOMPARE(d->connectionSourceBox->logFileBox->isEnabled(), option == QStringLiteral("optLogFiles"));
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QVERIFY(f.settingsSaved);
+    QCOMPARE(f.store.ReadText("Connections", "Source", ""), stored.toStdString());
+  }
+
+  void browseAndTypingGiveTheLogFile() {
+    DialogFixture f;
+    const auto d = Open(f);
+    ConnectionSourceBox& box = *d->connectionSourceBox;
+    QCOMPARE(box.logFileBox->text(), QStringLiteral("/var/log/syslog"));
+    QVERIFY(!box.logFileBox->isEnabled());
+    box.chooseFile = [](const QString& current) {
+      return current == QStringLiteral("/var/log/syslog") ? QStringLiteral("/var/log/ppp.log") : QString();
+    };
+    QTest::mouseClick(box.browseButton, Qt::LeftButton);
+    QCOMPARE(box.logFileBox->text(), QStringLiteral("/var/log/ppp.log"));
+    QVERIFY(box.logFilesOption->isChecked());
+    QVERIFY(box.logFileBox->isEnabled());
+    box.logFileBox->selectAll();
+    QTest::keyClicks(box.logFileBox, QStringLiteral("/srv/router/messages"));
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(f.store.ReadText("Connections", "Source", ""), std::string("files"));
+    QCOMPARE(f.store.ReadText("Connections", "LogFile", ""), std::string("/srv/router/messages"));
   }
 
   void escapeCancels() {

@@ -19,6 +19,9 @@ bool WindowFixture::Start(const QLocale& locale) {
   window_.reset();
   services_ = std::make_unique<AppServices>(DataDir(), SettingsFile(), locale);
   if (useClock) services_->clock = &clock;
+  // The machine's own logs play no part in the tests.
+  services_->pppdLogCandidates.clear();
+  services_->searchJournal = false;
   window_ = std::make_unique<MainWindow>(*services_, boxes);
   if (beforeShow) beforeShow(*window_);
   window_->show();

@@ -3,8 +3,13 @@
 #include "app/core/StatusBar.h"
 #include "costs/CostSettingsStorage.h"
 #include "costs/SessionCosts.h"
+#include "ingest/ConnectionSource.h"
+#include "ingest/ImportFromSource.h"
 #include "ingest/OldLogImport.h"
 #include "ingest/PPPLogImport.h"
+#include "ingest/PppdJournalImport.h"
+#include "ingest/PppdLogImport.h"
+#include "ingest/SourceErrorText.h"
 #include "output/CsvFields.h"
 #include "output/SessionsCsv.h"
 #include "store/Durations.h"
@@ -48,8 +53,15 @@ std::string MonthField(const BillingPeriod& period, int startDay, bool withYear)
 
 }  // namespace
 
-int RunImport(ReportContext& ctx) {
-  const ImportResult result = ImportPPPLog(ctx.fs, ctx.system);
+int RunImport(ReportContext& ctx, const ImportOptions& options, std::ostream& err) {
+  using From = ImportOptions::From;
+  ImportResult result;
+  if (options.from == From::PppdLogFiles && ctx.logs)
+    result = ImportPppdLogFiles(ctx.fs, ctx.system, *ctx.logs, options.files);
+  else if (options.from == From::PppdJournal && ctx.journal)
+    result = ImportPppdJournal(ctx.fs, ctx.system, *ctx.journal);
+  else result = ImportFromSource(ctx.fs, ctx.system, ctx.logs, ctx.journal, LoadConnectionSource(ctx.settings));
+  if (result.sourceError != FileError::None) err << SourceErrorText(result.sourceError) << "\n";
   ctx.out << "imported " << result.events << " events\n";
   return result.ok ? 0 : 1;
 }

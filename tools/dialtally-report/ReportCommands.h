@@ -2,11 +2,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemInfo.h"
+#include "platform/SystemJournal.h"
+#include "platform/SystemLogFiles.h"
 #include "types/DateTime.h"
 
 struct ReportContext {
@@ -15,9 +18,19 @@ struct ReportContext {
   SettingsStore& settings;
   const RegionalFormats& formats;
   std::ostream& out;
+  SystemLogFiles* logs = nullptr;
+  SystemJournal* journal = nullptr;
 };
 
-int RunImport(ReportContext& ctx);
+// Where an import reads: the configured source, or pppd's log files or journal.
+struct ImportOptions {
+  enum class From { Configured, PppdLogFiles, PppdJournal };
+  From from = From::Configured;
+  std::vector<std::string> files;  // read in this order
+};
+
+// Prints "imported N events"; a source that cannot be read is said on err.
+int RunImport(ReportContext& ctx, const ImportOptions& options, std::ostream& err);
 // Converts an old-format Tallex.log as if the user answered Yes; prints every message shown.
 int RunConvertOldLog(ReportContext& ctx);
 // The shown range: the whole log, or the days from `from` on (to `to`, or to the end).

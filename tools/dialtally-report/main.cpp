@@ -1,7 +1,12 @@
 // The command-line face of the engine: import the driver's log and print what
 // the program would show, for scripts and tests.
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +14,10 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/PosixSystemLogFiles.h"
 #include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SdSystemJournal.h"
 #include "platform/linux/SettingsPath.h"
 #include "platform/linux/SystemClock.h"
 
@@ -19,12 +26,45 @@ namespace {
 constexpr const char* kUsage =
     "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats|forecast"
     " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end] [--today YYYY-MM-DD]\n"
+    "       dialtally-report [--data DIR] import --pppd-log FILE... | --pppd-journal [--journal-dir DIR]\n"
     "       dialtally-report --help\n";
 
 int Usage() {
   std::cerr << kUsage;
   return 2;
 }
+
+// Standard input as a file of its own, so that it is read like any log; removed at exit.
+class StdinCopy {
+ public:
+  StdinCopy() {
+    char name[] = "/tmp/dialtally-stdin-XXXXXX";
+    const int fd = ::mkstemp(name);
+    if (fd < 0) return;
+    path_ = name;
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t n = ::read(0, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      for (ssize_t done = 0; done < n;) {
+        const ssize_t w = ::write(fd, buffer + done, static_cast<std::size_t>(n - done));
+        if (w <= 0) break;
+        done += w;
+      }
+    }
+    ::close(fd);
+  }
+  ~StdinCopy() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  StdinCopy(const StdinCopy&) = delete;
+  StdinCopy& operator=(const StdinCopy&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 bool IsCommand(const std::string& arg) {
   return arg == "import" || arg == "convert-old-log" || arg == "sessions" || arg == "monthly" || arg == "stats" ||
@@ -43,11 +83,13 @@ int main(int argc, char** argv) {
   std::string command;
   StatsOptions stats;
   bool periodGiven = false;
+  ImportOptions import;
+  std::string journalDir;
   std::optional<DateTime> today;
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << kUsage
-              << "Imports the dial-up driver's log and prints connections, months, statistics and the billing period's "
-                 "forecast as CSV.\n";
+              << "Imports the dial-up driver's log or pppd's messages and prints connections, months, statistics and "
+                 "the billing period's forecast as CSV.\n";
     return std::cout.flush() ? 0 : 1;
   }
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -64,6 +106,15 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--to-end" && !stats.to && !stats.toEnd) {
       stats.toEnd = true;
       periodGiven = true;
+    } else if (args[i] == "--pppd-log" && import.from == ImportOptions::From::Configured) {
+      import.from = ImportOptions::From::PppdLogFiles;
+      while (i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with("-")) && !IsCommand(args[i + 1]))
+        import.files.push_back(args[++i]);
+      if (import.files.empty()) return Usage();
+    } else if (args[i] == "--pppd-journal" && import.from == ImportOptions::From::Configured) {
+      import.from = ImportOptions::From::PppdJournal;
+    } else if (args[i] == "--journal-dir" && i + 1 < args.size() && journalDir.empty()) {
+      journalDir = args[++i];
     } else if (args[i] == "--today" && i + 1 < args.size() && !today) {
       if (!(today = ParseIsoDate(args[++i]))) return Usage();
     } else if (command.empty() && IsCommand(args[i])) {
@@ -75,6 +126,7 @@ int main(int argc, char** argv) {
   if (command.empty()) return Usage();
   // A period belongs to stats and sessions, and its end needs its start.
   if (periodGiven && ((command != "stats" && command != "sessions") || !stats.from)) return Usage();
+  if ((import.from != ImportOptions::From::Configured || !journalDir.empty()) && command != "import") return Usage();
   if (today && command != "forecast") return Usage();
 
   PosixFileSystem fs;
@@ -84,9 +136,17 @@ int main(int argc, char** argv) {
   LinuxSystemInfo system(fs, registry, dataDir);
   IniSettingsStore settings(fs, settingsFile.empty() ? DefaultSettingsPath() : settingsFile);
   const QtRegionalFormats formats;  // the system's locale, as the program uses
-  ReportContext ctx{fs, system, settings, formats, std::cout};
+  PosixSystemLogFiles logs;
+  SdSystemJournal journal(journalDir);
+  ReportContext ctx{fs, system, settings, formats, std::cout, &logs, &journal};
+  std::optional<StdinCopy> stdinCopy;
+  for (std::string& file : import.files)
+    if (file == "-") {
+      if (!stdinCopy) stdinCopy.emplace();
+      file = stdinCopy->Path();
+    }
   int status = 0;
-  if (command == "import") status = RunImport(ctx);
+  if (command == "import") status = RunImport(ctx, import, std::cerr);
   else if (command == "convert-old-log") status = RunConvertOldLog(ctx);
   else if (command == "sessions") status = RunSessions(ctx, stats);
   else if (command == "monthly") status = RunMonthly(ctx);

@@ -1,0 +1,67 @@
+#include "ingest/CursorImport.h"
+
+#include "ingest/ImportJournal.h"
+#include "store/EventFile.h"
+
+namespace {
+
+bool WriteJournal(FileSystem& fs, const std::string& path, const ImportJournal& journal) {
+  return fs.WriteFileAtomically(path, ImportJournal::Serialize(journal)) == FileError::None;
+}
+
+bool CutBack(FileSystem& fs, const std::string& path, std::uint64_t length) {
+  FileError error = FileError::None;
+  auto file = fs.OpenWrite(path, error);
+  return file && file->Truncate(length) == FileError::None && file->Sync() == FileError::None;
+}
+
+}  // namespace
+
+ImportResult ImportWithCursor(FileSystem& fs, SystemInfo& system, const CursorReader& read) {
+  const std::string programDir = system.ProgramDirectory();
+  const std::string journalPath = JoinPath(programDir, kImportJournalName);
+  const std::string sessionLog = JoinPath(programDir, kSessionLogName);
+  FileError error = FileError::None;
+  const auto lock = LockSessionLog(fs, programDir, false, error);
+  if (!lock) return {error == FileError::Busy, 0};  // another copy is importing
+  if (!RecoverInterruptedImport(fs, system)) return {false, 0};
+
+  std::string cursor;
+  if (const auto text = fs.ReadWholeFile(journalPath, error)) {
+    const auto journal = ImportJournal::Parse(*text);
+    if (!journal) return {false, 0};  // not ours: left alone
+    cursor = journal->cursor;
+  } else if (error != FileError::NotFound) {
+    return {false, 0};
+  }
+
+  CursorRead got = read(cursor);
+  if (got.sourceError != FileError::None) return {false, 0, got.sourceError};
+  if (got.cursor.empty() || (got.cursor == cursor && got.events.empty())) return {true, 0};
+  if (got.events.empty()) {
+    const bool ok = WriteJournal(fs, journalPath, {ImportJournal::State::Idle, 0, got.cursor});
+    return {ok, 0};
+  }
+
+  auto appender = EventAppender::Open(fs, sessionLog, error);
+  if (!appender) return {false, 0};
+  const std::uint64_t start = appender->StartPosition();
+  if (!WriteJournal(fs, journalPath, {ImportJournal::State::Pending, start, cursor})) return {false, 0};
+  appender->SetFailureLimit(1);
+  for (const LogEvent& event : got.events) {
+    appender->Append(event);
+    if (appender->LimitReached()) break;
+  }
+  appender->Flush();
+  if (appender->FailedWrites() > 0 || appender->Commit() != FileError::None) {
+    // The journal stays pending with the old cursor: the next import reads the same lines again.
+    CutBack(fs, sessionLog, start);
+    return {false, 0};
+  }
+  const std::uint64_t end = appender->Position();
+  appender.reset();
+  // The commit: from here on the events count, and the cursor is past their lines.
+  // (the atomic write makes its folder durable as well)
+  if (!WriteJournal(fs, journalPath, {ImportJournal::State::Idle, end, got.cursor})) return {false, 0};
+  return {true, got.events.size()};
+}

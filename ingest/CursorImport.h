@@ -1,0 +1,27 @@
+#pragma once
+// Stores what a reader of a system log gives, the events and its new cursor, in
+// one crash-safe step: under the session log's lock, the import journal first
+// says how long the session log was, then the events go in and are made durable,
+// and only then the journal takes the new cursor. Killed at any moment, the next
+// import undoes the events of an unfinished step and reads from the old cursor.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ingest/PPPLogImport.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemInfo.h"
+#include "types/LogEvent.h"
+
+struct CursorRead {
+  std::vector<LogEvent> events;
+  std::string cursor;                       // where the next read begins; empty keeps the old one
+  FileError sourceError = FileError::None;  // the source could not be read at all
+};
+
+// Called with the lock held and the stored cursor (empty when none).
+using CursorReader = std::function<CursorRead(const std::string& cursor)>;
+
+// True when all was stored, or when another process is importing (then nothing is
+// read). Reading nothing new writes nothing.
+ImportResult ImportWithCursor(FileSystem& fs, SystemInfo& system, const CursorReader& read);

@@ -1,0 +1,127 @@
+#include "ingest/SyslogScanner.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+constexpr std::string_view kProgram = "pppd";
+
+// The month of a line that begins with one ("Nov 10 ..."), else 0.
+int LeadingMonth(const char* p, std::size_t n) {
+  if (n < 4 || p[3] != ' ') return 0;
+  static constexpr const char* kNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
+  for (int m = 0; m < 12; ++m)
+    if (std::memcmp(p, kNames + 3 * m, 3) == 0) return m + 1;
+  return 0;
+}
+
+class Scanner {
+ public:
+  Scanner(SyslogScan& scan, int month) : scan_(scan), month_(month) {}
+
+  void Line(const char* p, std::size_t n, bool mayHoldProgram) {
+    int month = 0;
+    if (n >= 4) {
+      // Neighbouring lines mostly share their month.
+      if (std::memcmp(p, lastHead_, 4) != 0) {
+        std::memcpy(lastHead_, p, 4);
+        headMonth_ = LeadingMonth(p, n);
+      }
+      month = headMonth_;
+    }
+    if (month != 0) {
+      // A step back of half a year or more is a new year, not a clock set back.
+      if (month_ != 0 && month <= month_ - 6) ++scan_.yearEnds;
+      month_ = month;
+      scan_.lastMonth = month;
+      scan_.lastDay = Day(p, n);
+    }
+    if (!mayHoldProgram) return;
+    const auto line = ParseSyslogLine(std::string_view(p, n));
+    if (!line || line->program != kProgram) return;
+    scan_.lines.push_back({line->stamp, line->pid, std::string(line->message), scan_.yearEnds});
+  }
+
+ private:
+  static int Day(const char* p, std::size_t n) {
+    if (n < 6) return 0;
+    const char a = p[4], b = p[5];
+    if (b < '0' || b > '9') return 0;
+    return (a == ' ' ? 0 : (a - '0') * 10) + (b - '0');
+  }
+
+  SyslogScan& scan_;
+  int month_;
+  int headMonth_ = 0;
+  char lastHead_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace
+
+std::uint64_t Checksum(std::string_view bytes) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+SyslogScan ScanSyslog(LogBytes& bytes, std::uint64_t start, int month, std::string tail, std::size_t maxLine) {
+  SyslogScan scan;
+  scan.end = start;
+  Scanner scanner(scan, month);
+  std::vector<char> buffer(kChunk + std::min(maxLine, kChunk * 64));
+  std::size_t have = 0;   // bytes in buffer; buffer[0] is at offset scan.end
+  bool skipping = false;  // inside a line too long to keep
+  for (;;) {
+    if (have == buffer.size()) {
+      // No line end in a full buffer: the line is too long; pass it over.
+      scan.end += have;
+      have = 0;
+      skipping = true;
+      tail.clear();
+    }
+    FileError error = FileError::None;
+    const std::size_t n = bytes.Read(buffer.data() + have, buffer.size() - have, error);
+    if (error != FileError::None) scan.error = error;
+    if (n == 0) break;
+    const char* data = buffer.data();
+    const std::size_t size = have + n;
+    std::size_t pos = 0;
+    // Where the next "pppd" is, so that only lines holding it are parsed.
+    const auto nextHit = [&](std::size_t from) -> std::size_t {
+      const void* hit = memmem(data + from, size - from, kProgram.data(), kProgram.size());
+      return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : size;
+    };
+    std::size_t hit = nextHit(0);
+    for (;;) {
+      const void* nl = std::memchr(data + pos, '\n', size - pos);
+      if (!nl) break;
+      const std::size_t lineEnd = static_cast<std::size_t>(static_cast<const char*>(nl) - data);
+      if (skipping) {
+        skipping = false;
+      } else {
+        const bool holds = hit < lineEnd;
+        scanner.Line(data + pos, lineEnd - pos, holds);
+      }
+      pos = lineEnd + 1;
+      if (hit < pos) hit = nextHit(pos);
+    }
+    // The bytes of whole lines, for the cursor's check.
+    const std::size_t keep = std::min(pos, kCursorWindow);
+    if (keep == kCursorWindow) tail.assign(data + pos - keep, keep);
+    else {
+      tail.append(data, pos);
+      if (tail.size() > kCursorWindow) tail.erase(0, tail.size() - kCursorWindow);
+    }
+    scan.end += pos;
+    have = size - pos;
+    std::memmove(buffer.data(), data + pos, have);
+  }
+  scan.tail = std::move(tail);
+  return scan;
+}

@@ -1,0 +1,83 @@
+// Kills real imports of pppd's syslog files at many instants and checks that the
+// next import leaves exactly the session log of an uninterrupted one.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A rotated pppd log: log.2.gz, log.1 and log.
+std::vector<std::string> MakeLog(const TempDir& dir, int connections) {
+  const std::string path = dir / "log";
+  const auto r =
+      RunProcess({PPPLOG_SIM, "--out", path, "--format", "syslog", "--connections", std::to_string(connections),
+                  "--from", "2023-06-01", "--to", "2024-05-31", "--seed", "11", "--noise", "2", "--rotations", "2"});
+  EXPECT_EQ(r.status, 0);
+  return {path + ".2.gz", path + ".1", path};
+}
+
+std::vector<std::string> ImportArgs(const std::string& data, const std::vector<std::string>& files) {
+  std::vector<std::string> args = {DIALTALLY_REPORT, "--data", data, "import", "--pppd-log"};
+  args.insert(args.end(), files.begin(), files.end());
+  return args;
+}
+
+}  // namespace
+
+TEST(PppdImportCrash, KilledAtAnyInstantTheNextImportStoresEveryConnectionOnce) {
+  TempDir dir;
+  const auto files = MakeLog(dir, 30000);
+  const std::string reference = dir / "reference";
+  std::filesystem::create_directory(reference);
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(RunProcess(ImportArgs(reference, files)).status, 0);
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  const std::string expected = ReadFile(reference + "/SesLog.log");
+  ASSERT_GT(expected.size(), 1000000u);
+  // Nothing new on a second run.
+  EXPECT_EQ(RunProcess(ImportArgs(reference, files)).out, "imported 0 events\n");
+
+  std::mt19937 random(4242);
+  std::uniform_int_distribution<long> instant(0, took.count() * 5 / 4);
+  int killedMidway = 0;
+  for (int round = 0; round < 20; ++round) {
+    const std::string data = dir / ("run" + std::to_string(round));
+    std::filesystem::create_directory(data);
+    for (int kill = 0; kill < 1 + round % 3; ++kill) {
+      const pid_t pid = StartProcess(ImportArgs(data, files));
+      ::usleep(static_cast<useconds_t>(instant(random)));
+      ::kill(pid, SIGKILL);
+      if (WaitProcess(pid) == -1) ++killedMidway;
+    }
+    ASSERT_EQ(RunProcess(ImportArgs(data, files)).status, 0) << "round " << round;
+    EXPECT_TRUE(ReadFile(data + "/SesLog.log") == expected) << "round " << round;
+    std::filesystem::remove_all(data);
+  }
+  EXPECT_GT(killedMidway, 12);
+}
+
+TEST(PppdImportCrash, TwoCopiesAtOnceStoreEveryConnectionOnce) {
+  TempDir dir;
+  const auto files = MakeLog(dir, 20000);
+  const std::string reference = dir / "reference";
+  std::filesystem::create_directory(reference);
+  ASSERT_EQ(RunProcess(ImportArgs(reference, files)).status, 0);
+  const std::string expected = ReadFile(reference + "/SesLog.log");
+  for (int round = 0; round < 4; ++round) {
+    const std::string data = dir / ("run" + std::to_string(round));
+    std::filesystem::create_directory(data);
+    const pid_t a = StartProcess(ImportArgs(data, files));
+    const pid_t b = StartProcess(ImportArgs(data, files));
+    EXPECT_EQ(WaitProcess(a), 0);
+    EXPECT_EQ(WaitProcess(b), 0);
+    ASSERT_EQ(RunProcess(ImportArgs(data, files)).status, 0);
+    EXPECT_TRUE(ReadFile(data + "/SesLog.log") == expected) << "round " << round;
+  }
+}
