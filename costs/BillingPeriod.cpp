@@ -13,10 +13,6 @@ CivilDay FirstDay(int year, int month, int startDay) {
   return CivilDay{year, month, startDay};
 }
 
-std::int64_t DayNumber(DateTime t) {
-  return t.seconds >= 0 ? t.seconds / kSecondsPerDay : -((-t.seconds + kSecondsPerDay - 1) / kSecondsPerDay);
-}
-
 BillingPeriod StartingOn(const CivilDay& first, int startDay) {
   const CivilDay next = FirstDay(first.year, first.month + 1, startDay);
   return BillingPeriod{first, DayOf(DateTime{StartOfDay(next).seconds - kSecondsPerDay})};

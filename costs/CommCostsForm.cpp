@@ -9,6 +9,7 @@ CommCostsForm CommCostsFormOf(const CostSettings& settings, std::string_view sep
   for (std::size_t zone = 1; zone <= 3; ++zone)
     form.rateBoxes[zone - 1] = FormatRegionalMoney(settings.commRates[zone], separator);
   form.delayBox = std::to_string(settings.commRateDelayMinutes);
+  form.holidays = settings.holidays;
   return form;
 }
 
@@ -17,8 +18,20 @@ void LoadRateTable(RateTable& rates, const RateZoneTable& table) {
     for (std::int16_t hour = 0; hour < 24; ++hour) rates.SetData(hour, day, table.At(day, hour));
 }
 
+std::optional<std::int64_t> HolidayOf(std::string_view text) {
+  const auto date = ParseIsoDate(text);
+  if (!date) return std::nullopt;
+  return DayNumber(*date);
+}
+
 std::optional<CommField> TakeCommCosts(const CommCostsForm& form, const RateTable& rates, CostSettings& settings,
                                        std::string_view separator) {
+  Holidays holidays = form.holidays;
+  if (!form.holidayDateBox.empty()) {
+    const auto typed = HolidayOf(form.holidayDateBox);
+    if (!typed) return CommField::HolidayDate;
+    holidays.Add(*typed);
+  }
   settings.commCostsOn = form.enabledBox;
   const auto connect = ParseRegionalMoney(form.connectChargeBox, separator);
   if (!connect) return CommField::ComCon;
@@ -35,5 +48,6 @@ std::optional<CommField> TakeCommCosts(const CommCostsForm& form, const RateTabl
   for (std::int16_t day = 1; day <= 7; ++day)
     for (std::int16_t hour = 0; hour < 24; ++hour)
       settings.commRateZones.At(day, hour) = rates.GetHourDaySetting(hour, day);
+  settings.holidays = holidays;
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "costs/CostSettings.h"
+#include "costs/Holidays.h"
 #include "costs/RateTable.h"
 
 struct CommCostsForm {
@@ -14,10 +15,15 @@ struct CommCostsForm {
   std::string connectChargeBox;
   std::array<std::string, 3> rateBoxes;  // zones 1 to 3
   std::string delayBox;
+  Holidays holidays;           // the list as edited
+  std::string holidayDateBox;  // a date typed but not yet added to the list
   friend bool operator==(const CommCostsForm&, const CommCostsForm&) = default;
 };
 
-enum class CommField { ComCon, Delay, Rate1, Rate2, Rate3 };
+enum class CommField { ComCon, Delay, Rate1, Rate2, Rate3, HolidayDate };
+
+inline constexpr const char* kNotAHoliday =
+    "This is not a date that exists.\rType the holiday as YYYY-MM-DD, such as 2024-12-25.";
 
 // The settings as the dialog shows them: amounts in their shortest regional form.
 CommCostsForm CommCostsFormOf(const CostSettings& settings, std::string_view separator);
@@ -25,8 +31,13 @@ CommCostsForm CommCostsFormOf(const CostSettings& settings, std::string_view sep
 // Every hour of the week into the table, while it does not draw yet.
 void LoadRateTable(RateTable& rates, const RateZoneTable& table);
 
-// Takes, in this order, the flag, the charge per connection, the delay, the three
-// rates and the zone table. The first text that is no number of its kind stops
-// the take and is given back; what was taken before it stays taken.
+// The day of a holiday typed into the dialog; nothing when it is no date that exists.
+std::optional<std::int64_t> HolidayOf(std::string_view text);
+
+// A holiday date typed but not added that is no date stops the take before
+// anything is taken. Then takes, in this order, the flag, the charge per
+// connection, the delay, the three rates, the zone table and the holidays (with
+// the typed date). The first text that is no number of its kind stops the take
+// and is given back; what was taken before it stays taken.
 std::optional<CommField> TakeCommCosts(const CommCostsForm& form, const RateTable& rates, CostSettings& settings,
                                        std::string_view separator);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "costs/BillingSettings.h"
+#include "costs/Holidays.h"
 #include "types/Money.h"
 
 // The rate zone (1, 2 or 3) of every hour of the week; day 1 is Sunday, 7 Saturday.
@@ -34,6 +35,7 @@ struct CostSettings {
   std::array<Money, 4> commRates{};  // zones 1 to 3 per minute; element 0 is not used
   std::int16_t commRateDelayMinutes = 0;
   RateZoneTable commRateZones;
+  Holidays holidays;  // none unless the user lists some
   bool servCostsOn = false;
   Money servConnectCharge;
   FormattedMoney servMinuteCharge;

@@ -25,6 +25,13 @@ void TakeDayRow(RateZoneTable& table, int day, const std::string& text) {
   }
 }
 
+// Absent keys mean no holidays, as in a store written before there were any.
+void TakeHolidays(Holidays& holidays, SettingsStore& store, const std::string& separator) {
+  holidays.days = ParseHolidayList(store.ReadText(kCostsSection, kHolidaysKey, ""));
+  const auto day = ParseRegionalInt16(store.ReadText(kCostsSection, kHolidayRatesDayKey, "1"), separator);
+  holidays.ratesDay = day && *day >= 1 && *day <= 7 ? *day : std::int16_t{1};
+}
+
 std::string DayRowText(const RateZoneTable& table, int day) {
   std::string text;
   for (int hour = 0; hour < 24; ++hour) text += std::to_string(table.At(day, hour));
@@ -91,6 +98,7 @@ void LoadSettings(CostSettings& settings, SettingsStore& store, const RegionalFo
   read.Integer(settings.commRateDelayMinutes, "vCommRateDelayMinutes");
   for (int zone = 1; zone <= 3; ++zone) read.Amount(settings.commRates[static_cast<std::size_t>(zone)], RateKey(zone));
   for (int day = 1; day <= 7; ++day) TakeDayRow(settings.commRateZones, day, read.Text(DayKey(day), ""));
+  TakeHolidays(settings.holidays, store, formats.DecimalSeparator());
   read.Flag(settings.servCostsOn, "bServCosts", false);
   read.Amount(settings.servConnectCharge, "vServConnect");
   read.Amount(settings.servMinuteCharge, "vServMinute");
@@ -118,6 +126,8 @@ bool SaveCommSettings(const CostSettings& settings, SettingsStore& store, const 
   write.Integer("vCommRateDelayMinutes", settings.commRateDelayMinutes);
   for (int zone = 1; zone <= 3; ++zone) write.Amount(RateKey(zone), settings.commRates[static_cast<std::size_t>(zone)]);
   for (int day = 1; day <= 7; ++day) write.Text(DayKey(day), DayRowText(settings.commRateZones, day));
+  write.Text(kHolidaysKey, FormatHolidayList(settings.holidays));
+  write.Integer(kHolidayRatesDayKey, settings.holidays.ratesDay);
   return write.Finish();
 }
 

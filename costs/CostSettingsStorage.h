@@ -7,10 +7,15 @@
 
 inline constexpr const char* kCostsSection = "Costs";
 inline constexpr const char* kSettingsVersion = "1.70";
+// The holidays' dates and the weekday whose zones they take; written with the
+// communication costs.
+inline constexpr const char* kHolidaysKey = "vHolidays";
+inline constexpr const char* kHolidayRatesDayKey = "vHolidayRatesDay";
 
 // Fills every field from the store. A key that is absent gives its default; a
 // text that is not a value of the field's kind leaves the field as it was. Day
-// hours without a usable zone character get zone 1. When "sVersion" is not
+// hours without a usable zone character get zone 1; a holiday that is no date
+// is passed over, and a holidays' weekday outside 1 to 7 gives Sunday. When "sVersion" is not
 // "1.70" the section is written afresh from what was loaded, as one batch.
 void LoadSettings(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats);
 

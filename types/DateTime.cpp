@@ -38,13 +38,13 @@ int DaysInMonth(int y, int m) {
   return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
 }
 
+}  // namespace
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
   return q;
 }
-
-}  // namespace
 
 std::optional<DateTime> MakeDateTime(int year, int month, int day, int hour, int minute, int second) {
   if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
@@ -105,3 +105,23 @@ std::string FormatIsoDateTime(DateTime t) {
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
   return buf;
 }
+
+std::string FormatIsoDate(DateTime t) { return FormatIsoDateTime(t).substr(0, 10); }
+
+std::optional<DateTime> ParseIsoDate(std::string_view text) {
+  if (text.size() != 10) return std::nullopt;
+  int fields[3] = {0, 0, 0};
+  for (std::size_t i = 0, field = 0; i < text.size(); ++i) {
+    if (i == 4 || i == 7) {
+      if (text[i] != '-') return std::nullopt;
+      ++field;
+    } else if (text[i] >= '0' && text[i] <= '9') {
+      fields[field] = fields[field] * 10 + (text[i] - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  return MakeDateTime(fields[0], fields[1], fields[2], 0, 0, 0);
+}
+
+std::int64_t DayNumber(DateTime t) { return FloorDiv(t.seconds, kSecondsPerDay); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct DateTime {
   std::int64_t seconds = 0;
@@ -31,3 +32,13 @@ double DateTimeToDouble(DateTime t);
 
 // "YYYY-MM-DD HH:MM:SS", independent of the locale.
 std::string FormatIsoDateTime(DateTime t);
+
+// "YYYY-MM-DD", independent of the locale.
+std::string FormatIsoDate(DateTime t);
+// Exactly "YYYY-MM-DD" of a day that exists, as its midnight; nothing otherwise.
+std::optional<DateTime> ParseIsoDate(std::string_view text);
+
+// a / b rounded down, so times before 1899-12-30 fall into their own day and hour.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b);
+// Days since 1899-12-30, counted down before it: the day a date-time falls on.
+std::int64_t DayNumber(DateTime t);

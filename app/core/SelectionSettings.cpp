@@ -2,14 +2,6 @@
 
 #include "costs/SettingsFlag.h"
 
-namespace {
-
-std::int64_t DayNumber(DateTime t) {
-  return t.seconds >= 0 ? t.seconds / kSecondsPerDay : -((-t.seconds + kSecondsPerDay - 1) / kSecondsPerDay);
-}
-
-}  // namespace
-
 SelectionSettings LoadSelection(SettingsStore& store, const RegionalFormats& formats) {
   const std::string separator = formats.DecimalSeparator();
   const auto flag = [&](const char* key) {

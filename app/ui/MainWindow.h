@@ -10,6 +10,7 @@
 #include "app/core/MainWindowModel.h"
 #include "app/ui/AppServices.h"
 #include "app/ui/QtTimer.h"
+#include "output/ui/ExportCommand.h"
 #include "output/ui/QtClipboard.h"
 #include "views/UsageGraph.h"
 
@@ -43,6 +44,9 @@ class MainWindow : public QMainWindow, public MainView {
   QScrollBar* GraphScrollBar() const { return graphScrollBar_; }
   QLabel* UsageWarning() const { return usageWarning_; }
   StatisticsPage* Statistics() const { return statisticsPage_; }
+
+  // Asks for the file of File, Export...; the standard save dialog unless replaced.
+  ExportFileChooser chooseExportFile = ChooseExportFile;
 
   void SetBusyCursor(bool busy) override;
   void ProcessPendingEvents() override;

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "costs/CostSettingsStorage.h"
 #include "costs/CurrencySymbol.h"
@@ -37,7 +38,7 @@ CommunicationCostsDialog::CommunicationCostsDialog(CostSettings& settings, Setti
                                                    bool& settingsSaved, QWidget* parent)
     : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
   setObjectName(QStringLiteral("frmCCosts"));
-  SetUpFixedDialog(*this, QStringLiteral("Communication Costs"), 7110, 4995);
+  SetUpFixedDialog(*this, QStringLiteral("Communication Costs"), 9810, 4995);
   CreateControls();
   Load();
   FitCaptions(*this);
@@ -82,6 +83,7 @@ void CommunicationCostsDialog::CreateControls() {
   ratesPicture->move(2, 2);
   ratesPicture->onMouse = [this](Qt::MouseButtons buttons, QPointF at) { RatesPictureMouse(buttons, at); };
 
+  CreateHolidayControls();
   PlaceButtons(4380, 4560);
 
   connect(enabledBox, &QCheckBox::toggled, this, [this] {
@@ -90,6 +92,63 @@ void CommunicationCostsDialog::CreateControls() {
   });
   for (QLineEdit* box : {connectChargeBox, rateBoxes[1], rateBoxes[2], rateBoxes[3], delayBox})
     connect(box, &QLineEdit::textChanged, this, [this] { changed_ = true; });
+}
+
+void CommunicationCostsDialog::CreateHolidayControls() {
+  holidaysFrame = PlaceTwips(new QGroupBox(QStringLiteral("Holidays"), this), "fraHolidays", 7095, 420, 2595, 3975);
+  holidayDateLabel =
+      NewLabel(holidaysFrame, "lblHolidayDate", QStringLiteral("&Date (YYYY-MM-DD)"), 120, 300, 2355, 255);
+  holidayDateBox = PlaceTwips(new QLineEdit(holidaysFrame), "txtHolidayDate", 120, 570, 1335, 285);
+  holidayDateLabel->setBuddy(holidayDateBox);
+  addHolidayButton =
+      PlaceTwips(new QPushButton(QStringLiteral("&Add"), holidaysFrame), "cmdAddHoliday", 1560, 555, 915, 315);
+  holidayList = PlaceTwips(new QListWidget(holidaysFrame), "lstHolidays", 120, 960, 2355, 1950);
+  removeHolidayButton =
+      PlaceTwips(new QPushButton(QStringLiteral("&Remove"), holidaysFrame), "cmdRemoveHoliday", 120, 3000, 1095, 315);
+  holidayRatesDayLabel =
+      NewLabel(holidaysFrame, "lblHolidayRatesDay", QStringLiteral("&Billed like"), 120, 3480, 975, 255);
+  holidayRatesDayList = PlaceTwips(new QComboBox(holidaysFrame), "cboHolidayRatesDay", 1080, 3435, 1395, 315);
+  holidayRatesDayLabel->setBuddy(holidayRatesDayList);
+  const QLocale locale;
+  for (int day = 1; day <= 7; ++day) holidayRatesDayList->addItem(locale.dayName(day == 1 ? 7 : day - 1));
+
+  for (QPushButton* button : {addHolidayButton, removeHolidayButton}) button->setAutoDefault(false);
+  connect(addHolidayButton, &QPushButton::clicked, this, [this] { AddHoliday(); });
+  connect(removeHolidayButton, &QPushButton::clicked, this, [this] { RemoveHoliday(); });
+  // A date typed but not added is taken by OK, so typing counts as a change.
+  connect(holidayDateBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });
+  connect(holidayRatesDayList, &QComboBox::currentIndexChanged, this, [this] { changed_ = true; });
+}
+
+void CommunicationCostsDialog::ShowHolidays() {
+  holidayList->clear();
+  for (const std::int64_t day : holidays_.days) holidayList->addItem(Qs(FormatIsoDate(DateTime{day * kSecondsPerDay})));
+}
+
+void CommunicationCostsDialog::AddHoliday() {
+  const std::string text = holidayDateBox->text().trimmed().toStdString();
+  if (text.empty()) return;
+  const auto day = HolidayOf(text);
+  if (!day) {
+    ReportInvalid(boxes_, kNotAHoliday, holidayDateBox);
+    holidayDateBox->selectAll();
+    return;
+  }
+  holidays_.Add(*day);
+  ShowHolidays();
+  holidayList->setCurrentRow(
+      static_cast<int>(std::lower_bound(holidays_.days.begin(), holidays_.days.end(), *day) - holidays_.days.begin()));
+  holidayDateBox->clear();
+  changed_ = true;
+}
+
+void CommunicationCostsDialog::RemoveHoliday() {
+  const int row = holidayList->currentRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= holidays_.days.size()) return;
+  holidays_.Remove(holidays_.days[static_cast<std::size_t>(row)]);
+  ShowHolidays();
+  holidayList->setCurrentRow(std::min(row, holidayList->count() - 1));
+  changed_ = true;
 }
 
 void CommunicationCostsDialog::Load() {
@@ -109,6 +168,9 @@ void CommunicationCostsDialog::Load() {
   connectChargeBox->setText(Qs(form.connectChargeBox));
   for (std::size_t k = 1; k <= 3; ++k) rateBoxes[k]->setText(Qs(form.rateBoxes[k - 1]));
   delayBox->setText(Qs(form.delayBox));
+  holidays_ = form.holidays;
+  ShowHolidays();
+  holidayRatesDayList->setCurrentIndex(std::clamp<int>(form.holidays.ratesDay, 1, 7) - 1);
 
   zoneOptions[1]->setChecked(true);
   selectedRate_ = 1;
@@ -121,12 +183,32 @@ void CommunicationCostsDialog::Load() {
 
 void CommunicationCostsDialog::ApplyEnabling() {
   const bool on = enabledBox->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           connectChargeLabel, connectChargeBox, currencyUnitLabels[0], currencyUnitLabels[1], currencyUnitLabels[2],
-           currencyUnitLabels[3], zoneOptions[1], zoneOptions[2], zoneOptions[3], rateBoxes[1], rateBoxes[2],
-           rateBoxes[3], delayLabel, delayBox, delayUnitLabel, ratesPicture})
+  for (QWidget* w : std::initializer_list<QWidget*>{connectChargeLabel,
+                                                    connectChargeBox,
+                                                    currencyUnitLabels[0],
+                                                    currencyUnitLabels[1],
+                                                    currencyUnitLabels[2],
+                                                    currencyUnitLabels[3],
+                                                    zoneOptions[1],
+                                                    zoneOptions[2],
+                                                    zoneOptions[3],
+                                                    rateBoxes[1],
+                                                    rateBoxes[2],
+                                                    rateBoxes[3],
+                                                    delayLabel,
+                                                    delayBox,
+                                                    delayUnitLabel,
+                                                    ratesPicture,
+                                                    holidayDateLabel,
+                                                    holidayDateBox,
+                                                    addHolidayButton,
+                                                    holidayList,
+                                                    removeHolidayButton,
+                                                    holidayRatesDayLabel,
+                                                    holidayRatesDayList})
     w->setEnabled(on);
-  for (QLineEdit* box : {connectChargeBox, rateBoxes[1], rateBoxes[2], rateBoxes[3], delayBox})
+  for (QWidget* box : std::initializer_list<QWidget*>{connectChargeBox, rateBoxes[1], rateBoxes[2], rateBoxes[3],
+                                                      delayBox, holidayDateBox, holidayList})
     ShowSwitchedOn(*box, on);
 }
 
@@ -169,6 +251,9 @@ CommCostsForm CommunicationCostsDialog::Form() const {
   form.connectChargeBox = connectChargeBox->text().toStdString();
   for (std::size_t k = 1; k <= 3; ++k) form.rateBoxes[k - 1] = rateBoxes[k]->text().toStdString();
   form.delayBox = delayBox->text().toStdString();
+  form.holidays = holidays_;
+  form.holidays.ratesDay = static_cast<std::int16_t>(holidayRatesDayList->currentIndex() + 1);
+  form.holidayDateBox = holidayDateBox->text().trimmed().toStdString();
   return form;
 }
 
@@ -179,13 +264,14 @@ QWidget* CommunicationCostsDialog::FieldBox(CommField field) const {
     case CommField::Rate1: return rateBoxes[1];
     case CommField::Rate2: return rateBoxes[2];
     case CommField::Rate3: return rateBoxes[3];
+    case CommField::HolidayDate: return holidayDateBox;
   }
   return nullptr;
 }
 
 TakeOutcome CommunicationCostsDialog::TakeAndSave() {
   if (const auto failed = TakeCommCosts(Form(), rates_, settings_, formats_.DecimalSeparator())) {
-    ReportInvalid(boxes_, kDataNotValid, FieldBox(*failed));
+    ReportInvalid(boxes_, *failed == CommField::HolidayDate ? kNotAHoliday : kDataNotValid, FieldBox(*failed));
     return TakeOutcome::Invalid;
   }
   return SaveCommSettings(settings_, store_, formats_) ? TakeOutcome::Saved : TakeOutcome::NotSaved;

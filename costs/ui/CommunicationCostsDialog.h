@@ -1,12 +1,15 @@
 #pragma once
 // The communication-costs dialog: whether telephone costs are computed, the
 // charge per connection, three rates per minute, the delay of the Delayed Rate,
-// and the zone of every hour of the week, painted with the mouse.
+// the zone of every hour of the week, painted with the mouse, and the holidays
+// billed like a chosen weekday.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -44,6 +47,14 @@ class CommunicationCostsDialog final : public CostSettingsDialog {
   QLineEdit* delayBox;
   QLabel* delayUnitLabel;
   RatePicture* ratesPicture;
+  QGroupBox* holidaysFrame;
+  QLabel* holidayDateLabel;
+  QLineEdit* holidayDateBox;
+  QPushButton* addHolidayButton;
+  QListWidget* holidayList;  // one "YYYY-MM-DD" a row, in order
+  QPushButton* removeHolidayButton;
+  QLabel* holidayRatesDayLabel;
+  QComboBox* holidayRatesDayList;  // Sunday first
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,10 +65,15 @@ class CommunicationCostsDialog final : public CostSettingsDialog {
   void ApplyEnabling();
   void ZoneOptionClicked();
   void RatesPictureMouse(Qt::MouseButtons buttons, QPointF at);
+  void CreateHolidayControls();
+  void ShowHolidays();
+  void AddHoliday();
+  void RemoveHoliday();
   TakeOutcome TakeAndSave() override;
   CommCostsForm Form() const;
   QWidget* FieldBox(CommField field) const;
 
   RateTable rates_;
+  Holidays holidays_;  // the list as edited
   std::int16_t selectedRate_ = 1;
 };

@@ -1,7 +1,8 @@
 // The hour-by-hour walk against a plain minute-by-minute pricing of the same
-// connection, over many random tariffs, starts and lengths.
+// connection, over many random tariffs, holidays, starts and lengths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -9,8 +10,12 @@
 
 namespace {
 
-int Zone(const CostSettings& s, std::int64_t minuteOfWeek) {
-  const std::int16_t code = s.commRateZones.codes[static_cast<std::size_t>(minuteOfWeek / 60 % 168)];
+// The zone of a minute counted from 1899-12-30 00:00 (all the minutes here lie after it).
+int Zone(const CostSettings& s, std::int64_t minute) {
+  const std::int64_t day = minute / 1440;
+  const bool holiday = std::find(s.holidays.days.begin(), s.holidays.days.end(), day) != s.holidays.days.end();
+  const int weekday = holiday ? s.holidays.ratesDay : static_cast<int>((day + 6) % 7) + 1;
+  const std::int16_t code = s.commRateZones.At(weekday, static_cast<int>(minute / 60 % 24));
   return code == 2 || code == 3 ? code : 1;
 }
 
@@ -18,7 +23,7 @@ Money Reference(const CostSettings& s, DateTime start, std::int32_t length) {
   const auto rate = [&s](int zone) { return Int128{s.commRates[static_cast<std::size_t>(zone)].units}; };
   const std::int64_t delay = s.commRateDelayMinutes;
   const CivilTime c = ToCivil(start);
-  const std::int64_t first = ((c.weekday - 1) * 24 + c.hour) * 60 + c.minute;  // minute of the week
+  const std::int64_t first = start.seconds / 60;
   const std::int64_t minutes = length / 60;
 
   Int128 units = 0;
@@ -89,6 +94,19 @@ void RandomZones(RateZoneTable& table, Random& random) {
   }
 }
 
+// Holidays around the start and along the connection, so that the walk crosses
+// midnights into and out of them; now and then none, or a run of them.
+void RandomHolidays(Holidays& holidays, Random& random, DateTime start, std::int32_t length) {
+  holidays.ratesDay = static_cast<std::int16_t>(random.Between(1, 7));
+  if (random.OneIn(4)) return;
+  const std::int64_t first = DayNumber(start);
+  const std::int64_t last = DayNumber(DateTime{start.seconds + length});
+  for (auto n = random.Between(1, 3); n > 0; --n) holidays.Add(first + random.Between(-1, 1));
+  for (auto n = random.Between(0, 8); n > 0; --n) holidays.Add(random.Between(first, last + 1));
+  if (random.OneIn(5))
+    for (auto day = random.Between(first, last), n = random.Between(2, 10); n > 0; --n) holidays.Add(day++);
+}
+
 std::int16_t RandomDelay(Random& random) {
   switch (random.Between(0, 3)) {
     case 0: return static_cast<std::int16_t>(random.Between(-30, -1));
@@ -122,12 +140,14 @@ TEST(CalcCommCost, AgreesWithMinuteByMinutePricing) {
     const DateTime start{random.OneIn(5) ? random.Between(36000, 46000) * kSecondsPerDay + 3600 * random.Between(0, 23)
                                          : random.Between(32874, 47482) * kSecondsPerDay + random.Between(0, 86399)};
     const std::int32_t length = RandomLength(random, ToCivil(start));
+    RandomHolidays(s.holidays, random, start, length);
 
     const auto cost = CalcCommCost(s, start, length);
     ASSERT_TRUE(cost);
     std::ostringstream what;
     what << "seed " << seed << ", start " << FormatIsoDateTime(start) << ", length " << length << ", delay "
-         << s.commRateDelayMinutes;
+         << s.commRateDelayMinutes << ", holidays " << FormatHolidayList(s.holidays) << " like day "
+         << s.holidays.ratesDay;
     ASSERT_EQ(cost->units, Reference(s, start, length).units) << what.str();
   }
 }

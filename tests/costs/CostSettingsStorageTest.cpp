@@ -25,6 +25,7 @@ std::vector<std::string> DefaultCommWrites() {
   std::vector<std::string> w = {"Costs/bCommCosts=False", "Costs/vCommConnect=0", "Costs/vCommRateDelayMinutes=0",
                                 "Costs/vCommRate1=0",     "Costs/vCommRate2=0",   "Costs/vCommRate3=0"};
   for (int day = 1; day <= 7; ++day) w.push_back("Costs/vCommRatesDay" + std::to_string(day) + "=" + kAllOnes);
+  w.insert(w.end(), {"Costs/vHolidays=", "Costs/vHolidayRatesDay=1"});
   return w;
 }
 
@@ -51,7 +52,7 @@ TEST(LoadSettings, FirstStartFillsDefaultsAndWritesTheWholeSectionAsOneBatch) {
   for (const auto& w : kDefaultServWrites) journal.push_back("write " + w);
   journal.insert(journal.end(), {"end", "end"});
   EXPECT_EQ(store.journal, journal);
-  EXPECT_EQ(store.sections["Costs"].size(), 21u);
+  EXPECT_EQ(store.sections["Costs"].size(), 23u);
   EXPECT_EQ(store.sections["Sel"]["fSelEnabled"], "True");  // another section is not touched
 }
 
@@ -91,6 +92,7 @@ TEST(LoadSettings, CurrentVersionWritesNothingAndAbsentKeysGiveDefaults) {
   EXPECT_EQ(s.commRates[3], Money{0});
   EXPECT_TRUE(s.servRoundsUpToMinutes);
   for (int hour = 0; hour < 24; ++hour) EXPECT_EQ(s.commRateZones.At(4, hour), 1);
+  EXPECT_EQ(s.holidays, Holidays{});  // a store from before there were holidays
   EXPECT_TRUE(store.journal.empty());
   EXPECT_EQ(store.sections["Costs"].count("vCommRate3"), 0u);
 }
@@ -112,6 +114,36 @@ TEST(LoadSettings, DayTextsGiveZoneOneWhereNoUsableCharacterIs) {
     std::string got;
     for (int hour = 0; hour < 24; ++hour) got += std::to_string(s.commRateZones.At(6, hour));
     EXPECT_EQ(got, zones) << '"' << stored << '"';
+  }
+}
+
+TEST(LoadSettings, HolidaysTakeEveryDateThatExistsAndAWeekdayFromOneToSeven) {
+  struct Case {
+    const char* dates;
+    const char* ratesDay;
+    std::vector<std::string> days;
+    std::int16_t expectedRatesDay;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"2000-01-01",                          "1",  {"2000-01-01"},               1},
+      {"2000-01-01 1999-12-25 2000-01-01",    "7",  {"1999-12-25", "2000-01-01"}, 7},
+      {"1999-02-30 1999-02-28 2000-13-01",    "2",  {"1999-02-28"},               2},
+      {"2024-02-29,2023-02-29;1998-5-01",     "0",  {"2024-02-29"},               1},
+      {"  1999-12-24\t x 1999-12-26 ",        "8",  {"1999-12-24", "1999-12-26"}, 1},
+      {"",                                    "x",  {},                           1},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    MemorySettingsStore store;
+    store.sections["Costs"] = {{"sVersion", "1.70"}, {"vHolidays", c.dates}, {"vHolidayRatesDay", c.ratesDay}};
+    CostSettings s;
+    LoadSettings(s, store, FixedRegionalFormats("."));
+    std::vector<std::string> days;
+    for (const std::int64_t day : s.holidays.days) days.push_back(FormatIsoDate(DateTime{day * kSecondsPerDay}));
+    EXPECT_EQ(days, c.days) << c.dates;
+    EXPECT_EQ(s.holidays.ratesDay, c.expectedRatesDay) << c.ratesDay;
+    EXPECT_TRUE(store.journal.empty());
   }
 }
 
@@ -196,6 +228,8 @@ CostSettings Sample() {
   s.commRateZones.codes.fill(1);
   for (int hour = 8; hour < 18; ++hour) s.commRateZones.At(2, hour) = 2;
   for (int hour = 18; hour < 24; ++hour) s.commRateZones.At(7, hour) = 3;
+  s.holidays.days = {DayNumber(*ParseIsoDate("1999-12-25")), DayNumber(*ParseIsoDate("2000-01-01"))};
+  s.holidays.ratesDay = 7;
   s.servCostsOn = true;
   s.servConnectCharge = Money{5000};
   s.servMinuteCharge = {Money{167}, "0,0167"};
@@ -221,7 +255,8 @@ TEST(SaveSettings, EachGroupWritesItsKeysInOrderAsOneBatch) {
                                    "write Costs/vCommRatesDay1=" + kAllOnes,
                                    "write Costs/vCommRatesDay2=111111112222222222111111"};
   for (int day = 3; day <= 6; ++day) comm.push_back("write Costs/vCommRatesDay" + std::to_string(day) + "=" + kAllOnes);
-  comm.insert(comm.end(), {"write Costs/vCommRatesDay7=111111111111111111333333", "end"});
+  comm.insert(comm.end(), {"write Costs/vCommRatesDay7=111111111111111111333333",
+                           "write Costs/vHolidays=1999-12-25 2000-01-01", "write Costs/vHolidayRatesDay=7", "end"});
   EXPECT_EQ(store.journal, comm);
 
   store.journal.clear();

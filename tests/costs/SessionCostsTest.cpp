@@ -45,6 +45,12 @@ void ZoneFrom(CostSettings& s, int fromHour, std::int16_t zone) {
     for (int hour = fromHour; hour < 24; ++hour) s.commRateZones.At(day, hour) = zone;
 }
 
+// Sundays in zone 2; Tuesday 1998-03-03 a holiday billed like a Sunday.
+void SundayHoliday(CostSettings& s) {
+  for (int hour = 0; hour < 24; ++hour) s.commRateZones.At(1, hour) = 2;
+  s.holidays.Add(DayNumber(At(1998, 3, 3, 0, 0, 0)));
+}
+
 const CostCase kCases[] = {
     {"ZoneOneMinutesAndSeconds", Nothing, kMonday1015, 125, 0, 0, 2083, 0},
     {"OverMidnightIntoTheNextWeek", [](CostSettings& s) { s.commRateZones.At(7, 23) = 2; }, At(1998, 3, 7, 23, 50, 0),
@@ -107,6 +113,24 @@ const CostCase kCases[] = {
      kMonday1015, 61, 0, 0, 1017, 1017},
     {"ServiceDecimalMegabytes", [](CostSettings& s) { s.servMegabyteCharge = Money{10000}; }, kMonday1015, 0, 600000,
      900000, 0, 15000},
+    {"IntoAHolidayAtMidnight", SundayHoliday, At(1998, 3, 2, 23, 50, 0), 1230, 0, 0, 36250, 0},
+    {"OutOfAHolidayAtMidnight", SundayHoliday, At(1998, 3, 3, 23, 50, 0), 1230, 0, 0, 35500, 0},
+    {"HolidayTakesTheChosenWeekday",
+     [](CostSettings& s) {
+       SundayHoliday(s);
+       for (int hour = 0; hour < 24; ++hour) s.commRateZones.At(7, hour) = 3;
+       s.holidays.ratesDay = 7;
+       s.commRates[3] = Money{300};
+       s.commRateDelayMinutes = 1;
+     },
+     At(1998, 3, 3, 10, 15, 0), 125, 0, 0, 1325, 0},
+    // Six weeks from a Monday: six Sundays and the holiday of the fourth week at 0.25.
+    {"HolidayInsideAConnectionOfWeeks",
+     [](CostSettings& s) {
+       for (int hour = 0; hour < 24; ++hour) s.commRateZones.At(1, hour) = 2;
+       s.holidays.Add(DayNumber(At(1998, 3, 24, 0, 0, 0)));
+     },
+     At(1998, 3, 2, 0, 0, 0), 6 * 7 * 24 * 3600, 0, 0, (8640 * 2500 + 1440 * 2500 + 50400 * 1000), 0},
     {"CommunicationCostsOff", [](CostSettings& s) { s.commCostsOn = false; }, kMonday1015, 125, 0, 0, std::nullopt, 0},
     {"ServiceCostsOff", [](CostSettings& s) { s.servCostsOn = false; }, kMonday1015, 125, 0, 0, 2083, std::nullopt},
 };

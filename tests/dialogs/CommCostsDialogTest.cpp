@@ -51,7 +51,7 @@ class CommCostsDialogTest : public QObject {
     f.settings.commRateZones.At(7, 23) = 3;
     CommunicationCostsDialog dialog(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Communication Costs"));
-    QCOMPARE(dialog.size(), QSize(474, 333));
+    QCOMPARE(dialog.size(), QSize(654, 333));  // the holidays to the right of the rates
     QVERIFY(dialog.enabledBox->isChecked());
     QCOMPARE(dialog.connectChargeBox->text(), QStringLiteral("0.15"));
     QCOMPARE(dialog.rateBoxes[1]->text(), QStringLiteral("0.1"));

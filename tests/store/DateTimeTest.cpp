@@ -77,3 +77,36 @@ TEST(DateTime, DoublesAtTheEdgesOfTheRange) {
     }
   }
 }
+
+TEST(DateTime, IsoDatesAreDaysThatExist) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1999-12-25", "1999-12-25 00:00:00"},
+      {"2000-02-29", "2000-02-29 00:00:00"},
+      {"1899-12-29", "1899-12-29 00:00:00"},
+      {"1999-02-30", nullptr},
+      {"1999-02-29", nullptr},
+      {"1999-13-01", nullptr},
+      {"1999-00-10", nullptr},
+      {"1999-1-10", nullptr},
+      {"1999-01-10 ", nullptr},
+      {"1999/01/10", nullptr},
+      {"0099-01-01", nullptr},
+      {"", nullptr},
+      {"+999-01-01", nullptr},
+      {"1999-01-1x", nullptr},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto date = ParseIsoDate(text);
+    EXPECT_EQ(date ? FormatIsoDateTime(*date) : "none", expected ? expected : "none") << text;
+    if (date) {
+      EXPECT_EQ(FormatIsoDate(*date), text);
+    }
+  }
+}
+
+TEST(DateTime, DayNumbersCountDownBefore1899) {
+  EXPECT_EQ(DayNumber(DateTime{0}), 0);
+  EXPECT_EQ(DayNumber(DateTime{kSecondsPerDay - 1}), 0);
+  EXPECT_EQ(DayNumber(DateTime{-1}), -1);
+  EXPECT_EQ(DayNumber(*MakeDateTime(1899, 12, 31, 23, 59, 59)), 1);
+}

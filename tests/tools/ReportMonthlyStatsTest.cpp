@@ -221,6 +221,17 @@ TEST(ReportStats, Periods) {
   EXPECT_EQ(empty.at("crc"), "0");
 }
 
+TEST(ReportSessions, APeriodPrintsItsConnectionsWithTheirIndexesInTheLog) {
+  const Log log;
+  const auto all = CsvRows(log.Run("sessions").out);
+  ASSERT_EQ(all.size(), 5u);
+  const ReportOutput run = log.Run("sessions --from 1998-01-20 --to 1998-02-03");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(CsvRows(run.out), (std::vector<std::vector<std::string>>{all[0], all[2], all[3]}));
+  EXPECT_EQ(CsvRows(log.Run("sessions --from 1999-01-01 --to-end").out),
+            (std::vector<std::vector<std::string>>{all[0], all[4]}));
+}
+
 TEST(ReportStats, WrongOptionsAreUsageErrors) {
   const Log log;
   for (const char* command :

@@ -1,7 +1,5 @@
 #include "ReportCommands.h"
 
-#include <charconv>
-
 #include "app/core/StatusBar.h"
 #include "costs/CostSettingsStorage.h"
 #include "costs/SessionCosts.h"
@@ -12,6 +10,8 @@
 #include "ingest/PppdJournalImport.h"
 #include "ingest/PppdLogImport.h"
 #include "ingest/SourceErrorText.h"
+#include "output/CsvFields.h"
+#include "output/SessionsCsv.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
 #include "store/SessionTableBuilder.h"
@@ -20,16 +20,6 @@
 #include "views/Selection.h"
 
 namespace {
-
-std::string Field(const std::optional<DateTime>& t) { return t ? FormatIsoDateTime(*t) : ""; }
-std::string Field(const std::optional<Money>& m) { return m ? FormatMoneyFixed4(*m) : ""; }
-std::string Field(const std::optional<std::int64_t>& n) { return n ? std::to_string(*n) : ""; }
-std::string Field(const std::optional<double>& d) {
-  if (!d) return "";
-  char buf[64];
-  const auto result = std::to_chars(buf, buf + sizeof buf, *d, std::chars_format::fixed, 6);  // never localised
-  return std::string(buf, result.ptr);
-}
 
 // The table as the program's full refresh leaves it: settings, durations, then
 // costs unless the log is empty. Read and rebuilt in one pass, as the program does.
@@ -99,98 +89,14 @@ int RunConvertOldLog(ReportContext& ctx) {
   return converted ? 0 : 1;
 }
 
-namespace {
-
-// The CSV of every connection, written with std::to_chars into one buffer: a log of
-// years has hundreds of thousands of rows.
-class CsvWriter {
- public:
-  explicit CsvWriter(std::string& out) : out_(out) {}
-
-  void Number(std::int64_t n) {
-    char buf[24];
-    out_.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
-  }
-  void Time(const std::optional<DateTime>& t) {
-    if (!t) return;
-    const CivilTime c = ToCivil(*t);
-    char buf[24];
-    char* p = buf;
-    p = Padded(p, c.year, 4);
-    *p++ = '-';
-    p = Padded(p, c.month, 2);
-    *p++ = '-';
-    p = Padded(p, c.day, 2);
-    *p++ = ' ';
-    p = Padded(p, c.hour, 2);
-    *p++ = ':';
-    p = Padded(p, c.minute, 2);
-    *p++ = ':';
-    p = Padded(p, c.second, 2);
-    out_.append(buf, p);
-  }
-  void Amount(const std::optional<Money>& m) {
-    if (!m) return;
-    // As FormatMoneyFixed4: sign, whole units, and always four decimals.
-    const bool negative = m->units < 0;
-    const auto magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(m->units) : static_cast<unsigned long long>(m->units);
-    char buf[32];
-    char* p = buf;
-    if (negative) *p++ = '-';
-    p = std::to_chars(p, buf + 24, magnitude / 10000).ptr;
-    *p++ = '.';
-    p = Padded(p, static_cast<int>(magnitude % 10000), 4);
-    out_.append(buf, p);
-  }
-  void Text(std::string_view text) { out_ += text; }
-  void Comma() { out_ += ','; }
-
- private:
-  // The digits of a value below 10^width, zero-padded on the left.
-  static char* Padded(char* p, int value, int width) {
-    for (int i = width - 1; i >= 0; --i, value /= 10) p[i] = static_cast<char>('0' + value % 10);
-    return p + width;
-  }
-
-  std::string& out_;
-};
-
-}  // namespace
-
-int RunSessions(ReportContext& ctx) {
+int RunSessions(ReportContext& ctx, const StatsOptions& options) {
   CostSettings settings;
   const SessionTable table = LoadTable(ctx, settings);
-  std::string out =
-      "index,start,end,length,seconds,transmitted,received,comm_cost,serv_cost,crc,timeout,alignment,"
-      "overrun,framing,buffer_overrun,incomplete\n";
-  out.reserve(table.size() * 112 + out.size());
-  CsvWriter csv(out);
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const SessionRecord& r = table[i];
-    csv.Number(static_cast<std::int64_t>(i));
-    csv.Comma();
-    csv.Time(r.startTime);
-    csv.Comma();
-    csv.Time(r.endTime);
-    csv.Comma();
-    csv.Text(r.lengthText ? std::string_view(*r.lengthText) : std::string_view());
-    for (std::int64_t n : {std::int64_t{r.lengthSeconds}, std::int64_t{r.transmitted}, std::int64_t{r.received}}) {
-      csv.Comma();
-      csv.Number(n);
-    }
-    csv.Comma();
-    csv.Amount(r.commCost);
-    csv.Comma();
-    csv.Amount(r.servCost);
-    for (std::int16_t counter : {r.crcErrors, r.timeoutErrors, r.alignmentErrors, r.overrunErrors, r.framingErrors,
-                                 r.bufferOverrunErrors, r.incompletePackets}) {
-      csv.Comma();
-      csv.Number(counter);
-    }
-    csv.Text("\n");
-  }
-  ctx.out << out;
+  SelectionRange range;
+  StatisticsRecord stats;
+  if (options.from) SelectPeriod(table, *options.from, options.to, options.toEnd, range, stats);
+  else SelectWholeLog(table, range, stats);
+  ctx.out << SessionsCsv(table, range.first, range.last);
   return 0;
 }
 
@@ -203,12 +109,13 @@ int RunMonthly(ReportContext& ctx) {
   std::string out = "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n";
   for (const MonthTotals& m : months)
     out += MonthField(m.period, startDay, withYear) + ',' + std::to_string(m.usageSeconds / 60) + ',' +
-           Field(FitMoney(m.commCost)) + ',' + Field(FitMoney(m.servCost)) + ',' + Field(FitMoney(m.CostSum())) + ',' +
-           std::to_string(m.transmitted) + ',' + std::to_string(m.received) + '\n';
+           CsvField(FitMoney(m.commCost)) + ',' + CsvField(FitMoney(m.servCost)) + ',' +
+           CsvField(FitMoney(m.CostSum())) + ',' + std::to_string(m.transmitted) + ',' + std::to_string(m.received) +
+           '\n';
   out += "AVERAGES";
   if (const std::optional<MonthlyAverages> a = AverageMonths(months))
-    out += ',' + std::to_string(a->usageSeconds / 60) + ',' + Field(a->commCost) + ',' + Field(a->servCost) + ',' +
-           Field(a->costSum) + ',' + std::to_string(a->transmitted) + ',' + std::to_string(a->received) + '\n';
+    out += ',' + std::to_string(a->usageSeconds / 60) + ',' + CsvField(a->commCost) + ',' + CsvField(a->servCost) +
+           ',' + CsvField(a->costSum) + ',' + std::to_string(a->transmitted) + ',' + std::to_string(a->received) + '\n';
   else out += ",,,,,,\n";  // no month to divide by
   ctx.out << out;
   return 0;
@@ -224,15 +131,15 @@ int RunStats(ReportContext& ctx, const StatsOptions& options) {
   const std::pair<const char*, std::string> lines[] = {
       {"first_index", std::to_string(range.first)},
       {"last_index", std::to_string(range.last)},
-      {"period_start", Field(s.periodStart)},
-      {"period_end", Field(s.periodEnd)},
-      {"longest_start", Field(s.longestStart)},
-      {"longest_end", Field(s.longestEnd)},
-      {"longest_minutes", Field(s.longestMinutes)},
-      {"shortest_start", Field(s.shortestStart)},
-      {"shortest_end", Field(s.shortestEnd)},
-      {"shortest_minutes", Field(s.shortestMinutes)},
-      {"average_minutes", Field(s.averageMinutes)},
+      {"period_start", CsvField(s.periodStart)},
+      {"period_end", CsvField(s.periodEnd)},
+      {"longest_start", CsvField(s.longestStart)},
+      {"longest_end", CsvField(s.longestEnd)},
+      {"longest_minutes", CsvField(s.longestMinutes)},
+      {"shortest_start", CsvField(s.shortestStart)},
+      {"shortest_end", CsvField(s.shortestEnd)},
+      {"shortest_minutes", CsvField(s.shortestMinutes)},
+      {"average_minutes", CsvField(s.averageMinutes)},
       {"sessions", std::to_string(s.sessions)},
       {"crc", std::to_string(s.crcErrors)},
       {"timeout", std::to_string(s.timeoutErrors)},

@@ -66,15 +66,6 @@ class StdinCopy {
   std::string path_;
 };
 
-// Exactly YYYY-MM-DD, a day that exists; nothing otherwise.
-std::optional<DateTime> ParseDay(const std::string& text) {
-  if (text.size() != 10) return std::nullopt;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((i == 4 || i == 7) ? text[i] != '-' : (text[i] < '0' || text[i] > '9')) return std::nullopt;
-  return MakeDateTime(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2)), 0, 0,
-                      0);
-}
-
 bool IsCommand(const std::string& arg) {
   return arg == "import" || arg == "convert-old-log" || arg == "sessions" || arg == "monthly" || arg == "stats" ||
          arg == "forecast";
@@ -107,10 +98,10 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--settings" && i + 1 < args.size() && settingsFile.empty()) {
       settingsFile = args[++i];
     } else if (args[i] == "--from" && i + 1 < args.size() && !stats.from) {
-      if (!(stats.from = ParseDay(args[++i]))) return Usage();
+      if (!(stats.from = ParseIsoDate(args[++i]))) return Usage();
       periodGiven = true;
     } else if (args[i] == "--to" && i + 1 < args.size() && !stats.to && !stats.toEnd) {
-      if (!(stats.to = ParseDay(args[++i]))) return Usage();
+      if (!(stats.to = ParseIsoDate(args[++i]))) return Usage();
       periodGiven = true;
     } else if (args[i] == "--to-end" && !stats.to && !stats.toEnd) {
       stats.toEnd = true;
@@ -125,7 +116,7 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--journal-dir" && i + 1 < args.size() && journalDir.empty()) {
       journalDir = args[++i];
     } else if (args[i] == "--today" && i + 1 < args.size() && !today) {
-      if (!(today = ParseDay(args[++i]))) return Usage();
+      if (!(today = ParseIsoDate(args[++i]))) return Usage();
     } else if (command.empty() && IsCommand(args[i])) {
       command = args[i];
     } else {
@@ -133,8 +124,8 @@ int main(int argc, char** argv) {
     }
   }
   if (command.empty()) return Usage();
-  // A period belongs to stats alone, and its end needs its start.
-  if (periodGiven && (command != "stats" || !stats.from)) return Usage();
+  // A period belongs to stats and sessions, and its end needs its start.
+  if (periodGiven && ((command != "stats" && command != "sessions") || !stats.from)) return Usage();
   if ((import.from != ImportOptions::From::Configured || !journalDir.empty()) && command != "import") return Usage();
   if (today && command != "forecast") return Usage();
 
@@ -157,7 +148,7 @@ int main(int argc, char** argv) {
   int status = 0;
   if (command == "import") status = RunImport(ctx, import, std::cerr);
   else if (command == "convert-old-log") status = RunConvertOldLog(ctx);
-  else if (command == "sessions") status = RunSessions(ctx);
+  else if (command == "sessions") status = RunSessions(ctx, stats);
   else if (command == "monthly") status = RunMonthly(ctx);
   // --today means its end, so that the day's connections count.
   else if (command == "forecast")

@@ -1,0 +1,17 @@
+#pragma once
+// What the Export command does once the user has chosen a file.
+#include <string>
+
+#include "output/PrintRange.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBoxes.h"
+#include "store/SessionRecord.h"
+
+// The message when the file cannot be written: the path, then why.
+std::string ExportFailedMessage(const std::string& path, FileError error);
+
+// Saves the connections of range as SessionsCsv to path. The file is replaced
+// atomically, so it is never left half-written; when that fails, a message box
+// says why, whatever was at path stays as it was, and the result is false.
+bool ExportSessions(FileSystem& fs, MessageBoxes& boxes, const std::string& path, const SessionTable& table,
+                    const PrintRange& range);

@@ -1,0 +1,85 @@
+#include "output/ExportSessions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "output/CsvFields.h"
+#include "output/SessionsCsv.h"
+#include "platform/linux/PosixFileSystem.h"
+#include "support/ScriptedBoxes.h"
+#include "support/TempDir.h"
+#include "tests/views/ViewsFixture.h"
+
+namespace {
+
+const std::string kHeader =
+    "index,start,end,length,seconds,transmitted,received,comm_cost,serv_cost,crc,timeout,alignment,"
+    "overrun,framing,buffer_overrun,incomplete\n";
+
+SessionTable Table() {
+  SessionTable t = {Session(1998, 3, 1, 10, 0, 0, 3725, Money{2083}), Session(1998, 3, 2, 9, 5, 0, 65),
+                    Session(1998, 3, 3, 23, 59, 30, 61, Money{-15})};
+  t[0].transmitted = 1234;
+  t[1].received = 99;
+  t[1].servCost = Money{1234567};
+  t[2].framingErrors = -2;
+  t[2].incompletePackets = 32767;
+  return t;
+}
+
+TEST(SessionsCsv, OneLineAConnectionOfTheRangeNumberedAsInTheLog) {
+  const SessionTable t = Table();
+  const std::string row0 = "0," + CsvField(t[0].startTime) + ',' + CsvField(t[0].endTime) + ',' +
+                           t[0].lengthText.value_or("") + ",3725,1234,0,0.2083,,0,0,0,0,0,0,0\n";
+  const std::string row1 = "1," + CsvField(t[1].startTime) + ',' + CsvField(t[1].endTime) + ',' +
+                           t[1].lengthText.value_or("") + ",65,0,99,,123.4567,0,0,0,0,0,0,0\n";
+  const std::string row2 = "2,1998-03-03 23:59:30," + CsvField(t[2].endTime) + ',' + t[2].lengthText.value_or("") +
+                           ",61,0,0,-0.0015,,0,0,0,0,-2,0,32767\n";
+  EXPECT_EQ(SessionsCsv(t, 0, 2), kHeader + row0 + row1 + row2);
+  EXPECT_EQ(SessionsCsv(t, 1, 2), kHeader + row1 + row2);
+  EXPECT_EQ(SessionsCsv(t, 1, 1), kHeader + row1);
+  EXPECT_EQ(SessionsCsv(t, -5, 99), kHeader + row0 + row1 + row2);  // cut to the table
+  EXPECT_EQ(SessionsCsv(t, 2, 1), kHeader);                         // an empty range
+}
+
+struct ExportFixture : testing::Test {
+  TempDir dir;
+  PosixFileSystem fs;
+  ScriptedBoxes boxes;
+  SessionTable table = Table();
+};
+
+TEST_F(ExportFixture, ReplacesAFileWithTheRangeAsOneWhole) {
+  const std::string path = dir / "out.csv";
+  WriteFile(path, std::string(10000, 'x'));
+  EXPECT_TRUE(ExportSessions(fs, boxes, path, table, PrintRange{1, 2}));
+  EXPECT_EQ(ReadFile(path), SessionsCsv(table, 1, 2));
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
+}
+
+TEST_F(ExportFixture, AFileThatCannotBeWrittenIsReportedAndWhatWasThereStays) {
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  std::filesystem::create_directories(dir / "folder/inside");
+  const Case cases[] = {
+      {dir / "missing/out.csv", "The folder does not exist."},
+      {dir / "folder", "The file could not be written."},  // a folder with that name
+  };
+  for (const Case& c : cases) {
+    boxes.shown.clear();
+    EXPECT_FALSE(ExportSessions(fs, boxes, c.path, table, PrintRange{0, 2})) << c.path;
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The connections could not be saved as\r" + c.path + "\r\r" + c.reason);
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::Ok);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder/inside"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// File, Export...: the standard file dialog, the file's bytes against
+// dialtally-report's sessions, and a file that cannot be written.
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <filesystem>
+#include <optional>
+
+#include "WindowFixture.h"
+#include "output/ExportSessions.h"
+#include "output/ui/ExportCommand.h"
+#include "support/ReportRunner.h"
+#include "tests/ui/UiTestRegistry.h"
+
+namespace {
+
+// Telephone costs on, so the cost columns hold amounts; numbers in the locale's form.
+std::string CostSettingsText(const std::string& point) {
+  return "[Costs]\nsVersion=1.70\nbCommCosts=True\nvCommConnect=\"0" + point + "05\"\nvCommRate1=\"0" + point +
+         "1\"\nvCommRate2=\"0" + point + "25\"\nvCommRate3=\"0" + point +
+         "03\"\nvCommRatesDay1=" + std::string(24, '2') + "\nbServCosts=True\nvServMinute=\"0" + point +
+         "0167\"\nvServDataMb=\"1\"\n";
+}
+
+// Presses Escape in the file dialog that opens while it lives, as a user who
+// changes their mind, after noting what it showed.
+class FileDialogCanceller {
+ public:
+  FileDialogCanceller() {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      timer_.stop();
+      opened = true;
+      title = dialog->windowTitle();
+      saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+      fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    timer_.start();
+  }
+
+  bool opened = false;
+  QString title;
+  bool saving = false;
+  QString fileName;
+
+ private:
+  QTimer timer_;
+};
+
+// File, Export... through the keyboard: Alt+F opens the menu, X chooses the item.
+void ExportByKeyboard(MainWindow& window) {
+  QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+  QMenu* file = window.menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
+  QTest::keyClick(file, Qt::Key_X);
+}
+
+}  // namespace
+
+class ExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void savesTheShownConnectionsAsTheReportPrintsThem_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("period");
+    QTest::newRow("the whole log") << "en_GB" << false;
+    QTest::newRow("February") << "en_GB" << true;
+    QTest::newRow("a locale with a decimal comma") << "de_DE" << true;
+  }
+  void savesTheShownConnectionsAsTheReportPrintsThem() {
+    QFETCH(QString, locale);
+    QFETCH(bool, period);
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.SimulateDriverLog(40));
+    const bool comma = locale == QStringLiteral("de_DE");
+    WriteFile(f.SettingsFile(), CostSettingsText(comma ? "," : "."));
+    QVERIFY(f.Start(QLocale(locale)));
+    std::string range;
+    if (period) {
+      PeriodFrame* p = f.window().PeriodControlsFrame();
+      p->fromBox->selectAll();
+      QTest::keyClicks(p->fromBox, QString::fromStdString(f.ShortDate(1998, 2, 1)));
+      p->toBox->selectAll();
+      QTest::keyClicks(p->toBox, QString::fromStdString(f.ShortDate(1998, 2, 28)));
+      QTest::mouseClick(p->periodOption, Qt::LeftButton);
+      QVERIFY(p->periodOption->isChecked());
+      range = " --from 1998-02-01 --to 1998-02-28";
+    }
+
+    const std::string path = f.DataDir() + "/export.csv";
+    f.window().chooseExportFile = [&path](QWidget*) { return std::optional(path); };
+    ExportByKeyboard(f.window());
+    QVERIFY(f.boxes.shown.empty());
+
+    // The report reads the same log with the same settings written with a point.
+    const std::string reportSettings = f.DataDir() + "/report.ini";
+    WriteFile(reportSettings, CostSettingsText("."));
+    const ReportOutput report =
+        RunReport("LC_ALL=C", "--data '" + f.DataDir() + "' --settings '" + reportSettings + "' sessions" + range);
+    QCOMPARE(report.status, 0);
+    const std::string saved = ReadFile(path);
+    QCOMPARE(saved, report.out);
+    const auto rows = CsvRows(saved);
+    QCOMPARE(static_cast<int>(rows.size()) - 1, f.gridRows());
+    QVERIFY(rows.size() > 5);
+    QVERIFY(!rows[1].at(7).empty() && rows[1][7].find('.') != std::string::npos);  // a cost, with its point
+  }
+
+  void aCancelledDialogWritesNothing() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.SimulateDriverLog(5));
+    QVERIFY(f.Start());
+    const auto before = std::distance(std::filesystem::directory_iterator(f.DataDir()), {});
+    FileDialogCanceller dialog;
+    ExportByKeyboard(f.window());
+    QVERIFY(dialog.opened);
+    QCOMPARE(dialog.title, QStringLiteral("Export Connections"));
+    QVERIFY(dialog.saving);
+    QCOMPARE(dialog.fileName, QStringLiteral("Connections.csv"));
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(f.DataDir()), {}), before);
+    QVERIFY(f.boxes.shown.empty());
+  }
+
+  void aFileThatCannotBeWrittenIsReported() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.SimulateDriverLog(5));
+    QVERIFY(f.Start());
+    // A folder that has gone since it was chosen, as a removed stick's.
+    const std::string folder = f.DataDir() + "/stick";
+    const std::string path = folder + "/export.csv";
+    f.window().chooseExportFile = [&path](QWidget*) { return std::optional(path); };
+    f.window().findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
+    QCOMPARE(f.boxes.shown.size(), std::size_t{1});
+    QCOMPARE(f.boxes.shown[0].text, ExportFailedMessage(path, FileError::NotFound));
+    QCOMPARE(f.boxes.shown[0].text,
+             "The connections could not be saved as\r" + path + "\r\rThe folder does not exist.");
+    QCOMPARE(f.boxes.shown[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(f.boxes.shown[0].buttons, MessageButtons::Ok);
+    QVERIFY(!std::filesystem::exists(folder));
+  }
+};
+
+REGISTER_UI_TEST(ExportTest)
+#include "ExportTest.moc"
