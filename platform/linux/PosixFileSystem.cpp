@@ -9,24 +9,9 @@
 #include <cstdio>
 #include <random>
 
-namespace {
+#include "platform/linux/ErrnoFileError.h"
 
-FileError FromErrno(int e) {
-  switch (e) {
-    case 0: return FileError::None;
-    case ENOENT:
-    case ENOTDIR: return FileError::NotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY: return FileError::AccessDenied;
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT: return FileError::NoSpace;
-    case EEXIST: return FileError::Exists;
-    default: return FileError::Other;
-  }
-}
+namespace {
 
 class Fd {
  public:
@@ -60,14 +45,14 @@ class PosixFile final : public File {
         return static_cast<std::size_t>(n);
       }
       if (errno != EINTR) {
-        error = FromErrno(errno);
+        error = FileErrorFromErrno(errno);
         return 0;
       }
     }
   }
 
   FileError Skip(std::uint64_t bytes) override {
-    return ::lseek(fd_, static_cast<off_t>(bytes), SEEK_CUR) < 0 ? FromErrno(errno) : FileError::None;
+    return ::lseek(fd_, static_cast<off_t>(bytes), SEEK_CUR) < 0 ? FileErrorFromErrno(errno) : FileError::None;
   }
 
   FileError WriteAt(std::uint64_t offset, const void* data, std::size_t size) override {
@@ -76,7 +61,7 @@ class PosixFile final : public File {
       const ssize_t n = ::pwrite(fd_, p, size, static_cast<off_t>(offset));
       if (n < 0) {
         if (errno == EINTR) continue;
-        return FromErrno(errno);
+        return FileErrorFromErrno(errno);
       }
       if (n == 0) return FileError::NoSpace;
       p += n;
@@ -93,10 +78,10 @@ class PosixFile final : public File {
   }
 
   FileError Truncate(std::uint64_t length) override {
-    return ::ftruncate(fd_, static_cast<off_t>(length)) == 0 ? FileError::None : FromErrno(errno);
+    return ::ftruncate(fd_, static_cast<off_t>(length)) == 0 ? FileError::None : FileErrorFromErrno(errno);
   }
 
-  FileError Sync() override { return ::fsync(fd_) == 0 ? FileError::None : FromErrno(errno); }
+  FileError Sync() override { return ::fsync(fd_) == 0 ? FileError::None : FileErrorFromErrno(errno); }
 
   std::pair<std::uint64_t, std::uint64_t> Identity() override {
     struct stat st {};
@@ -128,7 +113,7 @@ bool TakeFlock(int fd, bool wait) {
 std::unique_ptr<File> PosixFileSystem::OpenRead(const std::string& path, bool exclusive, FileError& error) {
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0) {
-    error = FromErrno(errno);
+    error = FileErrorFromErrno(errno);
     return nullptr;
   }
   struct stat st {};
@@ -137,7 +122,7 @@ std::unique_ptr<File> PosixFileSystem::OpenRead(const std::string& path, bool ex
     return nullptr;
   }
   if (exclusive && !TakeFlock(fd.Get(), false)) {
-    error = errno == EWOULDBLOCK ? FileError::Busy : FromErrno(errno);
+    error = errno == EWOULDBLOCK ? FileError::Busy : FileErrorFromErrno(errno);
     return nullptr;
   }
   error = FileError::None;
@@ -147,7 +132,7 @@ std::unique_ptr<File> PosixFileSystem::OpenRead(const std::string& path, bool ex
 std::unique_ptr<File> PosixFileSystem::OpenWrite(const std::string& path, FileError& error) {
   Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
   if (fd.Get() < 0) {
-    error = FromErrno(errno);
+    error = FileErrorFromErrno(errno);
     return nullptr;
   }
   error = FileError::None;
@@ -159,11 +144,11 @@ std::unique_ptr<FileLock> PosixFileSystem::LockFile(const std::string& path, boo
   if (raw < 0) raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder
   Fd fd(raw);
   if (fd.Get() < 0) {
-    error = FromErrno(errno);
+    error = FileErrorFromErrno(errno);
     return nullptr;
   }
   if (!TakeFlock(fd.Get(), wait)) {
-    error = errno == EWOULDBLOCK ? FileError::Busy : FromErrno(errno);
+    error = errno == EWOULDBLOCK ? FileError::Busy : FileErrorFromErrno(errno);
     return nullptr;
   }
   error = FileError::None;
@@ -188,16 +173,16 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> PosixFileSystem::Identity
 }
 
 FileError PosixFileSystem::Remove(const std::string& path) {
-  return ::unlink(path.c_str()) == 0 ? FileError::None : FromErrno(errno);
+  return ::unlink(path.c_str()) == 0 ? FileError::None : FileErrorFromErrno(errno);
 }
 
 FileError PosixFileSystem::Rename(const std::string& from, const std::string& to) {
-  return ::rename(from.c_str(), to.c_str()) == 0 ? FileError::None : FromErrno(errno);
+  return ::rename(from.c_str(), to.c_str()) == 0 ? FileError::None : FileErrorFromErrno(errno);
 }
 
 FileError PosixFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return FileError::None;
-  if (errno != EINVAL && errno != ENOSYS) return FromErrno(errno);
+  if (errno != EINVAL && errno != ENOSYS) return FileErrorFromErrno(errno);
   // A file system that cannot refuse by itself: look first. Callers hold a lock that
   // keeps every other writer of the target away meanwhile.
   if (Exists(to)) return FileError::Exists;
@@ -206,9 +191,9 @@ FileError PosixFileSystem::RenameNoReplace(const std::string& from, const std::s
 
 FileError PosixFileSystem::ClearAttributes(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return FromErrno(errno);
+  if (::stat(path.c_str(), &st) != 0) return FileErrorFromErrno(errno);
   const mode_t mode = (st.st_mode & 07777) | S_IRUSR | S_IWUSR;
-  return ::chmod(path.c_str(), mode) == 0 ? FileError::None : FromErrno(errno);
+  return ::chmod(path.c_str(), mode) == 0 ? FileError::None : FileErrorFromErrno(errno);
 }
 
 FileError PosixFileSystem::CreateDirectories(const std::string& path) {
@@ -219,14 +204,14 @@ FileError PosixFileSystem::CreateDirectories(const std::string& path) {
   if (parent != path && parent != "." && parent != "/") {
     if (FileError e = CreateDirectories(parent); e != FileError::None) return e;
   }
-  if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) return FromErrno(errno);
+  if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) return FileErrorFromErrno(errno);
   return FileError::None;
 }
 
 FileError PosixFileSystem::SyncDirectory(const std::string& path) {
   Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.Get() < 0) return FromErrno(errno);
-  return ::fsync(fd.Get()) == 0 || errno == EINVAL ? FileError::None : FromErrno(errno);
+  if (fd.Get() < 0) return FileErrorFromErrno(errno);
+  return ::fsync(fd.Get()) == 0 || errno == EINVAL ? FileError::None : FileErrorFromErrno(errno);
 }
 
 std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& path, FileError& error) {
@@ -246,7 +231,7 @@ FileError PosixFileSystem::WriteFileAtomically(const std::string& path, std::str
   std::random_device rd;
   const std::string temp = path + ".tmp" + std::to_string(rd() % 1000000);
   Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (fd.Get() < 0) return FromErrno(errno);
+  if (fd.Get() < 0) return FileErrorFromErrno(errno);
   PosixFile writer(fd.Release());
   FileError e = writer.WriteAt(0, contents.data(), contents.size());
   if (e == FileError::None) e = writer.Sync();

@@ -8,17 +8,9 @@
 #include <cerrno>
 #include <ctime>
 
-namespace {
+#include "platform/linux/ErrnoFileError.h"
 
-FileError FromErrno(int e) {
-  switch (e) {
-    case ENOENT:
-    case ENOTDIR: return FileError::NotFound;
-    case EACCES:
-    case EPERM: return FileError::AccessDenied;
-    default: return FileError::Other;
-  }
-}
+namespace {
 
 class PosixSystemLogFile final : public SystemLogFile {
  public:
@@ -35,7 +27,7 @@ class PosixSystemLogFile final : public SystemLogFile {
         return static_cast<std::size_t>(n);
       }
       if (errno != EINTR) {
-        error = FromErrno(errno);
+        error = FileErrorFromErrno(errno);
         return 0;
       }
     }
@@ -72,7 +64,7 @@ class PosixSystemLogFile final : public SystemLogFile {
 std::unique_ptr<SystemLogFile> PosixSystemLogFiles::Open(const std::string& path, FileError& error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    error = FromErrno(errno);
+    error = FileErrorFromErrno(errno);
     return nullptr;
   }
   struct stat st {};

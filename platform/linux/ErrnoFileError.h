@@ -1,0 +1,5 @@
+#pragma once
+// What an errno value means to the program's file operations.
+#include "platform/FileSystem.h"
+
+FileError FileErrorFromErrno(int e);
