@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "store/EventFile.h"
+#include "support/AppendConnection.h"
 #include "types/EventCodes.h"
 
 MainWindowModel& ModelFixture::Start() {
@@ -17,17 +18,9 @@ MainWindowModel& ModelFixture::Start() {
 }
 
 void ModelFixture::AddSession(int y, int mo, int d, int h, int mi, int s, int seconds, int transmitted, int received) {
-  const DateTime start = *MakeDateTime(y, mo, d, h, mi, s);
-  const DateTime end{start.seconds + seconds};
-  FileError error = FileError::None;
-  auto out = EventAppender::Open(files.fs, files.SessionLog(), error);
-  ASSERT_TRUE(out);
-  const auto code = [](int c) { return static_cast<std::int16_t>(c + DIALECT2_OFFSET); };
-  out->Append(LogEvent{start, code(EV_IPCP_STARTED), 0});
-  out->Append(LogEvent{end, code(EV_BYTES_TRANSMITTED), transmitted});
-  out->Append(LogEvent{end, code(EV_BYTES_RECEIVED), received});
-  out->Append(LogEvent{end, code(EV_LOG_CLOSED), 0});
-  ASSERT_EQ(out->Commit(), FileError::None);
+  ASSERT_EQ(
+      AppendConnection(files.fs, files.SessionLog(), *MakeDateTime(y, mo, d, h, mi, s), seconds, transmitted, received),
+      FileError::None);
 }
 
 void ModelFixture::Adapter(const std::string& number, const std::string& logging) {

@@ -9,6 +9,7 @@
 #include "ingest/OldLogImport.h"
 #include "ingest/PPPLogImport.h"
 #include "store/EventFile.h"
+#include "support/AppendConnection.h"
 #include "types/EventCodes.h"
 
 namespace {
@@ -20,18 +21,9 @@ std::string Day(int day) {
 }
 
 void AppendSessions(MemoryFileSystem& files, int count) {
-  FileError error = FileError::None;
-  auto out = EventAppender::Open(files, JoinPath(kCrashDataDir, kSessionLogName), error);
-  const auto code = [](int c) { return static_cast<std::int16_t>(c + DIALECT2_OFFSET); };
-  for (int i = 0; i < count; ++i) {
-    const DateTime start = *MakeDateTime(1997, 12, 1 + i, 9, 0, 0);
-    const DateTime end{start.seconds + 600 + i};
-    out->Append(LogEvent{start, code(EV_IPCP_STARTED), 0});
-    out->Append(LogEvent{end, code(EV_BYTES_TRANSMITTED), 1000 + i});
-    out->Append(LogEvent{end, code(EV_BYTES_RECEIVED), 2000 + i});
-    out->Append(LogEvent{end, code(EV_LOG_CLOSED), 0});
-  }
-  out->Commit();
+  for (int i = 0; i < count; ++i)
+    AppendConnection(files, JoinPath(kCrashDataDir, kSessionLogName), *MakeDateTime(1997, 12, 1 + i, 9, 0, 0), 600 + i,
+                     1000 + i, 2000 + i);
 }
 
 // An import that was cut off after it had appended part of its events: the

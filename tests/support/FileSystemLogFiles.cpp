@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -31,11 +32,12 @@ class WholeLogFile final : public SystemLogFile {
 }  // namespace
 
 std::unique_ptr<SystemLogFile> FileSystemLogFiles::Open(const std::string& path, FileError& error) {
-  std::unique_ptr<File> file = fs_.OpenRead(path, false, error);
-  if (!file) return nullptr;
-  std::string contents;
-  char block[65536];
-  while (const std::size_t count = file->Read(block, sizeof block, error)) contents.append(block, count);
-  if (error != FileError::None) return nullptr;
-  return std::make_unique<WholeLogFile>(std::move(contents), file->Identity(), modified_);
+  std::optional<std::string> contents = fs_.ReadWholeFile(path, error);
+  const auto identity = fs_.Identity(path);
+  if (!contents) return nullptr;
+  if (!identity) {  // gone since it was read
+    error = FileError::NotFound;
+    return nullptr;
+  }
+  return std::make_unique<WholeLogFile>(std::move(*contents), *identity, modified_);
 }

@@ -18,6 +18,7 @@
 #include "costs/ui/OptionsDialog.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "store/EventFile.h"
+#include "support/AppendConnection.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempDir.h"
 #include "types/EventCodes.h"
@@ -26,16 +27,7 @@ namespace {
 
 void AddSession(const std::string& log, DateTime start, int seconds, int transmitted, int received) {
   PosixFileSystem fs;
-  FileError error = FileError::None;
-  auto out = EventAppender::Open(fs, log, error);
-  if (!out) return;
-  const auto code = [](int c) { return static_cast<std::int16_t>(c + DIALECT2_OFFSET); };
-  const DateTime end{start.seconds + seconds};
-  out->Append(LogEvent{start, code(EV_IPCP_STARTED), 0});
-  out->Append(LogEvent{end, code(EV_BYTES_TRANSMITTED), transmitted});
-  out->Append(LogEvent{end, code(EV_BYTES_RECEIVED), received});
-  out->Append(LogEvent{end, code(EV_LOG_CLOSED), 0});
-  out->Commit();
+  AppendConnection(fs, log, start, seconds, transmitted, received);
 }
 
 // Evenings online from October 1998 to the clock's day, a little more each month.

@@ -6,6 +6,7 @@
 
 #include "platform/linux/PosixFileSystem.h"
 #include "store/EventFile.h"
+#include "support/AppendConnection.h"
 #include "types/EventCodes.h"
 
 WindowFixture::WindowFixture() = default;
@@ -63,14 +64,5 @@ std::string WindowFixture::ShortDate(int y, int m, int d) const {
 void WindowFixture::AddSession(DateTime start, int seconds, int transmitted, int received) {
   std::filesystem::create_directories(DataDir());
   PosixFileSystem fs;
-  FileError error = FileError::None;
-  auto out = EventAppender::Open(fs, DataDir() + "/SesLog.log", error);
-  if (!out) return;
-  const auto code = [](int c) { return static_cast<std::int16_t>(c + DIALECT2_OFFSET); };
-  const DateTime end{start.seconds + seconds};
-  out->Append(LogEvent{start, code(EV_IPCP_STARTED), 0});
-  out->Append(LogEvent{end, code(EV_BYTES_TRANSMITTED), transmitted});
-  out->Append(LogEvent{end, code(EV_BYTES_RECEIVED), received});
-  out->Append(LogEvent{end, code(EV_LOG_CLOSED), 0});
-  out->Commit();
+  AppendConnection(fs, DataDir() + "/SesLog.log", start, seconds, transmitted, received);
 }
