@@ -1,6 +1,7 @@
 #include "ingest/LineTimeParser.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ingest/LineClassifier.h"
 
@@ -15,20 +16,22 @@ int TwoDigits(std::string_view line, std::size_t at) {
 
 }  // namespace
 
-std::optional<DateTime> LineTimeParser::Parse(std::string_view line) {
-  if (line.size() < 19) return std::nullopt;
+bool LineTimeParser::Parse(std::string_view line, DateTime& time) {
+  if (line.size() < 19) return false;
   const int hour = TwoDigits(line, 11), minute = TwoDigits(line, 14), second = TwoDigits(line, 17);
   const bool plainTime = hour >= 0 && minute >= 0 && second >= 0;
-  if (plainTime && midnight_ && std::equal(date_.begin(), date_.end(), line.begin())) {
-    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    return DateTime{midnight_->seconds + hour * 3600 + minute * 60 + second};
+  if (plainTime && haveDate_ && std::equal(date_.begin(), date_.end(), line.begin())) {
+    if (hour > 23 || minute > 59 || second > 59) return false;
+    time = DateTime{midnight_ + hour * 3600 + minute * 60 + second};
+    return true;
   }
-  const std::optional<DateTime> time = ParseLineTime(line);
+  const std::optional<DateTime> parsed = ParseLineTime(line);
   // The date's fields read the same for every line with the same ten bytes.
-  midnight_.reset();
-  if (time && plainTime) {
+  haveDate_ = parsed && plainTime;
+  if (haveDate_) {
     std::copy_n(line.begin(), date_.size(), date_.begin());
-    midnight_ = DateTime{time->seconds - (hour * 3600 + minute * 60 + second)};
+    midnight_ = parsed->seconds - (hour * 3600 + minute * 60 + second);
   }
-  return time;
+  if (parsed) time = *parsed;
+  return parsed.has_value();
 }

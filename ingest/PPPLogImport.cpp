@@ -141,10 +141,10 @@ class Importer {
     ItemReader reader(*source);
     LineTimeParser times;
     std::string_view item;
+    DateTime time;
     std::uint64_t stored = 0;
     while (reader.Next(item, error)) {
-      const auto time = times.Parse(item);
-      if (!time) continue;
+      if (!times.Parse(item, time)) continue;
       const std::int16_t code = ClassifyLine(GetLineMessage(item), dialect_);
       if (code == EV_NONE) continue;
       std::int32_t value = 0;
@@ -153,7 +153,7 @@ class Importer {
         case VALUE_HEX: value = ParseHexValue(item); break;
         default: break;
       }
-      appender->Append(LogEvent{*time, code, value});
+      appender->Append(LogEvent{time, code, value});
       ++stored;
       if (appender->LimitReached()) break;
     }

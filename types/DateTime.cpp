@@ -33,6 +33,14 @@ constexpr std::int64_t kMaxSeconds = (DaysFromCivil(10000, 1, 1) - kEpochDays) *
 
 constexpr bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
+// nearbyint in the default rounding mode (to nearest, ties to even) for 0 <= x < 2^51,
+// without the library call: adding 1.5 * 2^52 leaves no bits below the unit, and the
+// addition rounds exactly as nearbyint does. Every record of a session log comes here.
+double RoundSmallNonNegative(double x) {
+  constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
+  return (x + kShift) - kShift;
+}
+
 int DaysInMonth(int y, int m) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
@@ -77,7 +85,7 @@ int Weekday(DateTime t) {
 std::optional<DateTime> DateTimeFromDouble(double days) {
   if (days >= 0.0 && days < 2958466.0) {
     // From 1899-12-30 on the double is linear in time; the common case takes this path.
-    const DateTime t{static_cast<std::int64_t>(std::nearbyint(days * kSecondsPerDay))};
+    const DateTime t{static_cast<std::int64_t>(RoundSmallNonNegative(days * kSecondsPerDay))};
     if (t.seconds > kMaxSeconds) return std::nullopt;  // the last second of 9999 rounded up
     return t;
   }

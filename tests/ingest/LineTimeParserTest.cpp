@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ingest/LineClassifier.h"
+#include "support/LineTimeParsed.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(LineTimeParser, GivesWhatParseLineTimeGives) {
     const std::string line = RandomLine(random, date);
     const auto expected = ParseLineTime(line);
     valid += expected.has_value();
-    ASSERT_EQ(parser.Parse(line), expected) << "line " << i << ": " << line;
+    ASSERT_EQ(LineTimeParsed(parser, line), expected) << "line " << i << ": " << line;
   }
   EXPECT_GT(valid, 100000);  // most lines carry a time
 }
@@ -60,7 +61,7 @@ TEST(LineTimeParser, SameDateAfterADamagedTime) {
   };
   LineTimeParser parser;
   for (const auto& l : lines) {
-    const auto time = parser.Parse(l.line);
+    const auto time = LineTimeParsed(parser, l.line);
     EXPECT_EQ(time ? FormatIsoDateTime(*time) : "none", l.expected ? l.expected : "none") << l.line;
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 TEST(DateTime, EpochAndWeekday) {
   const auto epoch = MakeDateTime(1899, 12, 30, 0, 0, 0);
@@ -54,6 +55,22 @@ TEST(DateTime, RoundsToNearestSecond) {
   EXPECT_EQ(FormatIsoDateTime(*DateTimeFromDouble(tenOClock + 0.4 / 86400)), "1998-03-01 10:00:00");
   EXPECT_EQ(FormatIsoDateTime(*DateTimeFromDouble(tenOClock + 0.6 / 86400)), "1998-03-01 10:00:01");
   EXPECT_EQ(FormatIsoDateTime(*DateTimeFromDouble(35855.0 + 0.9999999999)), "1998-03-02 00:00:00");
+}
+
+TEST(DateTime, RoundsAsNearbyintDoesForEveryDoubleFrom1899) {
+  // Halves of a second, which tie, and doubles just either side of them, beside random ones.
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> anyDay(0.0, 2958465.0);
+  std::uniform_int_distribution<std::int64_t> anyHalf(0, 2 * 2958465LL * 86400);
+  for (int i = 0; i < 200000; ++i) {
+    const double half = static_cast<double>(anyHalf(random)) / 2;
+    for (const double days :
+         {anyDay(random), half / 86400, std::nextafter(half / 86400, 0.0), std::nextafter(half / 86400, 1e9)}) {
+      const auto t = DateTimeFromDouble(days);
+      ASSERT_TRUE(t) << days;
+      ASSERT_EQ(t->seconds, static_cast<std::int64_t>(std::nearbyint(days * 86400))) << days;
+    }
+  }
 }
 
 TEST(DateTime, DoublesAtTheEdgesOfTheRange) {

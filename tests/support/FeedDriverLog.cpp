@@ -8,6 +8,7 @@
 #include "ingest/PPPLogImport.h"
 #include "store/EventFile.h"
 #include "support/FuzzFeeds.h"
+#include "support/LineTimeParsed.h"
 #include "support/MemoryFileSystem.h"
 #include "types/EventCodes.h"
 
@@ -158,7 +159,7 @@ std::string FeedDriverLine(std::string_view line) {
   if (!message.empty() && (message.front() == ' ' || message.back() == ' ')) return "the message keeps its spaces";
   // The import's parser gives the same, the second time from the date it remembered.
   LineTimeParser times;
-  if (times.Parse(line) != ParseLineTime(line) || times.Parse(line) != ParseLineTime(line))
+  if (LineTimeParsed(times, line) != ParseLineTime(line) || LineTimeParsed(times, line) != ParseLineTime(line))
     return "the import's time parser and ParseLineTime disagree";
   if (const auto time = ParseLineTime(line)) {
     if (!IsValidDateTime(*time)) return "a time stamp outside the years 100 to 9999";
