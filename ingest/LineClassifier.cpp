@@ -119,7 +119,8 @@ bool DigitFields(std::string_view line, std::array<int, 6>& fields) {
 std::string_view GetLineMessage(std::string_view line) {
   std::string_view message = line;
   if (line.size() >= 24) {
-    const std::size_t dash = line.find('-', 23);
+    // Nearly every line has its dash right there; the search is for the others.
+    const std::size_t dash = line[23] == '-' ? 23 : line.find('-', 23);
     if (dash != std::string_view::npos) message = line.substr(dash + 1);
   }
   while (!message.empty() && message.front() == ' ') message.remove_prefix(1);

@@ -6,33 +6,28 @@
 
 namespace {
 
-// The CSV of every connection, written with std::to_chars into one buffer: a log of
-// years has hundreds of thousands of rows.
+// The CSV of every connection, written with std::to_chars: a log of years has hundreds
+// of thousands of rows. A row is made in a buffer of its own and added to the output
+// in one piece, since a string's append per field costs more than the field.
 class CsvWriter {
  public:
   explicit CsvWriter(std::string& out) : out_(out) {}
 
-  void Number(std::int64_t n) {
-    char buf[24];
-    out_.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
-  }
+  void Number(std::int64_t n) { p_ = std::to_chars(p_, p_ + 24, n).ptr; }
   void Time(const std::optional<DateTime>& t) {
     if (!t) return;
     const CivilTime c = ToCivil(*t);
-    char buf[24];
-    char* p = buf;
-    p = Padded(p, c.year, 4);
-    *p++ = '-';
-    p = Padded(p, c.month, 2);
-    *p++ = '-';
-    p = Padded(p, c.day, 2);
-    *p++ = ' ';
-    p = Padded(p, c.hour, 2);
-    *p++ = ':';
-    p = Padded(p, c.minute, 2);
-    *p++ = ':';
-    p = Padded(p, c.second, 2);
-    out_.append(buf, p);
+    p_ = Padded(p_, c.year, 4);
+    *p_++ = '-';
+    p_ = Padded(p_, c.month, 2);
+    *p_++ = '-';
+    p_ = Padded(p_, c.day, 2);
+    *p_++ = ' ';
+    p_ = Padded(p_, c.hour, 2);
+    *p_++ = ':';
+    p_ = Padded(p_, c.minute, 2);
+    *p_++ = ':';
+    p_ = Padded(p_, c.second, 2);
   }
   void Amount(const std::optional<Money>& m) {
     if (!m) return;
@@ -40,16 +35,24 @@ class CsvWriter {
     const bool negative = m->units < 0;
     const auto magnitude =
         negative ? 0ULL - static_cast<unsigned long long>(m->units) : static_cast<unsigned long long>(m->units);
-    char buf[32];
-    char* p = buf;
-    if (negative) *p++ = '-';
-    p = std::to_chars(p, buf + 24, magnitude / 10000).ptr;
-    *p++ = '.';
-    p = Padded(p, static_cast<int>(magnitude % 10000), 4);
-    out_.append(buf, p);
+    if (negative) *p_++ = '-';
+    p_ = std::to_chars(p_, p_ + 24, magnitude / 10000).ptr;
+    *p_++ = '.';
+    p_ = Padded(p_, static_cast<int>(magnitude % 10000), 4);
   }
-  void Text(std::string_view text) { out_ += text; }
-  void Comma() { out_ += ','; }
+  void Text(std::string_view text) {
+    if (text.size() > kLongestField) {
+      EndRow();
+      out_ += text;
+    } else {
+      p_ = std::copy(text.begin(), text.end(), p_);
+    }
+  }
+  void Comma() { *p_++ = ','; }
+  void EndRow() {
+    out_.append(row_, p_);
+    p_ = row_;
+  }
 
  private:
   // The digits of a value below 10^width, zero-padded on the left.
@@ -58,7 +61,12 @@ class CsvWriter {
     return p + width;
   }
 
+  // Every field but a long text takes at most this much, and a row has 16 fields and
+  // a line end: the buffer cannot overflow.
+  static constexpr std::size_t kLongestField = 32;
   std::string& out_;
+  char row_[17 * (kLongestField + 1)];
+  char* p_ = row_;
 };
 
 }  // namespace
@@ -94,6 +102,7 @@ std::string SessionsCsv(const SessionTable& table, std::int64_t first, std::int6
       csv.Number(counter);
     }
     csv.Text("\n");
+    csv.EndRow();
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #include "store/EventFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -64,9 +65,7 @@ bool ReadEventFile(FileSystem& fs, const std::string& path, std::vector<LogEvent
 }
 
 EventAppender::EventAppender(std::unique_ptr<File> file, std::uint64_t position)
-    : file_(std::move(file)), start_(position), position_(position) {
-  pending_.reserve(kWriteBlock);
-}
+    : file_(std::move(file)), start_(position), position_(position), pending_(kWriteBlock) {}
 
 std::unique_ptr<EventAppender> EventAppender::Open(FileSystem& fs, const std::string& path, FileError& error) {
   auto file = fs.OpenWrite(path, error);
@@ -80,16 +79,16 @@ std::unique_ptr<EventAppender> EventAppender::Open(FileSystem& fs, const std::st
 }
 
 void EventAppender::Append(const LogEvent& event) {
-  const std::size_t at = pending_.size();
-  pending_.resize(at + kLogEventSize);
-  EncodeLogEvent(event, pending_.data() + at);
-  if (pending_.size() >= kWriteBlock) Flush();
+  EncodeLogEvent(event, pending_.data() + queued_);
+  queued_ += kLogEventSize;
+  if (queued_ == pending_.size()) Flush();
 }
 
 void EventAppender::AppendRaw(const unsigned char* records, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    pending_.insert(pending_.end(), records + i * kLogEventSize, records + (i + 1) * kLogEventSize);
-    if (pending_.size() >= kWriteBlock) Flush();
+    std::memcpy(pending_.data() + queued_, records + i * kLogEventSize, kLogEventSize);
+    queued_ += kLogEventSize;
+    if (queued_ == pending_.size()) Flush();
   }
 }
 
@@ -103,15 +102,14 @@ bool EventAppender::WriteOne(const unsigned char* record) {
 }
 
 void EventAppender::Flush() {
-  if (pending_.empty()) return;
-  if (!LimitReached() && file_->WriteAt(position_, pending_.data(), pending_.size()) == FileError::None) {
-    position_ += pending_.size();
+  if (queued_ == 0) return;
+  if (!LimitReached() && file_->WriteAt(position_, pending_.data(), queued_) == FileError::None) {
+    position_ += queued_;
   } else {
     // Find out record by record which writes fail, so each failure costs one record only.
-    for (std::size_t at = 0; at < pending_.size() && !LimitReached(); at += kLogEventSize)
-      WriteOne(pending_.data() + at);
+    for (std::size_t at = 0; at < queued_ && !LimitReached(); at += kLogEventSize) WriteOne(pending_.data() + at);
   }
-  pending_.clear();
+  queued_ = 0;
 }
 
 FileError EventAppender::Commit() {

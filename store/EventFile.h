@@ -62,7 +62,8 @@ class EventAppender {
   std::unique_ptr<File> file_;
   std::uint64_t start_;
   std::uint64_t position_;
-  std::vector<unsigned char> pending_;
+  std::vector<unsigned char> pending_;  // the write block, queued_ bytes of it in use
+  std::size_t queued_ = 0;
   int failed_ = 0;
   int limit_ = 1 << 30;
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "output/CsvFields.h"
 #include "output/SessionsCsv.h"
@@ -41,6 +43,31 @@ TEST(SessionsCsv, OneLineAConnectionOfTheRangeNumberedAsInTheLog) {
   EXPECT_EQ(SessionsCsv(t, 1, 1), kHeader + row1);
   EXPECT_EQ(SessionsCsv(t, -5, 99), kHeader + row0 + row1 + row2);  // cut to the table
   EXPECT_EQ(SessionsCsv(t, 2, 1), kHeader);                         // an empty range
+}
+
+TEST(SessionsCsv, TheWidestFieldsAndALongLengthTextComeOutWhole) {
+  // Every field at its widest, in rows of their own and one after another.
+  SessionRecord wide = Session(9999, 12, 31, 23, 59, 58, 1);
+  wide.lengthSeconds = INT32_MIN;
+  wide.transmitted = INT64_MIN;
+  wide.received = INT64_MAX;
+  wide.commCost = Money{INT64_MIN};
+  wide.servCost = Money{INT64_MAX};
+  wide.crcErrors = wide.timeoutErrors = wide.alignmentErrors = wide.overrunErrors = wide.framingErrors =
+      wide.bufferOverrunErrors = wide.incompletePackets = INT16_MIN;
+  const auto row = [](std::int64_t index, const SessionRecord& r) {
+    std::string text = std::to_string(index) + ',' + CsvField(r.startTime) + ',' + CsvField(r.endTime) + ',' +
+                       r.lengthText.value_or("");
+    for (std::int64_t n : {std::int64_t{r.lengthSeconds}, r.transmitted, r.received}) text += ',' + std::to_string(n);
+    text += ',' + CsvField(r.commCost) + ',' + CsvField(r.servCost);
+    for (int i = 0; i < 7; ++i) text += ",-32768";
+    return text + '\n';
+  };
+  for (const std::size_t length : {std::size_t{0}, std::size_t{32}, std::size_t{33}, std::size_t{5000}}) {
+    SessionTable t = {wide, wide, wide};
+    t[1].lengthText = std::string(length, '9');
+    EXPECT_EQ(SessionsCsv(t, 0, 2), kHeader + row(0, t[0]) + row(1, t[1]) + row(2, t[2])) << length;
+  }
 }
 
 struct ExportFixture : testing::Test {
