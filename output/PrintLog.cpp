@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "store/Durations.h"
 #include "views/LogGrid.h"
 #include "views/Statistics.h"
 
@@ -33,7 +34,7 @@ void Rule(PagePrinter& printer) {
 std::string ByteCount(std::int64_t n) { return " " + std::to_string(n); }
 
 Cells SessionCells(const SessionRecord& r, const RegionalFormats& formats) {
-  return {DateAndTime(r.startTime, formats), DateAndTime(r.endTime, formats), r.lengthText.value_or(""),
+  return {DateAndTime(r.startTime, formats), DateAndTime(r.endTime, formats), LengthText(r).value_or(""),
           ByteCount(r.transmitted),          ByteCount(r.received),           CurrencyText(r.commCost, formats),
           CurrencyText(r.servCost, formats)};
 }

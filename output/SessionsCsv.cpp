@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "store/Durations.h"
+
 namespace {
 
 // The CSV of every connection, written with std::to_chars: a log of years has hundreds
@@ -40,16 +42,10 @@ class CsvWriter {
     *p_++ = '.';
     p_ = Padded(p_, static_cast<int>(magnitude % 10000), 4);
   }
-  void Text(std::string_view text) {
-    if (text.size() > kLongestField) {
-      EndRow();
-      out_ += text;
-    } else {
-      p_ = std::copy(text.begin(), text.end(), p_);
-    }
-  }
+  void Length(std::int64_t seconds) { p_ = FormatLengthTo(p_, seconds); }
   void Comma() { *p_++ = ','; }
   void EndRow() {
+    *p_++ = '\n';
     out_.append(row_, p_);
     p_ = row_;
   }
@@ -61,8 +57,8 @@ class CsvWriter {
     return p + width;
   }
 
-  // Every field but a long text takes at most this much, and a row has 16 fields and
-  // a line end: the buffer cannot overflow.
+  // Every field takes at most this much, and a row has 16 fields and a line end: the
+  // buffer cannot overflow.
   static constexpr std::size_t kLongestField = 32;
   std::string& out_;
   char row_[17 * (kLongestField + 1)];
@@ -87,7 +83,7 @@ std::string SessionsCsv(const SessionTable& table, std::int64_t first, std::int6
     csv.Comma();
     csv.Time(r.endTime);
     csv.Comma();
-    csv.Text(r.lengthText ? std::string_view(*r.lengthText) : std::string_view());
+    if (HasLength(r)) csv.Length(r.lengthSeconds);
     for (std::int64_t n : {std::int64_t{r.lengthSeconds}, std::int64_t{r.transmitted}, std::int64_t{r.received}}) {
       csv.Comma();
       csv.Number(n);
@@ -101,7 +97,6 @@ std::string SessionsCsv(const SessionTable& table, std::int64_t first, std::int6
       csv.Comma();
       csv.Number(counter);
     }
-    csv.Text("\n");
     csv.EndRow();
   }
   return out;

@@ -11,7 +11,6 @@
 struct SessionRecord {
   std::optional<DateTime> startTime;
   std::optional<DateTime> endTime;
-  std::optional<std::string> lengthText;  // "h:mm:ss", hours not padded
   std::int32_t lengthSeconds = 0;
   // Bytes; a count above 31 bits comes from a high-part event (types/ByteCount.h).
   std::int64_t transmitted = 0;

@@ -1,5 +1,6 @@
 #include "views/LogGrid.h"
 
+#include "store/Durations.h"
 #include "types/ByteCount.h"
 #include "views/NumberFormats.h"
 #include "views/Statistics.h"
@@ -11,7 +12,7 @@ std::string CurrencyText(const std::optional<Money>& m, const RegionalFormats& f
 std::string LogGridCell(const SessionRecord& r, std::size_t col, const RegionalFormats& formats) {
   switch (col) {
     case 0: return DateAndTime(r.startTime, formats);
-    case 1: return r.lengthText.value_or("");
+    case 1: return LengthText(r).value_or("");
     case 2: return std::to_string(r.transmitted);
     case 3: return std::to_string(r.received);
     case 4: return CurrencyText(r.commCost, formats);

@@ -9,6 +9,7 @@
 #include "output/CsvFields.h"
 #include "output/SessionsCsv.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "store/Durations.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempDir.h"
 #include "tests/views/ViewsFixture.h"
@@ -33,10 +34,10 @@ SessionTable Table() {
 TEST(SessionsCsv, OneLineAConnectionOfTheRangeNumberedAsInTheLog) {
   const SessionTable t = Table();
   const std::string row0 = "0," + CsvField(t[0].startTime) + ',' + CsvField(t[0].endTime) + ',' +
-                           t[0].lengthText.value_or("") + ",3725,1234,0,0.2083,,0,0,0,0,0,0,0\n";
+                           LengthText(t[0]).value_or("") + ",3725,1234,0,0.2083,,0,0,0,0,0,0,0\n";
   const std::string row1 = "1," + CsvField(t[1].startTime) + ',' + CsvField(t[1].endTime) + ',' +
-                           t[1].lengthText.value_or("") + ",65,0,99,,123.4567,0,0,0,0,0,0,0\n";
-  const std::string row2 = "2,1998-03-03 23:59:30," + CsvField(t[2].endTime) + ',' + t[2].lengthText.value_or("") +
+                           LengthText(t[1]).value_or("") + ",65,0,99,,123.4567,0,0,0,0,0,0,0\n";
+  const std::string row2 = "2,1998-03-03 23:59:30," + CsvField(t[2].endTime) + ',' + LengthText(t[2]).value_or("") +
                            ",61,0,0,-0.0015,,0,0,0,0,-2,0,32767\n";
   EXPECT_EQ(SessionsCsv(t, 0, 2), kHeader + row0 + row1 + row2);
   EXPECT_EQ(SessionsCsv(t, 1, 2), kHeader + row1 + row2);
@@ -45,10 +46,10 @@ TEST(SessionsCsv, OneLineAConnectionOfTheRangeNumberedAsInTheLog) {
   EXPECT_EQ(SessionsCsv(t, 2, 1), kHeader);                         // an empty range
 }
 
-TEST(SessionsCsv, TheWidestFieldsAndALongLengthTextComeOutWhole) {
+TEST(SessionsCsv, TheWidestFieldsComeOutWhole) {
   // Every field at its widest, in rows of their own and one after another.
   SessionRecord wide = Session(9999, 12, 31, 23, 59, 58, 1);
-  wide.lengthSeconds = INT32_MIN;
+  wide.lengthSeconds = INT32_MAX;
   wide.transmitted = INT64_MIN;
   wide.received = INT64_MAX;
   wide.commCost = Money{INT64_MIN};
@@ -57,17 +58,17 @@ TEST(SessionsCsv, TheWidestFieldsAndALongLengthTextComeOutWhole) {
       wide.bufferOverrunErrors = wide.incompletePackets = INT16_MIN;
   const auto row = [](std::int64_t index, const SessionRecord& r) {
     std::string text = std::to_string(index) + ',' + CsvField(r.startTime) + ',' + CsvField(r.endTime) + ',' +
-                       r.lengthText.value_or("");
+                       LengthText(r).value_or("");
     for (std::int64_t n : {std::int64_t{r.lengthSeconds}, r.transmitted, r.received}) text += ',' + std::to_string(n);
     text += ',' + CsvField(r.commCost) + ',' + CsvField(r.servCost);
     for (int i = 0; i < 7; ++i) text += ",-32768";
     return text + '\n';
   };
-  for (const std::size_t length : {std::size_t{0}, std::size_t{32}, std::size_t{33}, std::size_t{5000}}) {
-    SessionTable t = {wide, wide, wide};
-    t[1].lengthText = std::string(length, '9');
-    EXPECT_EQ(SessionsCsv(t, 0, 2), kHeader + row(0, t[0]) + row(1, t[1]) + row(2, t[2])) << length;
-  }
+  SessionTable t = {wide, wide, wide};
+  t[1].endTime.reset();  // still open: no length text
+  t[1].lengthSeconds = 0;
+  EXPECT_EQ(SessionsCsv(t, 0, 2), kHeader + row(0, t[0]) + row(1, t[1]) + row(2, t[2]));
+  EXPECT_EQ(LengthText(t[0]), "596523:14:07");
 }
 
 struct ExportFixture : testing::Test {

@@ -50,7 +50,7 @@ TEST_P(ComputeDurationsTest, FillsLengthAndMovesStart) {
   const SessionRecord& out = table[1];
   EXPECT_EQ(out.startTime, c.movedStart ? std::optional(At(*c.movedStart)) : std::nullopt);
   EXPECT_EQ(out.endTime, r.endTime);
-  EXPECT_EQ(out.lengthText, c.length);
+  EXPECT_EQ(LengthText(out), c.length);
   EXPECT_EQ(out.lengthSeconds, c.seconds);
   EXPECT_EQ(out.received, 77);
   EXPECT_EQ(table[0], SessionRecord{});
@@ -70,7 +70,7 @@ TEST(ComputeDurations, EveryRecordFromTheFirstToTheLast) {
     EXPECT_EQ(table[i].startTime->seconds, At(static_cast<std::int64_t>(i) * 1000 - 10).seconds);
     EXPECT_EQ(table[i].lengthSeconds, 61 * static_cast<std::int32_t>(i + 1) + 10);
   }
-  EXPECT_EQ(table[3].lengthText, "0:04:14");
+  EXPECT_EQ(LengthText(table[3]), "0:04:14");
 }
 
 TEST(FormatLength, Table) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/linux/PosixFileSystem.h"
+#include "store/Durations.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::string Describe(const SessionRecord& r) {
   s << time(r.startTime) << " .. " << time(r.endTime) << " rx " << r.received << " tx " << r.transmitted << " err "
     << r.crcErrors << ',' << r.timeoutErrors << ',' << r.alignmentErrors << ',' << r.overrunErrors << ','
     << r.framingErrors << ',' << r.bufferOverrunErrors << ',' << r.incompletePackets << " len " << r.lengthSeconds
-    << (r.lengthText ? " " + *r.lengthText : "") << (r.commCost || r.servCost ? " costs" : "");
+    << (HasLength(r) ? " " + FormatLength(r.lengthSeconds) : "") << (r.commCost || r.servCost ? " costs" : "");
   return s.str();
 }
 

@@ -51,8 +51,7 @@ std::string CheckDurations(const SessionTable& before, const SessionTable& after
     if (before[i].startTime && r.startTime->seconds != before[i].startTime->seconds - moved)
       return "a start was not moved by the additional connect seconds";
     if (r.lengthSeconds < 0) return "a length below zero";
-    if (r.startTime && r.endTime ? r.lengthText != FormatLength(r.lengthSeconds) : r.lengthText || r.lengthSeconds != 0)
-      return "a length whose text and seconds disagree";
+    if (!HasLength(r) && r.lengthSeconds != 0) return "a length for a connection without a start or an end";
   }
   return {};
 }

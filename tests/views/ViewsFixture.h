@@ -10,7 +10,6 @@ inline SessionRecord Session(int y, int mo, int d, int h, int mi, int s, int sec
   r.startTime = MakeDateTime(y, mo, d, h, mi, s);
   r.endTime = DateTime{r.startTime->seconds + seconds};
   r.lengthSeconds = seconds;
-  r.lengthText = FormatLength(seconds);
   r.commCost = comm;
   r.servCost = serv;
   return r;
