@@ -13,6 +13,8 @@ std::string ParentFolder(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+void File::StartWriteback(std::uint64_t, std::uint64_t) {}
+
 FileError File::Skip(std::uint64_t bytes) {
   char buffer[65536];
   FileError error = FileError::None;

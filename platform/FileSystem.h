@@ -30,6 +30,9 @@ class File {
   virtual std::optional<std::uint64_t> Size() = 0;
   virtual FileError Truncate(std::uint64_t length) = 0;
   virtual FileError Sync() = 0;
+  // Lets the system begin writing these bytes to the disk, so that a later Sync has
+  // less to wait for. A hint: it promises nothing, and Sync is still needed.
+  virtual void StartWriteback(std::uint64_t offset, std::uint64_t length);
   // Device and inode, so a caller can tell whether a path still names this file.
   virtual std::pair<std::uint64_t, std::uint64_t> Identity() = 0;
 };

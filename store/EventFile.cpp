@@ -81,14 +81,14 @@ std::unique_ptr<EventAppender> EventAppender::Open(FileSystem& fs, const std::st
 void EventAppender::Append(const LogEvent& event) {
   EncodeLogEvent(event, pending_.data() + queued_);
   queued_ += kLogEventSize;
-  if (queued_ == pending_.size()) Flush();
+  if (queued_ == pending_.size()) FlushFullBlock();
 }
 
 void EventAppender::AppendRaw(const unsigned char* records, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     std::memcpy(pending_.data() + queued_, records + i * kLogEventSize, kLogEventSize);
     queued_ += kLogEventSize;
-    if (queued_ == pending_.size()) Flush();
+    if (queued_ == pending_.size()) FlushFullBlock();
   }
 }
 
@@ -99,6 +99,13 @@ bool EventAppender::WriteOne(const unsigned char* record) {
   }
   position_ += kLogEventSize;
   return true;
+}
+
+void EventAppender::FlushFullBlock() {
+  const std::uint64_t from = position_;
+  Flush();
+  // A long append: the disk can take this block while the next is made.
+  if (position_ > from) file_->StartWriteback(from, position_ - from);
 }
 
 void EventAppender::Flush() {

@@ -58,6 +58,7 @@ class EventAppender {
 
  private:
   bool WriteOne(const unsigned char* record);
+  void FlushFullBlock();
 
   std::unique_ptr<File> file_;
   std::uint64_t start_;

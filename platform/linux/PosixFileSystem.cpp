@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <random>
 
+#include "platform/linux/BackgroundWriteback.h"
 #include "platform/linux/ErrnoFileError.h"
 
 namespace {
@@ -35,7 +37,10 @@ class Fd {
 class PosixFile final : public File {
  public:
   explicit PosixFile(int fd) : fd_(fd) {}
-  ~PosixFile() override { ::close(fd_); }
+  ~PosixFile() override {
+    writeback_.reset();  // its thread uses the descriptor
+    ::close(fd_);
+  }
 
   std::size_t Read(void* buffer, std::size_t size, FileError& error) override {
     for (;;) {
@@ -83,6 +88,11 @@ class PosixFile final : public File {
 
   FileError Sync() override { return ::fsync(fd_) == 0 ? FileError::None : FileErrorFromErrno(errno); }
 
+  void StartWriteback(std::uint64_t offset, std::uint64_t length) override {
+    if (!writeback_) writeback_ = std::make_unique<BackgroundWriteback>(fd_);
+    writeback_->Request(offset, length);
+  }
+
   std::pair<std::uint64_t, std::uint64_t> Identity() override {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return {0, 0};
@@ -91,6 +101,7 @@ class PosixFile final : public File {
 
  private:
   int fd_;
+  std::unique_ptr<BackgroundWriteback> writeback_;  // made by the first large append
 };
 
 class PosixLock final : public FileLock {

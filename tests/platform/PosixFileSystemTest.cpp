@@ -19,3 +19,27 @@ TEST(PosixFileSystem, RenameNoReplaceKeepsAnExistingTarget) {
   EXPECT_FALSE(FileExists(dir / "new"));
   EXPECT_EQ(fs.RenameNoReplace(dir / "new", dir / "other"), FileError::NotFound);
 }
+
+TEST(PosixFileSystem, BytesSentToTheDiskEarlyStayAsWritten) {
+  // Blocks handed to the writeback one after another, one written over after it was
+  // handed on, a cut while the writeback may still run, and the file closed at once.
+  TempDir dir;
+  PosixFileSystem fs;
+  FileError error = FileError::None;
+  std::string expected;
+  {
+    auto file = fs.OpenWrite(dir / "log", error);
+    ASSERT_TRUE(file);
+    for (int block = 0; block < 48; ++block) {
+      const std::string bytes(65536, static_cast<char>('a' + block % 26));
+      ASSERT_EQ(file->WriteAt(expected.size(), bytes.data(), bytes.size()), FileError::None);
+      file->StartWriteback(expected.size(), bytes.size());
+      expected += bytes;
+    }
+    ASSERT_EQ(file->WriteAt(65536, "rewritten", 9), FileError::None);
+    expected.replace(65536, 9, "rewritten");
+    ASSERT_EQ(file->Truncate(40 * 65536 + 7), FileError::None);
+    expected.resize(40 * 65536 + 7);
+  }
+  EXPECT_EQ(ReadFile(dir / "log"), expected);
+}
