@@ -3,17 +3,25 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
-BackgroundWriteback::BackgroundWriteback(int fd)
-    : fd_(fd), thread_([this](const std::stop_token& stop) { Run(stop); }) {}
+BackgroundWriteback::BackgroundWriteback(int fd) : fd_(fd) {
+  try {
+    thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the fsync does all the writing, as it would without this.
+  }
+}
 
 BackgroundWriteback::~BackgroundWriteback() {
+  if (!thread_.joinable()) return;
   thread_.request_stop();
   thread_.join();
 }
 
 void BackgroundWriteback::Request(std::uint64_t offset, std::uint64_t length) {
+  if (!thread_.joinable()) return;
   {
     const std::lock_guard lock(mutex_);
     if (from_ == to_) from_ = offset;

@@ -28,5 +28,5 @@ class BackgroundWriteback {
   std::condition_variable_any wake_;
   // What is asked for and not begun: one range, since the appends follow each other.
   std::uint64_t from_ = 0, to_ = 0;
-  std::jthread thread_;  // last, so it starts after everything it uses
+  std::jthread thread_;  // none when the system had no thread to give
 };
