@@ -17,30 +17,10 @@ class CsvWriter {
 
   void Number(std::int64_t n) { p_ = std::to_chars(p_, p_ + 24, n).ptr; }
   void Time(const std::optional<DateTime>& t) {
-    if (!t) return;
-    const CivilTime c = ToCivil(*t);
-    p_ = Padded(p_, c.year, 4);
-    *p_++ = '-';
-    p_ = Padded(p_, c.month, 2);
-    *p_++ = '-';
-    p_ = Padded(p_, c.day, 2);
-    *p_++ = ' ';
-    p_ = Padded(p_, c.hour, 2);
-    *p_++ = ':';
-    p_ = Padded(p_, c.minute, 2);
-    *p_++ = ':';
-    p_ = Padded(p_, c.second, 2);
+    if (t) p_ = FormatIsoDateTimeTo(p_, *t);
   }
   void Amount(const std::optional<Money>& m) {
-    if (!m) return;
-    // As FormatMoneyFixed4: sign, whole units, and always four decimals.
-    const bool negative = m->units < 0;
-    const auto magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(m->units) : static_cast<unsigned long long>(m->units);
-    if (negative) *p_++ = '-';
-    p_ = std::to_chars(p_, p_ + 24, magnitude / 10000).ptr;
-    *p_++ = '.';
-    p_ = Padded(p_, static_cast<int>(magnitude % 10000), 4);
+    if (m) p_ = FormatMoneyFixed4To(p_, *m);
   }
   void Length(std::int64_t seconds) { p_ = FormatLengthTo(p_, seconds); }
   void Comma() { *p_++ = ','; }
@@ -51,12 +31,6 @@ class CsvWriter {
   }
 
  private:
-  // The digits of a value below 10^width, zero-padded on the left.
-  static char* Padded(char* p, int value, int width) {
-    for (int i = width - 1; i >= 0; --i, value /= 10) p[i] = static_cast<char>('0' + value % 10);
-    return p + width;
-  }
-
   // Every field takes at most this much, and a row has 16 fields and a line end: the
   // buffer cannot overflow.
   static constexpr std::size_t kLongestField = 32;

@@ -1,7 +1,9 @@
 #include "types/DateTime.h"
 
 #include <cmath>
-#include <cstdio>
+#include <utility>
+
+#include "types/ZeroPadded.h"
 
 namespace {
 
@@ -107,11 +109,20 @@ double DateTimeToDouble(DateTime t) {
   return day >= 0 ? static_cast<double>(day) + fraction : static_cast<double>(day) - fraction;
 }
 
-std::string FormatIsoDateTime(DateTime t) {
+char* FormatIsoDateTimeTo(char* out, DateTime t) {
   const CivilTime c = ToCivil(t);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
-  return buf;
+  out = ZeroPadded(out, c.year, 4);
+  for (const auto& [separator, value] :
+       {std::pair{'-', c.month}, {'-', c.day}, {' ', c.hour}, {':', c.minute}, {':', c.second}}) {
+    *out++ = separator;
+    out = ZeroPadded(out, value, 2);
+  }
+  return out;
+}
+
+std::string FormatIsoDateTime(DateTime t) {
+  char text[32];
+  return std::string(text, FormatIsoDateTimeTo(text, t));
 }
 
 std::string FormatIsoDate(DateTime t) { return FormatIsoDateTime(t).substr(0, 10); }

@@ -32,6 +32,8 @@ double DateTimeToDouble(DateTime t);
 
 // "YYYY-MM-DD HH:MM:SS", independent of the locale.
 std::string FormatIsoDateTime(DateTime t);
+// The same written at out, which has room for 32 bytes; returns the end.
+char* FormatIsoDateTimeTo(char* out, DateTime t);
 
 // "YYYY-MM-DD", independent of the locale.
 std::string FormatIsoDate(DateTime t);

@@ -1,8 +1,10 @@
 #include "types/Money.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "types/ZeroPadded.h"
 
 std::optional<Money> MoneyFromDouble(double amount) {
   if (!std::isfinite(amount)) return std::nullopt;
@@ -30,13 +32,19 @@ std::int64_t RoundMoneyToDecimals(Money m, int decimals) {
   return DivideRoundHalfEven(m.units, step);
 }
 
-std::string FormatMoneyFixed4(Money m) {
+char* FormatMoneyFixed4To(char* out, Money m) {
   const bool negative = m.units < 0;
-  const unsigned long long magnitude =
-      negative ? 0ULL - static_cast<unsigned long long>(m.units) : static_cast<unsigned long long>(m.units);
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%s%llu.%04llu", negative ? "-" : "", magnitude / 10000, magnitude % 10000);
-  return buf;
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(m.units) : static_cast<std::uint64_t>(m.units);
+  if (negative) *out++ = '-';
+  out = std::to_chars(out, out + 24, magnitude / 10000).ptr;
+  *out++ = '.';
+  return ZeroPadded(out, static_cast<std::int64_t>(magnitude % 10000), 4);
+}
+
+std::string FormatMoneyFixed4(Money m) {
+  char text[32];
+  return std::string(text, FormatMoneyFixed4To(text, m));
 }
 
 std::optional<Money> AddOptional(std::optional<Money> a, std::optional<Money> b) {

@@ -35,6 +35,8 @@ std::int64_t RoundMoneyToDecimals(Money m, int decimals);
 
 // "0.2083": four decimals and a point, whatever the locale.
 std::string FormatMoneyFixed4(Money m);
+// The same written at out, which has room for 32 bytes; returns the end.
+char* FormatMoneyFixed4To(char* out, Money m);
 
 // A sum of optional amounts: empty plus empty stays empty.
 std::optional<Money> AddOptional(std::optional<Money> a, std::optional<Money> b);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
+#include <vector>
 
 TEST(DateTime, EpochAndWeekday) {
   const auto epoch = MakeDateTime(1899, 12, 30, 0, 0, 0);
@@ -126,4 +128,20 @@ TEST(DateTime, DayNumbersCountDownBefore1899) {
   EXPECT_EQ(DayNumber(DateTime{kSecondsPerDay - 1}), 0);
   EXPECT_EQ(DayNumber(DateTime{-1}), -1);
   EXPECT_EQ(DayNumber(*MakeDateTime(1899, 12, 31, 23, 59, 59)), 1);
+}
+
+TEST(DateTime, IsoTextOfEveryTimeAsPrintfWroteIt) {
+  // The first and last second of the range, and random ones between.
+  std::vector<DateTime> times = {*MakeDateTime(100, 1, 1, 0, 0, 0), *MakeDateTime(9999, 12, 31, 23, 59, 59),
+                                 *MakeDateTime(999, 9, 9, 9, 9, 9), DateTime{0}, DateTime{-1}};
+  std::mt19937_64 random(8);
+  std::uniform_int_distribution<std::int64_t> anySecond(times[0].seconds, times[1].seconds);
+  for (int i = 0; i < 20000; ++i) times.push_back(DateTime{anySecond(random)});
+  for (const DateTime t : times) {
+    const CivilTime c = ToCivil(t);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
+                  c.second);
+    ASSERT_EQ(FormatIsoDateTime(t), expected) << t.seconds;
+  }
 }

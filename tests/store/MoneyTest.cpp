@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "platform/FixedRegionalFormats.h"
 
@@ -57,3 +61,21 @@ INSTANTIATE_TEST_SUITE_P(Amounts, PlainCurrency,
                                          ShownCase{kMin, "-922337203685477,58 EUR"}));
 
 }  // namespace
+
+TEST(FormatMoneyFixed4, SignWholeUnitsAndFourDecimalsForEveryAmount) {
+  // Against printf, which wrote them before: the ends of the range, the edges of a
+  // unit, and random amounts.
+  std::vector<std::int64_t> amounts = {0,      1,         -1,        9999,      -9999,        10000,
+                                       -10000, 123456789, INT64_MAX, INT64_MIN, INT64_MIN + 1};
+  std::mt19937_64 random(5);
+  for (int i = 0; i < 20000; ++i) amounts.push_back(static_cast<std::int64_t>(random()) >> (random() % 60));
+  for (const std::int64_t units : amounts) {
+    const bool negative = units < 0;
+    const auto magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "%s%llu.%04llu", negative ? "-" : "", magnitude / 10000,
+                  magnitude % 10000);
+    ASSERT_EQ(FormatMoneyFixed4(Money{units}), expected) << units;
+  }
+}
