@@ -43,17 +43,7 @@ class PosixFile final : public File {
   }
 
   std::size_t Read(void* buffer, std::size_t size, FileError& error) override {
-    for (;;) {
-      const ssize_t n = ::read(fd_, buffer, size);
-      if (n >= 0) {
-        error = FileError::None;
-        return static_cast<std::size_t>(n);
-      }
-      if (errno != EINTR) {
-        error = FileErrorFromErrno(errno);
-        return 0;
-      }
-    }
+    return ReadRetryingInterrupts([&] { return ::read(fd_, buffer, size); }, error);
   }
 
   FileError Skip(std::uint64_t bytes) override {

@@ -20,17 +20,7 @@ class PosixSystemLogFile final : public SystemLogFile {
   PosixSystemLogFile& operator=(const PosixSystemLogFile&) = delete;
 
   std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t size, FileError& error) override {
-    for (;;) {
-      const ssize_t n = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
-      if (n >= 0) {
-        error = FileError::None;
-        return static_cast<std::size_t>(n);
-      }
-      if (errno != EINTR) {
-        error = FileErrorFromErrno(errno);
-        return 0;
-      }
-    }
+    return ReadRetryingInterrupts([&] { return ::pread(fd_, buffer, size, static_cast<off_t>(offset)); }, error);
   }
 
   std::uint64_t Size() override {
