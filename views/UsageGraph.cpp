@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "views/GraphScales.h"
 
@@ -27,29 +28,26 @@ UsageGraph::UsageGraph(const RegionalFormats& regional) : formats_(regional), mo
 void UsageGraph::AddMonth(int month, int /*year*/, std::int64_t usageMinutes, std::int64_t transmitted,
                           std::int64_t received) {
   if (month > 12 || month <= 0) return;
-  GraphMonth& last = months_.back();
-  last.month = static_cast<std::int16_t>(month);
-  last.usageMinutes = usageMinutes;
-  last.transmitted = transmitted;
-  last.received = received;
-  maxUsage_ = std::max(maxUsage_, usageMinutes);
-  maxTransmitted_ = std::max(maxTransmitted_, transmitted);
-  maxReceived_ = std::max(maxReceived_, received);
-  months_.push_back(GraphMonth{static_cast<std::int16_t>(month + 1), 0, 0, 0, {}});
-  firstShown_ = LastFirstShown();
+  months_.back().month = static_cast<std::int16_t>(month);
+  FillLastAndAppend(usageMinutes, transmitted, received, GraphMonth{static_cast<std::int16_t>(month + 1), 0, 0, 0, {}});
 }
 
 void UsageGraph::AddLabelled(const GraphLabel& label, const GraphLabel& following, std::int64_t usageMinutes,
                              std::int64_t transmitted, std::int64_t received) {
+  months_.back().label = label;
+  FillLastAndAppend(usageMinutes, transmitted, received, GraphMonth{0, 0, 0, 0, following});
+}
+
+void UsageGraph::FillLastAndAppend(std::int64_t usageMinutes, std::int64_t transmitted, std::int64_t received,
+                                   GraphMonth next) {
   GraphMonth& last = months_.back();
   last.usageMinutes = usageMinutes;
   last.transmitted = transmitted;
   last.received = received;
-  last.label = label;
   maxUsage_ = std::max(maxUsage_, usageMinutes);
   maxTransmitted_ = std::max(maxTransmitted_, transmitted);
   maxReceived_ = std::max(maxReceived_, received);
-  months_.push_back(GraphMonth{0, 0, 0, 0, following});
+  months_.push_back(std::move(next));
   firstShown_ = LastFirstShown();
 }
 

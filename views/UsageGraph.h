@@ -63,6 +63,8 @@ class UsageGraph {
   void DrawAxes(std::int64_t p, std::int64_t q);
   void DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t q);
   std::size_t ShownCount() const { return std::min(months_.size() - firstShown_, kMostShown); }
+  // Gives the trailing entry its figures and appends next as the new empty one.
+  void FillLastAndAppend(std::int64_t usageMinutes, std::int64_t transmitted, std::int64_t received, GraphMonth next);
 
   void SetForeColor(Color color);
   void SetFontSize(double points);
