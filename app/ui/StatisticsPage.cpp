@@ -21,6 +21,26 @@ QFrame* Divider(QWidget* parent, int y) {
   return line;
 }
 
+// The captions and values of one frame, one row of kRowHeight each, in the frame's
+// bold font.
+class FrameLabels {
+ public:
+  explicit FrameLabels(QWidget* frame) : frame_(frame) {
+    QFont bold = frame->font();
+    bold.setBold(true);
+    frame->setFont(bold);
+  }
+  QLabel* Caption(const char* text, int x, int y, int w, bool isBold = false) const {
+    return MakeCaption(frame_, QString::fromUtf8(text), QRect(x, y, w, kRowHeight), isBold);
+  }
+  ValueLabel* Value(const char* name, int x, int y, int w, bool isBold = false) const {
+    return new ValueLabel(frame_, name, QRect(x, y, w, kRowHeight), isBold, false);
+  }
+
+ private:
+  QWidget* frame_;
+};
+
 }  // namespace
 
 StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
@@ -37,49 +57,40 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
   const int frameWidth = std::min(501, contentWidth - 6);
   auto* frame = new QGroupBox(QStringLiteral("Connection Log Analyzis"), content);
   frame->setGeometry(4, 4, frameWidth, 306);
-  QFont bold = frame->font();
-  bold.setBold(true);
-  frame->setFont(bold);
-
-  const auto caption = [&](const char* text, int x, int y, int w, bool isBold = false) {
-    return MakeCaption(frame, QString::fromUtf8(text), QRect(x, y, w, kRowHeight), isBold);
-  };
-  const auto value = [&](const char* name, int x, int y, int w, bool isBold = false) {
-    return new ValueLabel(frame, name, QRect(x, y, w, kRowHeight), isBold, false);
-  };
+  const FrameLabels labels(frame);
 
   int y = 22;
-  caption("Time period:", 12, y, 90, true);
-  periodStart_ = value("lblStart", 105, y, 100, true);
-  caption("To", 214, y, 20, true);
-  periodEnd_ = value("lblEnd", 238, y, 100, true);
+  labels.Caption("Time period:", 12, y, 90, true);
+  periodStart_ = labels.Value("lblStart", 105, y, 100, true);
+  labels.Caption("To", 214, y, 20, true);
+  periodEnd_ = labels.Value("lblEnd", 238, y, 100, true);
   Divider(frame, 48);
 
-  caption("Communication Statistics:", 12, y = 56, 250, true);
+  labels.Caption("Communication Statistics:", 12, y = 56, 250, true);
   const auto connection = [&](const char* text, int row, ValueLabel*& up, const char* upName, ValueLabel*& down,
                               const char* downName, ValueLabel*& minutes, const char* minutesName) {
-    caption(text, 12, row, 150);
-    up = value(upName, 163, row, 127);
-    caption("-", 293, row, 8);
-    down = value(downName, 303, row, 127);
-    minutes = value(minutesName, 434, row, 32);
-    caption("min", 470, row, 24);
+    labels.Caption(text, 12, row, 150);
+    up = labels.Value(upName, 163, row, 127);
+    labels.Caption("-", 293, row, 8);
+    down = labels.Value(downName, 303, row, 127);
+    minutes = labels.Value(minutesName, 434, row, 32);
+    labels.Caption("min", 470, row, 24);
   };
   connection("Longest Connection:", y = 80, longestStart_, "lblLongUp", longestEnd_, "lblLongDwn", longestMinutes_,
              "lblLongDur");
   connection("Shortest Connection:", y = 104, shortestStart_, "lblShortUp", shortestEnd_, "lblShortDwn",
              shortestMinutes_, "lblShortDur");
-  caption("Average Connection Time:", 12, y = 128, 150);
-  averageMinutes_ = value("lblAverage", 163, y, 60);
-  caption("min", 228, y, 24);
-  caption("Number of Sessions:", 12, y = 152, 150);
-  sessions_ = value("lblNumSes", 163, y, 60);
+  labels.Caption("Average Connection Time:", 12, y = 128, 150);
+  averageMinutes_ = labels.Value("lblAverage", 163, y, 60);
+  labels.Caption("min", 228, y, 24);
+  labels.Caption("Number of Sessions:", 12, y = 152, 150);
+  sessions_ = labels.Value("lblNumSes", 163, y, 60);
   Divider(frame, 180);
 
-  caption("Communication Errors During Time Period:", 12, y = 188, 300, true);
+  labels.Caption("Communication Errors During Time Period:", 12, y = 188, 300, true);
   const auto error = [&](const char* text, int x, int row, const char* name) {
-    caption(text, x, row, 135);
-    return value(name, x + 140, row, 60);
+    labels.Caption(text, x, row, 135);
+    return labels.Value(name, x + 140, row, 60);
   };
   crcErrors_ = error("CRC Errors", 12, y = 212, "lblErrCRC");
   overrunErrors_ = error("Overrun Errors", 260, y, "lblOverrnErr");
@@ -102,28 +113,20 @@ void StatisticsPage::CreateBillingPeriodFrame(QWidget* content, int top) {
   auto* frame = new QGroupBox(QStringLiteral("This Billing Period"), content);
   frame->setObjectName(QStringLiteral("fraBillingPeriod"));
   frame->setGeometry(4, top, 501, 150);
-  QFont bold = frame->font();
-  bold.setBold(true);
-  frame->setFont(bold);
   billingFrame_ = frame;
-  const auto caption = [&](const char* text, int x, int y, int w, bool isBold = false) {
-    return MakeCaption(frame, QString::fromUtf8(text), QRect(x, y, w, kRowHeight), isBold);
-  };
-  const auto value = [&](const char* name, int x, int y, int w, bool isBold = false) {
-    return new ValueLabel(frame, name, QRect(x, y, w, kRowHeight), isBold, false);
-  };
+  const FrameLabels labels(frame);
   int y = 22;
-  caption("Period:", 12, y, 90, true);
-  billingPeriod_ = value("lblBillPeriod", 105, y, 200, true);
-  caption("Days left:", 320, y, 80);
-  daysLeft_ = value("lblDaysLeft", 405, y, 50);
-  caption("So far", 163, y = 50, 127, true)->setAlignment(Qt::AlignCenter);
-  caption("By the period's end", 303, y, 152, true)->setAlignment(Qt::AlignCenter);
+  labels.Caption("Period:", 12, y, 90, true);
+  billingPeriod_ = labels.Value("lblBillPeriod", 105, y, 200, true);
+  labels.Caption("Days left:", 320, y, 80);
+  daysLeft_ = labels.Value("lblDaysLeft", 405, y, 50);
+  labels.Caption("So far", 163, y = 50, 127, true)->setAlignment(Qt::AlignCenter);
+  labels.Caption("By the period's end", 303, y, 152, true)->setAlignment(Qt::AlignCenter);
   const auto line = [&](const char* text, int row, ValueLabel*& used, const char* usedName, ValueLabel*& projected,
                         const char* projectedName) {
-    caption(text, 12, row, 150);
-    used = value(usedName, 163, row, 127);
-    projected = value(projectedName, 303, row, 152);
+    labels.Caption(text, 12, row, 150);
+    used = labels.Value(usedName, 163, row, 127);
+    projected = labels.Value(projectedName, 303, row, 152);
   };
   line("Usage:", y = 74, usedMinutes_, "lblUsedMinutes", projectedMinutes_, "lblProjectedMinutes");
   line("Data:", y = 98, usedMegabytes_, "lblUsedMb", projectedMegabytes_, "lblProjectedMb");
