@@ -15,9 +15,8 @@ bool CutBack(FileSystem& fs, const std::string& path, std::uint64_t length) {
   return file && file->Truncate(length) == FileError::None && file->Sync() == FileError::None;
 }
 
-}  // namespace
-
-ImportResult ImportWithCursor(FileSystem& fs, SystemInfo& system, const CursorReader& read) {
+// The import itself; its caller adds what the reader found unreadable.
+ImportResult Store(FileSystem& fs, SystemInfo& system, const CursorReader& read) {
   const std::string programDir = system.ProgramDirectory();
   const std::string journalPath = JoinPath(programDir, kImportJournalName);
   const std::string sessionLog = JoinPath(programDir, kSessionLogName);
@@ -64,4 +63,21 @@ ImportResult ImportWithCursor(FileSystem& fs, SystemInfo& system, const CursorRe
   // (the atomic write makes its folder durable as well)
   if (!WriteJournal(fs, journalPath, {ImportJournal::State::Idle, end, got.cursor})) return {false, 0};
   return {true, got.events.size()};
+}
+
+}  // namespace
+
+ImportResult ImportWithCursor(FileSystem& fs, SystemInfo& system, const CursorReader& read) {
+  // What the reader found unreadable is told whatever became of the rest.
+  std::vector<std::string> unreadable;
+  bool noPppdLines = false;
+  ImportResult result = Store(fs, system, [&](const std::string& cursor) {
+    CursorRead got = read(cursor);
+    unreadable = got.unreadableParts;
+    noPppdLines = got.noPppdLines;
+    return got;
+  });
+  result.unreadableParts = std::move(unreadable);
+  result.noPppdLines = noPppdLines;
+  return result;
 }
