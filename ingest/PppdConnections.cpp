@@ -57,6 +57,14 @@ void PppdConnections::Add(const PppdLine& line) {
   p.lastSeen = line.time;
 }
 
+void PppdConnections::MachineStarted(DateTime time) {
+  if (!latest_ || *latest_ < time) latest_ = time;
+  for (auto& [pid, p] : processes_) EndProcess(p);
+  // Their ids are given out afresh, and no late block of theirs can follow.
+  processes_.clear();
+  lastEmitted_.reset();
+}
+
 void PppdConnections::AddCounts(Process& p, DateTime time, const PppdMessage& m) {
   // Some builds print the same block twice in the same second.
   if (p.lastBlockTime == time && p.lastSent == m.sent && p.lastReceived == m.received) return;

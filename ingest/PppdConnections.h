@@ -22,6 +22,9 @@ struct PppdLine {
 class PppdConnections {
  public:
   void Add(const PppdLine& line);
+  // The machine started again: every process before it is gone, so each open connection ends at its own last known
+  // line.
+  void MachineStarted(DateTime time);
 
   // Appends the events of every complete connection, then the start of the
   // earliest open one when none is shown open yet. The session log shows one

@@ -22,7 +22,7 @@ struct Conn {
 
 struct Case {
   const char* name;
-  std::vector<std::string> lines;  // "hh:mm:ss pid message"
+  std::vector<std::string> lines;  // "hh:mm:ss pid message", or "hh:mm:ss boot" for a start of the machine
   std::vector<Conn> expected;
 };
 
@@ -31,8 +31,14 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 PppdLine ToLine(const std::string& text) {
   const int h = std::stoi(text.substr(0, 2)), m = std::stoi(text.substr(3, 2)), s = std::stoi(text.substr(6, 2));
   const auto space = text.find(' ', 9);
-  return PppdLine{*MakeDateTime(2024, 11, 10, h, m, s), std::stoll(text.substr(9, space - 9)),
+  const std::string pid = text.substr(9, space - 9);
+  return PppdLine{*MakeDateTime(2024, 11, 10, h, m, s), pid == "boot" ? 0 : std::stoll(pid),
                   std::string_view(text).substr(space + 1)};
+}
+
+void Feed(PppdConnections& state, const std::string& text) {
+  if (text.substr(9) == "boot") state.MachineStarted(ToLine(text + " -").time);
+  else state.Add(ToLine(text));
 }
 
 std::string Clock(const std::optional<DateTime>& t) { return t ? FormatIsoDateTime(*t).substr(11) : ""; }
@@ -47,7 +53,7 @@ std::vector<Conn> Shown(const std::vector<std::string>& lines, std::vector<std::
     auto state = PppdConnections::Load(saved);
     EXPECT_TRUE(state) << saved;
     if (!state) return {};
-    for (std::size_t i = from; i < cut; ++i) state->Add(ToLine(lines[i]));
+    for (std::size_t i = from; i < cut; ++i) Feed(*state, lines[i]);
     state->TakeEvents(events);
     saved = state->Save();
     from = cut;
@@ -101,6 +107,16 @@ const Case kCases[] = {
       "11:00:00 612 Connect: ppp0 <--> /dev/ttyS0",
       "11:30:00 612 Connection terminated."},
      {{"10:00:00", "10:10:00"}, {"11:00:00", "11:30:00"}}},
+    {"MachineStartEndsEveryOpenConnectionAtItsLastLine",
+     {"10:00:00 485 Connect: ppp0 <--> /dev/ttyS0",
+      "10:10:00 485 local  IP address 10.0.0.1",
+      "10:20:00 612 Connect: ppp1 <--> /dev/ttyS1",
+      "10:25:00 612 Connect time 5.0 minutes.",
+      "10:25:00 612 Sent 1 bytes, received 2 bytes.",
+      "12:00:00 boot",
+      "12:00:05 485 Connect: ppp2 <--> /dev/ttyS2",
+      "12:30:00 485 Connection terminated."},
+     {{"10:00:00", "10:10:00"}, {"10:20:00", "10:25:00", 1, 2}, {"12:00:05", "12:30:00"}}},
     {"SameProcessIdStartedAgain",
      {"10:00:00 485 Connect: ppp0 <--> /dev/ttyS0",
       "10:05:00 485 Modem hangup",
