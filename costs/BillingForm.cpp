@@ -14,11 +14,12 @@ std::string_view Trim(std::string_view text) {
 
 std::string CountText(const std::optional<std::int64_t>& n) { return n ? std::to_string(*n) : ""; }
 
-// Empty and 0 mean no limit; nothing inside the outer optional when the text is not valid.
-std::optional<std::optional<std::int64_t>> TakeLimit(std::string_view text) {
+// Empty and 0 mean no limit; nothing inside the outer optional when the text is not
+// valid or beyond max.
+std::optional<std::optional<std::int64_t>> TakeLimit(std::string_view text, std::int64_t max) {
   if (Trim(text).empty()) return std::optional<std::int64_t>{};
   const auto n = ParseCount(text);
-  if (!n) return std::nullopt;
+  if (!n || *n > max) return std::nullopt;
   return *n == 0 ? std::optional<std::int64_t>{} : n;
 }
 
@@ -57,10 +58,10 @@ BillingTake TakeBillingTexts(const BillingTexts& texts, std::string_view decimal
     if (!budget || budget->units < 0) return fail(BillingBox::Budget, kBudgetNotValid);
     if (budget->units > 0) s.budget = budget;
   }
-  const auto data = TakeLimit(texts.dataAllowanceMegabytes);
+  const auto data = TakeLimit(texts.dataAllowanceMegabytes, BillingSettings::kMaxDataAllowanceMegabytes);
   if (!data) return fail(BillingBox::DataAllowance, kDataAllowanceNotValid);
   s.dataAllowanceMegabytes = *data;
-  const auto time = TakeLimit(texts.timeAllowanceMinutes);
+  const auto time = TakeLimit(texts.timeAllowanceMinutes, BillingSettings::kMaxTimeAllowanceMinutes);
   if (!time) return fail(BillingBox::TimeAllowance, kTimeAllowanceNotValid);
   s.timeAllowanceMinutes = *time;
   s.allowanceBytes = texts.allowanceBytes;

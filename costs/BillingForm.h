@@ -18,9 +18,11 @@ inline constexpr const char* kStartDayNotValid = "The billing period starts on a
 inline constexpr const char* kBudgetNotValid =
     "The budget is an amount of money, 0 or more. Leave the box empty for no budget.";
 inline constexpr const char* kDataAllowanceNotValid =
-    "The data allowance is a whole number of megabytes, 0 or more. Leave the box empty for no allowance.";
+    "The data allowance is a whole number of megabytes from 0 to 9223372036854. Leave the box empty for no "
+    "allowance.";
 inline constexpr const char* kTimeAllowanceNotValid =
-    "The time allowance is a whole number of minutes, 0 or more. Leave the box empty for no allowance.";
+    "The time allowance is a whole number of minutes from 0 to 153722867280912930. Leave the box empty for no "
+    "allowance.";
 
 BillingTexts BillingFormTexts(const BillingSettings& settings, std::string_view decimalSeparator);
 

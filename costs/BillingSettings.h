@@ -2,6 +2,7 @@
 // When the provider's billing period begins, and the limits the user wants to be
 // warned about. Kept in section "Billing" of the settings store.
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "types/Money.h"
@@ -12,6 +13,9 @@ enum class AllowanceBytes { Sent, Received, Both };
 struct BillingSettings {
   static constexpr int kFirstStartDay = 1;
   static constexpr int kLastStartDay = 28;  // every month has it
+  // The largest allowances whose bytes and seconds a 64-bit count still holds.
+  static constexpr std::int64_t kMaxDataAllowanceMegabytes = std::numeric_limits<std::int64_t>::max() / 1000000;
+  static constexpr std::int64_t kMaxTimeAllowanceMinutes = std::numeric_limits<std::int64_t>::max() / 60;
 
   int periodStartDay = kFirstStartDay;
   // Nothing when the user set no limit.

@@ -2,6 +2,7 @@
 
 #include "costs/BillingForm.h"
 #include "costs/RegionalNumber.h"
+#include "costs/StoredNumber.h"
 
 namespace {
 
@@ -22,18 +23,31 @@ const char* AllowanceBytesText(AllowanceBytes bytes) {
 
 }  // namespace
 
-BillingSettings LoadBillingSettings(SettingsStore& store, const RegionalFormats& formats) {
+BillingSettings LoadBillingSettings(SettingsStore& store, const RegionalFormats& formats,
+                                    std::vector<UnreadableSetting>* unreadable) {
   const auto text = [&store](const char* key) { return store.ReadText(kBillingSection, key, ""); };
+  // An empty or absent value means no limit; any other that is not taken is told.
+  const auto note = [&](const char* key, const char* name, bool taken) {
+    const std::string t = text(key);
+    if (!taken && !t.empty() && unreadable) unreadable->push_back({name, kBillingSection, key, t});
+  };
   BillingSettings s;
   // Each key on its own, so one damaged value does not cost the others.
-  if (const auto day = ParseCount(text(kStartDayKey));
-      day && *day >= BillingSettings::kFirstStartDay && *day <= BillingSettings::kLastStartDay)
-    s.periodStartDay = static_cast<int>(*day);
-  if (const auto budget = ParseRegionalMoney(text(kBudgetKey), formats.DecimalSeparator()); budget && budget->units > 0)
-    s.budget = budget;
-  if (const auto mb = ParseCount(text(kDataAllowanceKey)); mb && *mb > 0) s.dataAllowanceMegabytes = mb;
-  if (const auto minutes = ParseCount(text(kTimeAllowanceKey)); minutes && *minutes > 0)
-    s.timeAllowanceMinutes = minutes;
+  const auto day = ParseCount(text(kStartDayKey));
+  const bool dayTaken = day && *day >= BillingSettings::kFirstStartDay && *day <= BillingSettings::kLastStartDay;
+  if (dayTaken) s.periodStartDay = static_cast<int>(*day);
+  note(kStartDayKey, "Billing: first day of the period", dayTaken);
+  const auto budget = ParseStoredMoney(text(kBudgetKey), formats.DecimalSeparator());
+  if (budget && budget->units > 0) s.budget = budget;
+  note(kBudgetKey, "Billing: budget", budget && budget->units >= 0);
+  const auto mb = ParseCount(text(kDataAllowanceKey));
+  const bool mbTaken = mb && *mb <= BillingSettings::kMaxDataAllowanceMegabytes;
+  if (mbTaken && *mb > 0) s.dataAllowanceMegabytes = mb;
+  note(kDataAllowanceKey, "Billing: data allowance", mbTaken);
+  const auto minutes = ParseCount(text(kTimeAllowanceKey));
+  const bool minutesTaken = minutes && *minutes <= BillingSettings::kMaxTimeAllowanceMinutes;
+  if (minutesTaken && *minutes > 0) s.timeAllowanceMinutes = minutes;
+  note(kTimeAllowanceKey, "Billing: time allowance", minutesTaken);
   const std::string bytes = text(kAllowanceBytesKey);
   for (AllowanceBytes b : {AllowanceBytes::Sent, AllowanceBytes::Received, AllowanceBytes::Both})
     if (bytes == AllowanceBytesText(b)) s.allowanceBytes = b;
@@ -41,7 +55,7 @@ BillingSettings LoadBillingSettings(SettingsStore& store, const RegionalFormats&
 }
 
 bool SaveBillingSettings(const BillingSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
-  const BillingTexts texts = BillingFormTexts(settings, formats.DecimalSeparator());
+  const BillingTexts texts = BillingFormTexts(settings, StoredWritingSeparator(formats.DecimalSeparator()));
   store.BeginBatch();
   bool ok = store.Write(kBillingSection, kStartDayKey, texts.periodStartDay);
   ok &= store.Write(kBillingSection, kBudgetKey, texts.budget);

@@ -6,6 +6,7 @@
 #include "costs/BillingSettingsStorage.h"
 #include "costs/RegionalNumber.h"
 #include "costs/SettingsFlag.h"
+#include "costs/StoredNumber.h"
 
 namespace {
 
@@ -25,58 +26,106 @@ void TakeDayRow(RateZoneTable& table, int day, const std::string& text) {
   }
 }
 
-// Absent keys mean no holidays, as in a store written before there were any.
-void TakeHolidays(Holidays& holidays, SettingsStore& store, const std::string& separator) {
-  holidays.days = ParseHolidayList(store.ReadText(kCostsSection, kHolidaysKey, ""));
-  const auto day = ParseRegionalInt16(store.ReadText(kCostsSection, kHolidayRatesDayKey, "1"), separator);
-  holidays.ratesDay = day && *day >= 1 && *day <= 7 ? *day : std::int16_t{1};
-}
-
 std::string DayRowText(const RateZoneTable& table, int day) {
   std::string text;
   for (int hour = 0; hour < 24; ++hour) text += std::to_string(table.At(day, hour));
   return text;
 }
 
-// Reads of one section with the locale's separator.
+// The name the dialogs give a key, for the message about a value that cannot be read.
+std::string SettingName(const std::string& key) {
+  static const std::pair<const char*, const char*> kNames[] = {
+      {"vAditionalConnectSeconds", "Additional connect time"},
+      {"bCommCosts", "Communication costs: on or off"},
+      {"vCommConnect", "Communication costs: charge per connection"},
+      {"vCommRateDelayMinutes", "Communication costs: rate delay"},
+      {"vCommRate1", "Communication costs: rate of zone 1"},
+      {"vCommRate2", "Communication costs: rate of zone 2"},
+      {"vCommRate3", "Communication costs: rate of zone 3"},
+      {kHolidayRatesDayKey, "Communication costs: holidays' weekday"},
+      {"bServCosts", "Service costs: on or off"},
+      {"vServConnect", "Service costs: charge per connection"},
+      {"vServMinute", "Service costs: charge per minute"},
+      {"vServFlatMonth", "Service costs: flat charge per month"},
+      {"bServRounding", "Service costs: rounding up to minutes"},
+      {"vServDataMb", "Service costs: charge per megabyte"},
+  };
+  for (const auto& [k, name] : kNames)
+    if (key == k) return name;
+  return key;
+}
+
+// Reads of one section under the locale, taking numbers by the stored-number rule
+// and noting every present value that no rule reads.
 class SectionReader {
  public:
-  SectionReader(SettingsStore& store, const RegionalFormats& formats)
-      : store_(store), separator_(formats.DecimalSeparator()) {}
+  SectionReader(SettingsStore& store, const RegionalFormats& formats, std::vector<UnreadableSetting>& unreadable)
+      : store_(store), separator_(formats.DecimalSeparator()), unreadable_(unreadable) {}
 
   std::string Text(const std::string& key, const std::string& fallback) {
     return store_.ReadText(kCostsSection, key, fallback);
   }
   void Flag(bool& field, const char* key, bool fallback) {
-    TakeIfValid(field, ParseSettingsFlag(Text(key, FormatSettingsFlag(fallback)), separator_));
+    Take(field, key, FormatSettingsFlag(fallback),
+         [this](const std::string& text) { return ParseSettingsFlag(text, SeparatorOf(text)); });
   }
   void Amount(Money& field, const std::string& key) {
-    TakeIfValid(field, ParseRegionalMoney(Text(key, "0"), separator_));
+    Take(field, key, "0", [this](const std::string& text) { return ParseStoredMoney(text, separator_); });
   }
+  // The text is kept for the dialog, with the locale's separator whichever it was written with.
   void Amount(FormattedMoney& field, const char* key) {
-    const std::string text = Text(key, "0");
-    if (const auto amount = ParseRegionalMoney(text, separator_)) field = FormattedMoney{*amount, text};
+    Take(field, key, "0", [this](const std::string& text) -> std::optional<FormattedMoney> {
+      const auto amount = ParseStoredMoney(text, separator_);
+      if (!amount) return std::nullopt;
+      std::string shown = text;
+      const std::string written = SeparatorOf(text);
+      if (const auto at = shown.find(written); written != separator_ && at != std::string::npos)
+        shown.replace(at, written.size(), separator_);
+      return FormattedMoney{*amount, shown};
+    });
   }
-  void Integer(std::int16_t& field, const char* key) {
-    TakeIfValid(field, ParseRegionalInt16(Text(key, "0"), separator_));
+  void Integer(std::int16_t& field, const char* key, const char* fallback = "0") {
+    Take(field, key, fallback, [this](const std::string& text) { return ParseStoredInt16(text, separator_); });
   }
 
  private:
+  std::string SeparatorOf(const std::string& text) const {
+    return StoredNumberSeparator(text, separator_).value_or(separator_);
+  }
+  template <class T, class Parse>
+  void Take(T& field, const std::string& key, const std::string& fallback, Parse parse) {
+    const std::string text = Text(key, fallback);
+    if (const auto value = parse(text)) field = *value;
+    else unreadable_.push_back({SettingName(key), kCostsSection, key, text});
+  }
+
   SettingsStore& store_;
   std::string separator_;
+  std::vector<UnreadableSetting>& unreadable_;
 };
+
+// Absent keys mean no holidays, as in a store written before there were any.
+void TakeHolidays(Holidays& holidays, SettingsStore& store, SectionReader& read) {
+  holidays.days = ParseHolidayList(store.ReadText(kCostsSection, kHolidaysKey, ""));
+  std::int16_t day = 1;
+  read.Integer(day, kHolidayRatesDayKey, "1");
+  holidays.ratesDay = day >= 1 && day <= 7 ? day : std::int16_t{1};
+}
 
 // Writes of one section that go on after a failure and remember it.
 class SectionWriter {
  public:
-  SectionWriter(SettingsStore& store, std::string separator) : store_(store), separator_(std::move(separator)) {
+  SectionWriter(SettingsStore& store, std::string_view localeSeparator)
+      : store_(store), separator_(StoredWritingSeparator(localeSeparator)) {
     store_.BeginBatch();
   }
   void Text(const std::string& key, const std::string& value) { ok_ &= store_.Write(kCostsSection, key, value); }
   void Flag(const char* key, bool value) { Text(key, FormatSettingsFlag(value)); }
   void Amount(const std::string& key, Money value) { Text(key, FormatRegionalMoney(value, separator_)); }
+  // The dialog's text where every locale reads it back as the same amount.
   void Amount(const char* key, const FormattedMoney& value) {
-    Text(key, value.text.empty() ? FormatRegionalMoney(value.amount, separator_) : value.text);
+    const bool readable = !value.text.empty() && ParseStoredMoney(value.text, separator_) == value.amount;
+    Text(key, readable ? value.text : FormatRegionalMoney(value.amount, separator_));
   }
   void Integer(const char* key, std::int16_t value) { Text(key, std::to_string(value)); }
   bool Finish() { return store_.EndBatch() && ok_; }
@@ -89,23 +138,25 @@ class SectionWriter {
 
 }  // namespace
 
-void LoadSettings(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
-  settings.billing = LoadBillingSettings(store, formats);
-  SectionReader read(store, formats);
+std::vector<UnreadableSetting> LoadSettings(CostSettings& settings, SettingsStore& store,
+                                            const RegionalFormats& formats) {
+  std::vector<UnreadableSetting> unreadable;
+  settings.billing = LoadBillingSettings(store, formats, &unreadable);
+  SectionReader read(store, formats, unreadable);
   read.Integer(settings.additionalConnectSeconds, "vAditionalConnectSeconds");
   read.Flag(settings.commCostsOn, "bCommCosts", false);
   read.Amount(settings.commConnectCharge, "vCommConnect");
   read.Integer(settings.commRateDelayMinutes, "vCommRateDelayMinutes");
   for (int zone = 1; zone <= 3; ++zone) read.Amount(settings.commRates[static_cast<std::size_t>(zone)], RateKey(zone));
   for (int day = 1; day <= 7; ++day) TakeDayRow(settings.commRateZones, day, read.Text(DayKey(day), ""));
-  TakeHolidays(settings.holidays, store, formats.DecimalSeparator());
+  TakeHolidays(settings.holidays, store, read);
   read.Flag(settings.servCostsOn, "bServCosts", false);
   read.Amount(settings.servConnectCharge, "vServConnect");
   read.Amount(settings.servMinuteCharge, "vServMinute");
   read.Amount(settings.servFlatMonthCharge, "vServFlatMonth");
   read.Flag(settings.servRoundsUpToMinutes, "bServRounding", true);
   read.Amount(settings.servMegabyteCharge, "vServDataMb");
-  if (read.Text("sVersion", "0") == kSettingsVersion) return;
+  if (read.Text("sVersion", "0") == kSettingsVersion) return unreadable;
 
   // First start of this version: keys it does not know go, missing ones get
   // their defaults. One batch, so a crash cannot leave a half-written section
@@ -116,7 +167,11 @@ void LoadSettings(CostSettings& settings, SettingsStore& store, const RegionalFo
   SaveCommSettings(settings, store, formats);
   SaveConnectTimeSetting(settings, store);
   SaveServSettings(settings, store, formats);
+  // A value no rule reads stays as it was, for the user to mend and to be told again.
+  for (const UnreadableSetting& u : unreadable)
+    if (u.section == kCostsSection) store.Write(kCostsSection, u.key, u.text);
   store.EndBatch();
+  return unreadable;
 }
 
 bool SaveCommSettings(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
@@ -143,7 +198,7 @@ bool SaveServSettings(const CostSettings& settings, SettingsStore& store, const 
 }
 
 bool SaveConnectTimeSetting(const CostSettings& settings, SettingsStore& store) {
-  SectionWriter write(store, "");  // integers need no separator
+  SectionWriter write(store, ".");  // integers need no separator
   write.Integer("vAditionalConnectSeconds", settings.additionalConnectSeconds);
   return write.Finish();
 }

@@ -26,7 +26,10 @@ MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& v
 void MainWindowModel::Load(Surface& statusBarPicture, Surface& loggingIndicator) {
   statusBar.OutputObject(&statusBarPicture);
   loggingIndicator_ = &loggingIndicator;
-  LoadSettings(costs_, settings_, formats_);
+  // A price that cannot be read would bill as nothing: say which one.
+  if (const auto unreadable = LoadSettings(costs_, settings_, formats_); !unreadable.empty())
+    messages_.Show(UnreadableSettingsMessage(unreadable), MessageIcon::Exclamation, MessageButtons::Ok,
+                   MessageAnswer::Ok);
   SetUpLogGrid(logGrid);
   SetUpSumGrid(summaryGrid);
   statusTimer_.Stop();

@@ -1,6 +1,7 @@
 #include "app/core/UsageWarnings.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -23,6 +24,12 @@ LimitUse Measure(UsageLimit limit, std::int64_t used, std::int64_t allowed) {
   if (Int128{used} * 100 >= Int128{allowed} * 100) use.level = WarningLevel::Reached;
   else if (Int128{used} * 100 >= Int128{allowed} * kNearPercent) use.level = WarningLevel::Near;
   return use;
+}
+
+// What was told names the limit's value too ("Budget80:900000"), so a changed
+// limit is owed its own warnings in the same period.
+std::string ToldKey(const LimitUse& use, int percent) {
+  return std::string(Name(use.limit)) + std::to_string(percent) + ':' + std::to_string(use.allowed);
 }
 
 std::string DayText(const CivilDay& d) {
@@ -50,6 +57,14 @@ std::string Message(const LimitUse& use, const RegionalFormats& formats) {
 
 }  // namespace
 
+// The allowance in bytes or seconds; one beyond what a period can use counts as
+// the largest number there is, instead of wrapping round to nonsense.
+std::int64_t Scaled(std::int64_t amount, std::int64_t unit) {
+  const Int128 v = Int128{amount} * unit;
+  return v > std::numeric_limits<std::int64_t>::max() ? std::numeric_limits<std::int64_t>::max()
+                                                      : static_cast<std::int64_t>(v);
+}
+
 std::vector<LimitUse> MeasureLimits(const PeriodForecast& f, const BillingSettings& settings) {
   std::vector<LimitUse> uses;
   if (settings.budget && settings.budget->units > 0)
@@ -58,10 +73,10 @@ std::vector<LimitUse> MeasureLimits(const PeriodForecast& f, const BillingSettin
     const std::int64_t bytes = settings.allowanceBytes == AllowanceBytes::Sent       ? f.transmitted
                                : settings.allowanceBytes == AllowanceBytes::Received ? f.received
                                                                                      : f.transmitted + f.received;
-    uses.push_back(Measure(UsageLimit::Data, bytes, *settings.dataAllowanceMegabytes * 1000000));
+    uses.push_back(Measure(UsageLimit::Data, bytes, Scaled(*settings.dataAllowanceMegabytes, 1000000)));
   }
   if (settings.timeAllowanceMinutes && *settings.timeAllowanceMinutes > 0)
-    uses.push_back(Measure(UsageLimit::Time, f.usageSeconds, *settings.timeAllowanceMinutes * 60));
+    uses.push_back(Measure(UsageLimit::Time, f.usageSeconds, Scaled(*settings.timeAllowanceMinutes, 60)));
   return uses;
 }
 
@@ -97,18 +112,22 @@ std::vector<std::string> NewWarnings(const std::vector<LimitUse>& uses, const Bi
                                      const RegionalFormats& formats) {
   const std::string day = DayText(period.first);
   if (told.period != day) told = ToldWarnings{day, {}};
-  const auto isTold = [&told](const std::string& key) {
-    return std::find(told.told.begin(), told.told.end(), key) != told.told.end();
-  };
   std::vector<std::string> messages;
   for (const LimitUse& use : uses) {
     if (use.level == WarningLevel::None) continue;
-    const std::string near = std::string(Name(use.limit)) + std::to_string(kNearPercent);
-    const std::string reached = std::string(Name(use.limit)) + "100";
-    const std::string& key = use.level == WarningLevel::Reached ? reached : near;
-    if (isTold(key)) continue;
+    const int percent = use.level == WarningLevel::Reached ? 100 : kNearPercent;
+    // A key without a value was kept by an older version, which told it for whatever limit was set.
+    const auto isTold = [&](int threshold) {
+      const std::string bare = std::string(Name(use.limit)) + std::to_string(threshold);
+      return std::find_if(told.told.begin(), told.told.end(), [&](const std::string& t) {
+               return t == bare || t == ToldKey(use, threshold);
+             }) != told.told.end();
+    };
+    if (isTold(percent)) continue;
+    const std::string near = ToldKey(use, kNearPercent);
+    const std::string reached = ToldKey(use, 100);
     messages.push_back(Message(use, formats));
-    if (!isTold(near)) told.told.push_back(near);
+    if (!isTold(kNearPercent)) told.told.push_back(near);
     if (use.level == WarningLevel::Reached) told.told.push_back(reached);
   }
   return messages;

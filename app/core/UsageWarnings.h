@@ -1,6 +1,6 @@
 #pragma once
 // Warnings when a billing period's budget or allowances are 80 % or 100 % used:
-// each threshold of each limit is told once a period, and what was told is kept
+// each threshold of each limit value is told once a period, and what was told is kept
 // in section "State" of the settings store, so a restart does not tell it again.
 #include <cstdint>
 #include <string>
@@ -30,8 +30,10 @@ WarningLevel HighestLevel(const std::vector<LimitUse>& uses);
 
 // Which thresholds were told in which period.
 struct ToldWarnings {
-  std::string period;             // the first day of the period, "YYYY-MM-DD"
-  std::vector<std::string> told;  // "Budget80", "Data100", ...
+  std::string period;  // the first day of the period, "YYYY-MM-DD"
+  // "Budget80:900000", "Data100:500000000": threshold and the limit's value in
+  // money units, bytes or seconds; an older version wrote them without the value.
+  std::vector<std::string> told;
   friend bool operator==(const ToldWarnings&, const ToldWarnings&) = default;
 };
 // Nothing told when the keys are absent.

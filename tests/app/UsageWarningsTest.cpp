@@ -63,7 +63,7 @@ TEST_F(Warnings, EachThresholdIsToldOncePerPeriodAcrossRefreshesAndRestarts) {
   Start();  // the program again, on the same settings
   EXPECT_EQ(Warned().size(), 1u);
   EXPECT_EQ(settings.sections["State"]["sWarnedPeriod"], "2001-08-01");
-  EXPECT_EQ(settings.sections["State"]["sWarningsShown"], "Time80");
+  EXPECT_EQ(settings.sections["State"]["sWarningsShown"], "Time80:6000");
 
   Use(20);
   model->UpdateLog();
@@ -129,6 +129,69 @@ TEST_F(Warnings, BudgetCountsTheCostsSoFarWithTheFlatCharge) {
   model->UpdateLog();
   EXPECT_EQ(Warned(), std::vector<std::string>{"80 % of the budget of this billing period is used: 32.00 of 40.00."});
   EXPECT_EQ(view.warning, (std::pair<WarningLevel, std::string>{WarningLevel::Near, "Budget 80 %"}));
+}
+
+// Budget 90 told at 80 % and 100 %, then raised to 110: the new budget is owed
+// both of its warnings in the same period.
+TEST_F(Warnings, ARaisedLimitWarnsAgainAtItsThresholds) {
+  Allow("vBudget", "90");
+  settings.sections["Costs"] = {{"sVersion", "1.70"}, {"bServCosts", "True"}, {"vServMinute", "1"}};
+  Use(81);
+  Start();
+  Use(14);
+  model->UpdateLog();
+  ASSERT_EQ(Warned().size(), 2u);
+  Allow("vBudget", "110");
+  Start();  // the program again, with the raised budget: 95 of 110
+  ASSERT_EQ(Warned().size(), 3u);
+  EXPECT_EQ(Warned()[2], "86 % of the budget of this billing period is used: 95.00 of 110.00.");
+  Use(20);
+  model->UpdateLog();
+  ASSERT_EQ(Warned().size(), 4u);
+  EXPECT_EQ(Warned()[3], "The budget of this billing period is used up: 115.00 of 110.00.");
+  model->UpdateLog();
+  EXPECT_EQ(Warned().size(), 4u);
+}
+
+// A state kept by an older version, without the limit's value, still counts as told.
+TEST_F(Warnings, ThresholdsToldByAnOlderVersionAreNotToldAgain) {
+  Allow("iTimeAllowanceMinutes", "100");
+  settings.sections["State"] = {{"sWarnedPeriod", "2001-08-01"}, {"sWarningsShown", "Time80"}};
+  Use(85);
+  Start();
+  EXPECT_TRUE(Warned().empty());
+  EXPECT_EQ(view.warning.first, WarningLevel::Near);
+}
+
+// An allowance past 64 bits of bytes measures as unreachable, not as a negative
+// number that is used up at once.
+TEST(MeasureLimits, AllowancesBeyondSixtyFourBitsDoNotWrapRound) {
+  BillingSettings s;
+  s.dataAllowanceMegabytes = 10000000000000;
+  s.timeAllowanceMinutes = 200000000000000000;
+  PeriodForecast f;
+  f.received = 186900000;
+  f.usageSeconds = 3600;
+  const std::vector<LimitUse> uses = MeasureLimits(f, s);
+  ASSERT_EQ(uses.size(), 2u);
+  for (const LimitUse& u : uses) {
+    EXPECT_GT(u.allowed, 0);
+    EXPECT_EQ(u.level, WarningLevel::None);
+    EXPECT_EQ(u.percent, 0);
+  }
+  EXPECT_EQ(WarningIndicatorText(uses), "");
+}
+
+// A limit the file holds but no rule reads is told by name when the window opens.
+TEST_F(Warnings, AnUnreadableSettingIsToldByName) {
+  Allow("iDataAllowanceMb", "10000000000000");
+  settings.sections["Costs"] = {{"sVersion", "1.70"}, {"vCommRate1", "0,1,2"}};
+  Start();
+  ASSERT_FALSE(boxes.shown.empty());
+  const std::string& text = boxes.shown[0].text;
+  EXPECT_NE(text.find("Billing: data allowance"), std::string::npos) << text;
+  EXPECT_NE(text.find("Communication costs: rate of zone 1"), std::string::npos) << text;
+  EXPECT_NE(text.find("0,1,2"), std::string::npos) << text;
 }
 
 TEST_F(Warnings, NoLimitsNoWarnings) {

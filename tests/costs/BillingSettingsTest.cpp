@@ -30,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, BillingFormCases, testing::Values(
     FormCase{"BudgetText",    {"1", "ten", "", ""},             BillingBox::Budget},
     FormCase{"DataNegative",  {"1", "5", "-100", ""},           BillingBox::DataAllowance},
     FormCase{"DataFraction",  {"1", "5", "1,5", ""},            BillingBox::DataAllowance},
-    FormCase{"TimeNegative",  {"1", "", "", "-60"},             BillingBox::TimeAllowance}),
+    FormCase{"TimeNegative",  {"1", "", "", "-60"},             BillingBox::TimeAllowance},
+    FormCase{"DataLargest",   {"1", "", "9223372036854", ""},   std::nullopt},
+    FormCase{"DataTooLarge",  {"1", "", "10000000000000", ""},  BillingBox::DataAllowance},
+    FormCase{"TimeLargest",   {"1", "", "", "153722867280912930"}, std::nullopt},
+    FormCase{"TimeTooLarge",  {"1", "", "", "153722867280912931"}, BillingBox::TimeAllowance}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -93,7 +97,20 @@ TEST(BillingSettingsStorage, SavedValuesLoadAgainAndDamagedOnesGiveDefaults) {
                                {"iTimeAllowanceMinutes", "60"}};
   BillingSettings expected;
   expected.timeAllowanceMinutes = 60;
-  EXPECT_EQ(LoadBillingSettings(store, formats), expected);
+  std::vector<UnreadableSetting> unreadable;
+  EXPECT_EQ(LoadBillingSettings(store, formats, &unreadable), expected);
+  std::vector<std::string> keys;
+  for (const UnreadableSetting& u : unreadable) keys.push_back(u.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"iPeriodStartDay", "vBudget", "iDataAllowanceMb"}));
+
+  // An allowance beyond what can be counted is no allowance, and is told.
+  store.sections["Billing"] = {{"iDataAllowanceMb", "10000000000000"}, {"vBudget", "0,5"}};
+  unreadable.clear();
+  const BillingSettings huge = LoadBillingSettings(store, FixedRegionalFormats("."), &unreadable);
+  EXPECT_EQ(huge.dataAllowanceMegabytes, std::nullopt);
+  EXPECT_EQ(huge.budget, Money{5000});  // written under a comma locale, read under a point one
+  ASSERT_EQ(unreadable.size(), 1u);
+  EXPECT_EQ(unreadable[0].name, "Billing: data allowance");
 }
 
 }  // namespace

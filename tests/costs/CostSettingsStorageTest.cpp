@@ -147,16 +147,17 @@ TEST(LoadSettings, HolidaysTakeEveryDateThatExistsAndAWeekdayFromOneToSeven) {
   }
 }
 
-// Texts that are no value of their kind, including numbers written under the
-// other decimal separator, leave their fields as they were.
-TEST(LoadSettings, UnconvertibleTextsLeaveFieldsAsTheyWere) {
+// Texts that are no value of their kind leave their fields as they were, and
+// every one is given back by its name.
+TEST(LoadSettings, UnconvertibleTextsLeaveFieldsAsTheyWereAndAreNamed) {
   MemorySettingsStore store;
   auto& costs = store.sections["Costs"];
   costs["sVersion"] = "1.70";
-  for (const char* key : {"bCommCosts", "vCommConnect", "vCommRate1", "vCommRate2", "vCommRate3", "bServCosts",
-                          "vServConnect", "vServMinute", "vServFlatMonth", "bServRounding", "vServDataMb"})
-    costs[key] = "0.5x";
-  costs["vCommRateDelayMinutes"] = "1,5";
+  const std::vector<std::string> keys = {"bCommCosts",     "vCommConnect",  "vCommRate1",   "vCommRate2",
+                                         "vCommRate3",     "bServCosts",    "vServConnect", "vServMinute",
+                                         "vServFlatMonth", "bServRounding", "vServDataMb"};
+  for (const std::string& key : keys) costs[key] = "0.5x";
+  costs["vCommRateDelayMinutes"] = "1.234,5";  // both separators: no number
   costs["vAditionalConnectSeconds"] = "40000";
 
   CostSettings before;
@@ -174,30 +175,56 @@ TEST(LoadSettings, UnconvertibleTextsLeaveFieldsAsTheyWere) {
   before.additionalConnectSeconds = -9;
 
   CostSettings s = before;
-  LoadSettings(s, store, FixedRegionalFormats("."));
+  const std::vector<UnreadableSetting> unreadable = LoadSettings(s, store, FixedRegionalFormats("."));
   CostSettings expected = before;
   expected.commRateZones.codes.fill(1);  // no day key: zone 1
   EXPECT_EQ(s, expected);
+  std::vector<std::string> named;
+  for (const UnreadableSetting& u : unreadable) {
+    EXPECT_EQ(u.section, "Costs");
+    EXPECT_EQ(u.text, costs[u.key]);
+    EXPECT_NE(u.name, u.key) << "a name the user knows";
+    named.push_back(u.key);
+  }
+  std::vector<std::string> wanted = keys;
+  wanted.insert(wanted.end(), {"vCommRateDelayMinutes", "vAditionalConnectSeconds"});
+  std::sort(named.begin(), named.end());
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(named, wanted);
 }
 
-TEST(LoadSettings, ReadsNumbersWithTheLocaleSeparator) {
+// A file written under a locale with a comma reads the same under one with a
+// point, and the other way round: the same file gives the same bill everywhere.
+TEST(LoadSettings, ReadsNumbersWrittenUnderEitherSeparator) {
   MemorySettingsStore store;
-  store.sections["Costs"] = {{"sVersion", "1.70"},
-                             {"vCommConnect", "0,25"},
-                             {"vServMinute", "0,0167"},
-                             {"bServCosts", "-1"},
+  store.sections["Costs"] = {{"sVersion", "1.70"},           {"vCommConnect", "0,25"},    {"vCommRate1", "0.12"},
+                             {"vServMinute", "0,0167"},      {"vServFlatMonth", "25.00"}, {"bServCosts", "-1"},
                              {"vCommRateDelayMinutes", "-3"}};
-  CostSettings comma;
-  LoadSettings(comma, store, FixedRegionalFormats(","));
-  EXPECT_EQ(comma.commConnectCharge, Money{2500});
-  EXPECT_EQ(comma.servMinuteCharge, (FormattedMoney{Money{167}, "0,0167"}));
-  EXPECT_TRUE(comma.servCostsOn);
-  EXPECT_EQ(comma.commRateDelayMinutes, -3);
+  for (const char* separator : {",", ".", "\xd9\xab"}) {
+    CostSettings s;
+    EXPECT_TRUE(LoadSettings(s, store, FixedRegionalFormats(separator)).empty()) << separator;
+    EXPECT_EQ(s.commConnectCharge, Money{2500}) << separator;
+    EXPECT_EQ(s.commRates[1], Money{1200}) << separator;
+    // The dialog shows the amount with the locale's separator.
+    EXPECT_EQ(s.servMinuteCharge, (FormattedMoney{Money{167}, std::string("0") + separator + "0167"}));
+    EXPECT_EQ(s.servFlatMonthCharge, (FormattedMoney{Money{250000}, std::string("25") + separator + "00"}));
+    EXPECT_TRUE(s.servCostsOn);
+    EXPECT_EQ(s.commRateDelayMinutes, -3);
+  }
+}
 
-  CostSettings point;
-  LoadSettings(point, store, FixedRegionalFormats("."));
-  EXPECT_EQ(point.commConnectCharge, Money{0});
-  EXPECT_EQ(point.servMinuteCharge, FormattedMoney{});
+// An older version's file is brought up to date, but a value that cannot be
+// read keeps its text instead of being written over with nothing.
+TEST(LoadSettings, TheRewriteKeepsUnreadableTexts) {
+  MemorySettingsStore store;
+  store.sections["Costs"] = {{"sVersion", "1.60"}, {"vCommRate1", "0,1,2"}, {"vCommRate2", "0,25"}};
+  CostSettings s;
+  const auto unreadable = LoadSettings(s, store, FixedRegionalFormats("."));
+  ASSERT_EQ(unreadable.size(), 1u);
+  EXPECT_EQ(unreadable[0].key, "vCommRate1");
+  EXPECT_EQ(store.sections["Costs"]["sVersion"], "1.70");
+  EXPECT_EQ(store.sections["Costs"]["vCommRate1"], "0,1,2");
+  EXPECT_EQ(store.sections["Costs"]["vCommRate2"], "0.25");
 }
 
 TEST(LoadSettings, UnreadableKeysGiveDefaultsAndFailingWritesDoNotStopTheRewrite) {

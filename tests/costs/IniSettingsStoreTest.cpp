@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "costs/BillingSettingsStorage.h"
 #include "costs/CostSettingsStorage.h"
 #include "platform/FixedRegionalFormats.h"
 #include "platform/linux/PosixFileSystem.h"
@@ -185,6 +186,43 @@ TEST(IniSettingsStore, CostSettingsRoundTripUnderTwoLocales) {
     EXPECT_EQ(store.Read("Costs", "vCommRatesDay3"), std::string(18, '1') + "333333");
     EXPECT_EQ(store.Read("Costs", "sVersion"), "1.70");
     EXPECT_EQ(store.Read("Sel", "fSelEnabled"), "True");
+  }
+}
+
+// A file saved under one locale bills the same under every other: saved under
+// de_DE and read by a job under C or en_US, and the other way round.
+TEST(IniSettingsStore, CostSettingsReadTheSameUnderEveryLocale) {
+  const char* locales[] = {"de_DE", "en_US", "C"};
+  for (const char* writer : locales) {
+    TempDir dir;
+    const std::string path = dir / "Tallexer.ini";
+    const QtRegionalFormats writing{QLocale(writer)};
+    CostSettings saved;
+    {
+      IniSettingsStore store(fs, path);
+      LoadSettings(saved, store, writing);
+    }
+    saved.commConnectCharge = Money{1200};
+    saved.commRates = {Money{0}, Money{1234}, Money{-2500}, Money{12340}};
+    saved.servMinuteCharge = {Money{167}, writing.DecimalSeparator() == "," ? "0,0167" : "0.0167"};
+    saved.servFlatMonthCharge = {Money{250000}, writing.DecimalSeparator() == "," ? "25,00" : "25.00"};
+    saved.billing.budget = Money{305000};
+    {
+      IniSettingsStore store(fs, path);
+      ASSERT_TRUE(SaveCommSettings(saved, store, writing));
+      ASSERT_TRUE(SaveServSettings(saved, store, writing));
+      ASSERT_TRUE(SaveBillingSettings(saved.billing, store, writing));
+    }
+    for (const char* reader : locales) {
+      IniSettingsStore store(fs, path);
+      CostSettings loaded;
+      EXPECT_TRUE(LoadSettings(loaded, store, QtRegionalFormats{QLocale(reader)}).empty());
+      EXPECT_EQ(loaded.commConnectCharge, saved.commConnectCharge) << writer << " read under " << reader;
+      EXPECT_EQ(loaded.commRates, saved.commRates) << writer << " read under " << reader;
+      EXPECT_EQ(loaded.servMinuteCharge.amount, saved.servMinuteCharge.amount) << writer << " under " << reader;
+      EXPECT_EQ(loaded.servFlatMonthCharge.amount, saved.servFlatMonthCharge.amount) << writer << " under " << reader;
+      EXPECT_EQ(loaded.billing.budget, saved.billing.budget) << writer << " read under " << reader;
+    }
   }
 }
 

@@ -121,6 +121,11 @@ class OptionsDialogTest : public QObject {
                                    << "-100" << kDataAllowanceNotValid;
     QTest::newRow("negative time") << "txtTimeAllowance"
                                    << "-1" << kTimeAllowanceNotValid;
+    // More bytes or seconds than can be counted.
+    QTest::newRow("huge data") << "txtDataAllowance"
+                               << "10000000000000" << kDataAllowanceNotValid;
+    QTest::newRow("huge time") << "txtTimeAllowance"
+                               << "153722867280912931" << kTimeAllowanceNotValid;
   }
 
   void refusesBadBillingValuesAndSavesNothing() {

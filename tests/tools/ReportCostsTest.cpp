@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ReportErrors.h"
 #include "support/ReportRunner.h"
 #include "support/TempDir.h"
 #include "types/EventCodes.h"
@@ -47,19 +48,19 @@ std::string Settings(const std::string& comma) {
 
 struct LocaleCase {
   const char* name;
-  const char* locale;
-  const char* separator;
+  const char* environment;  // as env takes it
+  const char* separator;    // the one the settings file was written with
 };
 
 class ReportCosts : public testing::TestWithParam<LocaleCase> {};
 
 TEST_P(ReportCosts, PricesEveryConnectionWithTheLocaleOfTheRun) {
-  const auto& [name, locale, comma] = GetParam();
+  const auto& [name, environment, comma] = GetParam();
   TempDir dir;
   WriteTwoConnections(dir);
   WriteFile(dir / "Tallexer.ini", Settings(comma));
-  const ReportOutput run = RunReport(std::string("LC_ALL=") + locale, "--data '" + dir.path() + "' --settings '" +
-                                                                          (dir / "Tallexer.ini") + "' sessions");
+  const ReportOutput run =
+      RunReport(environment, "--data '" + dir.path() + "' --settings '" + (dir / "Tallexer.ini") + "' sessions");
   ASSERT_EQ(run.status, 0) << run.out;
   const auto rows = CsvRows(run.out);
   ASSERT_EQ(rows.size(), 3u) << run.out;
@@ -75,10 +76,15 @@ TEST_P(ReportCosts, PricesEveryConnectionWithTheLocaleOfTheRun) {
   EXPECT_EQ(rows[2][kServCostColumn], "2.1500");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ReportCosts,
-                         testing::Values(LocaleCase{"C", "C", "."}, LocaleCase{"English", "en_US.UTF-8", "."},
-                                         LocaleCase{"German", "de_DE.UTF-8", ","}),
-                         [](const testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ReportCosts,
+    testing::Values(LocaleCase{"C", "LC_ALL=C", "."}, LocaleCase{"English", "LC_ALL=en_US.UTF-8", "."},
+                    LocaleCase{"German", "LC_ALL=de_DE.UTF-8", ","},
+                    // A file saved under one locale and priced by a job under another.
+                    LocaleCase{"GermanFileUnderLangC", "-u LC_ALL -u LC_NUMERIC LANG=C", ","},
+                    LocaleCase{"GermanFileUnderEnglish", "-u LC_ALL -u LC_NUMERIC LANG=en_US.UTF-8", ","},
+                    LocaleCase{"EnglishFileUnderGerman", "-u LC_ALL -u LC_NUMERIC LANG=de_DE.UTF-8", "."}),
+    [](const testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
 
 TEST(ReportCostsDefaults, AFirstStartWritesTheSectionAndComputesNoCosts) {
   TempDir dir;
@@ -106,6 +112,22 @@ TEST(ReportCostsDefaults, AnEmptyLogGetsNoCosts) {
   ASSERT_EQ(rows.size(), 2u) << run.out;
   EXPECT_EQ(rows[1][kCommCostColumn], "");
   EXPECT_EQ(rows[1][kServCostColumn], "");
+}
+
+// A price no rule reads is said on stderr with its name, and nothing is billed.
+TEST(ReportCostsDefaults, AnUnreadablePriceIsAnErrorThatNamesIt) {
+  TempDir dir;
+  WriteTwoConnections(dir);
+  WriteFile(dir / "Tallexer.ini", Settings(",") + "vCommRate3=\"1.234,5\"\n");
+  const std::string args = "--data '" + dir.path() + "' --settings '" + (dir / "Tallexer.ini") + "' ";
+  for (const char* command : {"sessions", "monthly", "stats", "forecast"}) {
+    SCOPED_TRACE(command);
+    const ReportOutput run = RunReportWithErrors("LANG=C", args + command);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("Communication costs: rate of zone 3 (Costs/vCommRate3=\"1.234,5\")"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(RunReport("LANG=C", args + command).out, "");  // no CSV at all
+  }
 }
 
 TEST(ReportCostsDefaults, SettingsOptionNeedsOneFile) {

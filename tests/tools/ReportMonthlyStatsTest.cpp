@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "ReportErrors.h"
 #include "support/ReportRunner.h"
 #include "support/TempDir.h"
 #include "types/EventCodes.h"
@@ -37,11 +38,6 @@ std::string Settings(const std::string& comma) {
          comma + "00\"\n";
 }
 
-std::int64_t Units(const std::string& amount) {
-  const std::size_t point = amount.find('.');
-  return std::stoll(amount.substr(0, point) + amount.substr(point + 1));
-}
-
 std::string Args(const TempDir& dir, const std::string& command) {
   return "--data '" + dir.path() + "' --settings '" + (dir / "Tallexer.ini") + "' " + command;
 }
@@ -73,26 +69,16 @@ TEST(ReportMonthly, MonthsInLogOrderWithTheCostsOfTheSessionsAndTheirAverages) {
   EXPECT_EQ(rows[0], (std::vector<std::string>{"month", "usage_minutes", "comm_cost", "serv_cost", "sum", "transmitted",
                                                "received"}));
 
-  // The same costs as the sessions command gives, month by month.
-  const auto sessions = CsvRows(log.Run("sessions").out);
-  ASSERT_EQ(sessions.size(), 5u);
-  const std::int64_t jan = Units(sessions[1][7]) + Units(sessions[2][7]);
-  const std::int64_t feb = Units(sessions[3][7]);
-  const std::int64_t feb99 = Units(sessions[4][7]);
-  ASSERT_GT(jan, 0);
-  const auto money = [](std::int64_t units) { return FormatMoneyFixed4(Money{units}); };
-  const std::int64_t flat = 250000;
+  // Telephone costs by hand: 0.05 a connection and 0.1 a minute, by the second.
+  // January: 0.05 + 10 min = 1.05, and 0.05 + 61/60 min = 0.151666.. = 0.1517;
+  // February 1998: 0.05 + 30 min = 3.05; February 1999: 0.05 + 0.5 min = 0.10.
   // The log spans two years, so every month carries its year.
-  EXPECT_EQ(rows[1],
-            (std::vector<std::string>{"1998-01", "11", money(jan), money(flat), money(jan + flat), "1003", "3001"}));
-  EXPECT_EQ(rows[2], (std::vector<std::string>{"1998-02", "30", money(feb), money(flat), money(feb + flat), "500000",
-                                               "2000000"}));
-  EXPECT_EQ(rows[3],
-            (std::vector<std::string>{"1999-02", "0", money(feb99), money(flat), money(feb99 + flat), "0", "0"}));
-  // 2491 s / 3 = 830.3 s; 501003 / 3 = 167001 bytes; 2003001 / 3 = 667667 bytes.
-  EXPECT_EQ(rows[4], (std::vector<std::string>{"AVERAGES", "13", money(DivideRoundHalfEven(jan + feb + feb99, 3)),
-                                               money(flat), money(DivideRoundHalfEven(jan + feb + feb99 + 3 * flat, 3)),
-                                               "167001", "667667"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1998-01", "11", "1.2017", "25.0000", "26.2017", "1003", "3001"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"1998-02", "30", "3.0500", "25.0000", "28.0500", "500000", "2000000"}));
+  EXPECT_EQ(rows[3], (std::vector<std::string>{"1999-02", "0", "0.1000", "25.0000", "25.1000", "0", "0"}));
+  // 2491 s / 3 = 830.3 s; 4.3517 / 3 = 1.45056..; 79.3517 / 3 = 26.45056..;
+  // 501003 / 3 = 167001 bytes; 2003001 / 3 = 667667 bytes.
+  EXPECT_EQ(rows[4], (std::vector<std::string>{"AVERAGES", "13", "1.4506", "25.0000", "26.4506", "167001", "667667"}));
 }
 
 TEST(ReportMonthly, FollowsTheBillingPeriod) {
@@ -108,7 +94,7 @@ TEST(ReportMonthly, FollowsTheBillingPeriod) {
   EXPECT_EQ(rows[2][0], "1998-01-20..1998-02-19");
   EXPECT_EQ(rows[2][1], "31");
   EXPECT_EQ(rows[3][0], "1999-01-20..1999-02-19");
-  EXPECT_EQ(rows[1][3], FormatMoneyFixed4(Money{250000}));  // the flat charge once a period
+  EXPECT_EQ(rows[1][3], "25.0000");  // the flat charge once a period
 }
 
 TEST(ReportMonthly, SameOutputWhateverTheLocale) {
@@ -137,12 +123,8 @@ TEST(ReportForecast, ThePeriodSoFarAndItsProjectionWhateverTheLocale) {
   WriteFile(log.dir / "Tallexer.ini", Settings(".") + "\n[Billing]\niPeriodStartDay=20\n");
   const ReportOutput run = log.Run("forecast --today 1998-02-05");
   ASSERT_EQ(run.status, 0);
-  const auto sessions = CsvRows(log.Run("sessions").out);
-  ASSERT_EQ(sessions.size(), 5u);
   // 20 January and 3 February are in the period from 20 January; 17 of its 31 days are over.
-  const std::int64_t comm = Units(sessions[2][7]) + Units(sessions[3][7]);
-  const std::int64_t flat = 250000;
-  const auto money = [](std::int64_t units) { return FormatMoneyFixed4(Money{units}); };
+  // Their telephone costs (see above): 0.1517 + 3.05 = 3.2017, and the flat charge of 25.
   EXPECT_EQ(run.out,
             "period_start,1998-01-20\n"
             "period_end,1998-02-19\n"
@@ -153,13 +135,10 @@ TEST(ReportForecast, ThePeriodSoFarAndItsProjectionWhateverTheLocale) {
             "transmitted,500003\n"
             "received,2000001\n"
             "megabytes,2.5\n"
-            "cost_so_far," +
-                money(comm + flat) +
-                "\n"
-                "projected_minutes,56\n"  // 1861 s / 17 * 31 = 3394 s
-                "projected_megabytes,4.6\n"
-                "projected_cost," +
-                money(DivideRoundHalfEven(Int128{comm} * 31, 17) + flat) + "\n");
+            "cost_so_far,28.2017\n"
+            "projected_minutes,56\n"  // 1861 s / 17 * 31 = 3394 s
+            "projected_megabytes,4.6\n"
+            "projected_cost,30.8384\n");  // 3.2017 / 17 * 31 = 5.83839.., and 25
 
   TempDir german;
   WriteLog(german);
@@ -201,10 +180,9 @@ TEST(ReportStats, Periods) {
     const char* last;
     const char* sessions;
   };
-  for (const Case& c : {Case{"--from 1998-01-20 --to 1998-02-03", "1", "2", "2"},
-                        Case{"--from 1998-01-20 --to-end", "1", "3", "3"}, Case{"--from 1998-01-20", "1", "3", "3"},
-                        Case{"--from 1998-01-20 --to 1990-01-01", "1", "3", "3"},  // nothing before: to the end
-                        Case{"--to-end --from 1998-01-05", "0", "3", "4"}}) {
+  for (const Case& c :
+       {Case{"--from 1998-01-20 --to 1998-02-03", "1", "2", "2"}, Case{"--from 1998-01-20 --to-end", "1", "3", "3"},
+        Case{"--from 1998-01-20", "1", "3", "3"}, Case{"--to-end --from 1998-01-05", "0", "3", "4"}}) {
     SCOPED_TRACE(c.options);
     const auto values = log.Stats(c.options);
     EXPECT_EQ(values.at("first_index"), c.first);
@@ -219,6 +197,10 @@ TEST(ReportStats, Periods) {
   EXPECT_EQ(empty.at("average_minutes"), "");
   EXPECT_EQ(empty.at("sessions"), "0");
   EXPECT_EQ(empty.at("crc"), "0");
+  // After the log: nothing, not the whole log again.
+  const auto after = log.Stats("--from 2005-01-01");
+  EXPECT_EQ(after.at("sessions"), "0");
+  EXPECT_EQ(after.at("period_start"), "");
 }
 
 TEST(ReportSessions, APeriodPrintsItsConnectionsWithTheirIndexesInTheLog) {
@@ -230,6 +212,44 @@ TEST(ReportSessions, APeriodPrintsItsConnectionsWithTheirIndexesInTheLog) {
   EXPECT_EQ(CsvRows(run.out), (std::vector<std::vector<std::string>>{all[0], all[2], all[3]}));
   EXPECT_EQ(CsvRows(log.Run("sessions --from 1999-01-01 --to-end").out),
             (std::vector<std::vector<std::string>>{all[0], all[4]}));
+}
+
+// A period the log does not reach is an empty CSV with its header, not the whole
+// log: a script asking for "since the 1st" must not bill the history again.
+TEST(ReportSessions, APeriodOutsideTheLogPrintsOnlyTheHeader) {
+  const Log log;
+  const auto all = CsvRows(log.Run("sessions").out);
+  for (const char* period : {"--from 2005-01-01", "--from 2005-01-01 --to-end", "--from 1990-01-01 --to 1997-12-31",
+                             "--from 1998-03-01 --to 1998-12-31", "--from 1998-01-06 --to 1998-01-19"}) {
+    SCOPED_TRACE(period);
+    const ReportOutput run = log.Run(std::string("sessions ") + period);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(CsvRows(run.out), std::vector<std::vector<std::string>>{all[0]});
+  }
+  // One day, and a period that reaches past the log's end.
+  EXPECT_EQ(CsvRows(log.Run("sessions --from 1998-02-03 --to 1998-02-03").out),
+            (std::vector<std::vector<std::string>>{all[0], all[3]}));
+  EXPECT_EQ(CsvRows(log.Run("sessions --from 1999-02-10 --to 2030-01-01").out),
+            (std::vector<std::vector<std::string>>{all[0], all[4]}));
+}
+
+// A period that ends before it begins, or a date that does not exist, is an error
+// that says why.
+TEST(ReportSessions, AReversedPeriodOrABadDateSaysWhy) {
+  const Log log;
+  struct Case {
+    const char* command;
+    const char* why;
+  };
+  for (const Case& c : {Case{"sessions --from 1998-01-20 --to 1990-01-01", "ends (--to 1990-01-01) before it begins"},
+                        Case{"stats --from 1998-01-20 --to 1998-01-19", "before it begins (--from 1998-01-20)"},
+                        Case{"sessions --from 1998-02-30", "--from \"1998-02-30\" is no date"},
+                        Case{"sessions --from 1998-01-01 --to yesterday", "--to \"yesterday\" is no date"}}) {
+    SCOPED_TRACE(c.command);
+    const ReportOutput run = RunReportWithErrors("LC_ALL=C", Args(log.dir, c.command));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find(c.why), std::string::npos) << run.out;
+  }
 }
 
 TEST(ReportStats, WrongOptionsAreUsageErrors) {

@@ -1,5 +1,8 @@
 #include "ReportCommands.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/core/StatusBar.h"
 #include "costs/CostSettingsStorage.h"
 #include "costs/SessionCosts.h"
@@ -23,13 +26,44 @@ namespace {
 
 // The table as the program's full refresh leaves it: settings, durations, then
 // costs unless the log is empty. Read and rebuilt in one pass, as the program does.
-SessionTable LoadTable(ReportContext& ctx, CostSettings& settings) {
+// Nothing, after saying why on err, when a setting cannot be read: a script must
+// not take a bill priced at nothing for a real one.
+std::optional<SessionTable> LoadTable(ReportContext& ctx, CostSettings& settings) {
+  if (const auto unreadable = LoadSettings(settings, ctx.settings, ctx.formats); !unreadable.empty()) {
+    ctx.err << "dialtally-report: " << UnreadableSettingsMessage(unreadable) << "\n";
+    return std::nullopt;
+  }
   SessionTable table;
   RebuildSessionTable(ctx.fs, JoinPath(ctx.system.ProgramDirectory(), kSessionLogName), table);
-  LoadSettings(settings, ctx.settings, ctx.formats);
   ComputeDurations(table, settings.additionalConnectSeconds);
   if (!IsEmptyTable(table)) CalcSessionCosts(table, settings);
   return table;
+}
+
+// The connections that start on the days of the options' period, and their
+// statistics; an empty range when there are none. Unlike the window, which keeps
+// the whole log shown then, a script gets exactly what it asked for.
+void SelectOptionsPeriod(const SessionTable& table, const StatsOptions& options, SelectionRange& range,
+                         StatisticsRecord& stats) {
+  if (!options.from) {
+    SelectWholeLog(table, range, stats);
+    return;
+  }
+  const std::int64_t from = options.from->seconds;
+  const std::int64_t end =
+      options.to && !options.toEnd ? options.to->seconds + kSecondsPerDay : std::numeric_limits<std::int64_t>::max();
+  const auto size = static_cast<std::int64_t>(table.size());
+  std::int64_t first = -1, last = -1, begins = size;  // begins: where the period would be
+  for (std::int64_t i = 0; i < size; ++i) {
+    const auto& start = table[static_cast<std::size_t>(i)].startTime;
+    if (!start || start->seconds < from) continue;
+    begins = std::min(begins, i);
+    if (start->seconds >= end) continue;
+    if (first < 0) first = i;
+    last = i;
+  }
+  range = first >= 0 ? SelectionRange{first, last, true} : SelectionRange{begins, begins - 1, true};
+  CalcStatistics(table, range, stats);
 }
 
 std::string Day(const CivilDay& d) { return FormatIsoDateTime(StartOfDay(d)).substr(0, 10); }
@@ -91,18 +125,21 @@ int RunConvertOldLog(ReportContext& ctx) {
 
 int RunSessions(ReportContext& ctx, const StatsOptions& options) {
   CostSettings settings;
-  const SessionTable table = LoadTable(ctx, settings);
+  const auto loaded = LoadTable(ctx, settings);
+  if (!loaded) return kUnreadableSettingsStatus;
+  const SessionTable& table = *loaded;
   SelectionRange range;
   StatisticsRecord stats;
-  if (options.from) SelectPeriod(table, *options.from, options.to, options.toEnd, range, stats);
-  else SelectWholeLog(table, range, stats);
+  SelectOptionsPeriod(table, options, range, stats);
   ctx.out << SessionsCsv(table, range.first, range.last);
   return 0;
 }
 
 int RunMonthly(ReportContext& ctx) {
   CostSettings settings;
-  const SessionTable table = LoadTable(ctx, settings);
+  const auto loaded = LoadTable(ctx, settings);
+  if (!loaded) return kUnreadableSettingsStatus;
+  const SessionTable& table = *loaded;
   const int startDay = settings.billing.periodStartDay;
   const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount, startDay);
   const bool withYear = SpansYears(months) || startDay != 1;
@@ -123,11 +160,12 @@ int RunMonthly(ReportContext& ctx) {
 
 int RunStats(ReportContext& ctx, const StatsOptions& options) {
   CostSettings settings;
-  const SessionTable table = LoadTable(ctx, settings);
+  const auto loaded = LoadTable(ctx, settings);
+  if (!loaded) return kUnreadableSettingsStatus;
+  const SessionTable& table = *loaded;
   SelectionRange range;
   StatisticsRecord s;
-  if (options.from) SelectPeriod(table, *options.from, options.to, options.toEnd, range, s);
-  else SelectWholeLog(table, range, s);
+  SelectOptionsPeriod(table, options, range, s);
   const std::pair<const char*, std::string> lines[] = {
       {"first_index", std::to_string(range.first)},
       {"last_index", std::to_string(range.last)},
@@ -157,7 +195,9 @@ int RunStats(ReportContext& ctx, const StatsOptions& options) {
 
 int RunForecast(ReportContext& ctx, DateTime now) {
   CostSettings settings;
-  const SessionTable table = LoadTable(ctx, settings);
+  const auto loaded = LoadTable(ctx, settings);
+  if (!loaded) return kUnreadableSettingsStatus;
+  const SessionTable& table = *loaded;
   const PeriodForecast f = ForecastPeriod(table, settings, now);
   const std::int64_t bytes = f.transmitted + f.received;
   const std::pair<const char*, std::string> lines[] = {

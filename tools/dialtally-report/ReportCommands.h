@@ -18,9 +18,13 @@ struct ReportContext {
   SettingsStore& settings;
   const RegionalFormats& formats;
   std::ostream& out;
+  std::ostream& err;
   SystemLogFiles* logs = nullptr;
   SystemJournal* journal = nullptr;
 };
+
+// The exit status of a report whose settings hold a value that cannot be read.
+inline constexpr int kUnreadableSettingsStatus = 1;
 
 // Where an import reads: the configured source, or pppd's log files or journal.
 struct ImportOptions {

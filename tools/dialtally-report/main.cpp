@@ -34,6 +34,19 @@ int Usage() {
   return 2;
 }
 
+// An error in how the command was asked for, said before the usage.
+int Usage(const std::string& why) {
+  std::cerr << "dialtally-report: " << why << "\n";
+  return Usage();
+}
+
+// A period's date, or nothing after saying why.
+std::optional<DateTime> PeriodDate(const std::string& option, const std::string& text) {
+  const auto date = ParseIsoDate(text);
+  if (!date) std::cerr << "dialtally-report: " << option << " \"" << text << "\" is no date of the form YYYY-MM-DD\n";
+  return date;
+}
+
 // Standard input as a file of its own, so that it is read like any log; removed at exit.
 class StdinCopy {
  public:
@@ -98,10 +111,10 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--settings" && i + 1 < args.size() && settingsFile.empty()) {
       settingsFile = args[++i];
     } else if (args[i] == "--from" && i + 1 < args.size() && !stats.from) {
-      if (!(stats.from = ParseIsoDate(args[++i]))) return Usage();
+      if (!(stats.from = PeriodDate("--from", args[++i]))) return Usage();
       periodGiven = true;
     } else if (args[i] == "--to" && i + 1 < args.size() && !stats.to && !stats.toEnd) {
-      if (!(stats.to = ParseIsoDate(args[++i]))) return Usage();
+      if (!(stats.to = PeriodDate("--to", args[++i]))) return Usage();
       periodGiven = true;
     } else if (args[i] == "--to-end" && !stats.to && !stats.toEnd) {
       stats.toEnd = true;
@@ -125,7 +138,12 @@ int main(int argc, char** argv) {
   }
   if (command.empty()) return Usage();
   // A period belongs to stats and sessions, and its end needs its start.
-  if (periodGiven && ((command != "stats" && command != "sessions") || !stats.from)) return Usage();
+  if (periodGiven && command != "stats" && command != "sessions")
+    return Usage("a period belongs to stats and sessions");
+  if (periodGiven && !stats.from) return Usage("the period needs its first day: --from YYYY-MM-DD");
+  if (stats.from && stats.to && stats.to->seconds < stats.from->seconds)
+    return Usage("the period ends (--to " + FormatIsoDate(*stats.to) + ") before it begins (--from " +
+                 FormatIsoDate(*stats.from) + ")");
   if ((import.from != ImportOptions::From::Configured || !journalDir.empty()) && command != "import") return Usage();
   if (today && command != "forecast") return Usage();
 
@@ -138,7 +156,7 @@ int main(int argc, char** argv) {
   const QtRegionalFormats formats;  // the system's locale, as the program uses
   PosixSystemLogFiles logs;
   SdSystemJournal journal(journalDir);
-  ReportContext ctx{fs, system, settings, formats, std::cout, &logs, &journal};
+  ReportContext ctx{fs, system, settings, formats, std::cout, std::cerr, &logs, &journal};
   std::optional<StdinCopy> stdinCopy;
   for (std::string& file : import.files)
     if (file == "-") {
