@@ -66,19 +66,38 @@ TEST(ReportMonthly, MonthsInLogOrderWithTheCostsOfTheSessionsAndTheirAverages) {
   ASSERT_EQ(monthly.status, 0);
   const auto rows = CsvRows(monthly.out);
   ASSERT_EQ(rows.size(), 5u) << monthly.out;
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"month", "usage_minutes", "comm_cost", "serv_cost", "sum", "transmitted",
-                                               "received"}));
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"period_start", "period_end", "label", "usage_minutes", "comm_cost",
+                                               "serv_cost", "sum", "transmitted", "received"}));
 
   // Telephone costs by hand: 0.05 a connection and 0.1 a minute, by the second.
   // January: 0.05 + 10 min = 1.05, and 0.05 + 61/60 min = 0.151666.. = 0.1517;
   // February 1998: 0.05 + 30 min = 3.05; February 1999: 0.05 + 0.5 min = 0.10.
-  // The log spans two years, so every month carries its year.
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"1998-01", "11", "1.2017", "25.0000", "26.2017", "1003", "3001"}));
-  EXPECT_EQ(rows[2], (std::vector<std::string>{"1998-02", "30", "3.0500", "25.0000", "28.0500", "500000", "2000000"}));
-  EXPECT_EQ(rows[3], (std::vector<std::string>{"1999-02", "0", "0.1000", "25.0000", "25.1000", "0", "0"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1998-01-01", "1998-01-31", "January 1998", "11", "1.2017", "25.0000",
+                                               "26.2017", "1003", "3001"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"1998-02-01", "1998-02-28", "February 1998", "30", "3.0500", "25.0000",
+                                               "28.0500", "500000", "2000000"}));
+  EXPECT_EQ(rows[3], (std::vector<std::string>{"1999-02-01", "1999-02-28", "February 1999", "0", "0.1000", "25.0000",
+                                               "25.1000", "0", "0"}));
   // 2491 s / 3 = 830.3 s; 4.3517 / 3 = 1.45056..; 79.3517 / 3 = 26.45056..;
   // 501003 / 3 = 167001 bytes; 2003001 / 3 = 667667 bytes.
-  EXPECT_EQ(rows[4], (std::vector<std::string>{"AVERAGES", "13", "1.4506", "25.0000", "26.4506", "167001", "667667"}));
+  EXPECT_EQ(rows[4],
+            (std::vector<std::string>{"AVERAGES", "", "", "13", "1.4506", "25.0000", "26.4506", "167001", "667667"}));
+}
+
+// A log of one year names its months by their dates too, never by a bare number
+// that changes meaning once the log reaches the next year.
+TEST(ReportMonthly, OneYearsLogGivesEveryRowItsDates) {
+  TempDir dir;
+  WriteSessionLog(dir / "SesLog.log",
+                  {Event(1998, 5, 5, 10, 0, 0, EV_IPCP_UP), Event(1998, 5, 5, 10, 10, 0, EV_IPCP_DOWN),
+                   Event(1998, 12, 31, 23, 0, 0, EV_IPCP_UP), Event(1998, 12, 31, 23, 1, 0, EV_IPCP_DOWN)});
+  WriteFile(dir / "Tallexer.ini", Settings("."));
+  const auto rows = CsvRows(RunReport("LC_ALL=C", Args(dir, "monthly")).out);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ((std::vector<std::string>{rows[1][0], rows[1][1], rows[1][2]}),
+            (std::vector<std::string>{"1998-05-01", "1998-05-31", "May 1998"}));
+  EXPECT_EQ((std::vector<std::string>{rows[2][0], rows[2][1], rows[2][2]}),
+            (std::vector<std::string>{"1998-12-01", "1998-12-31", "December 1998"}));
 }
 
 TEST(ReportMonthly, FollowsTheBillingPeriod) {
@@ -89,12 +108,13 @@ TEST(ReportMonthly, FollowsTheBillingPeriod) {
   const auto rows = CsvRows(monthly.out);
   // 5 and 20 January, 3 February 1998, 10 February 1999.
   ASSERT_EQ(rows.size(), 5u) << monthly.out;
-  EXPECT_EQ(rows[1][0], "1997-12-20..1998-01-19");
-  EXPECT_EQ(rows[1][1], "10");
-  EXPECT_EQ(rows[2][0], "1998-01-20..1998-02-19");
-  EXPECT_EQ(rows[2][1], "31");
-  EXPECT_EQ(rows[3][0], "1999-01-20..1999-02-19");
-  EXPECT_EQ(rows[1][3], "25.0000");  // the flat charge once a period
+  EXPECT_EQ((std::vector<std::string>{rows[1][0], rows[1][1], rows[1][2]}),
+            (std::vector<std::string>{"1997-12-20", "1998-01-19", "20 Dec 1997 - 19 Jan 1998"}));
+  EXPECT_EQ(rows[1][3], "10");
+  EXPECT_EQ((std::vector<std::string>{rows[2][0], rows[2][1]}), (std::vector<std::string>{"1998-01-20", "1998-02-19"}));
+  EXPECT_EQ(rows[2][3], "31");
+  EXPECT_EQ((std::vector<std::string>{rows[3][0], rows[3][1]}), (std::vector<std::string>{"1999-01-20", "1999-02-19"}));
+  EXPECT_EQ(rows[1][5], "25.0000");  // the flat charge once a period
 }
 
 TEST(ReportMonthly, SameOutputWhateverTheLocale) {
@@ -115,7 +135,9 @@ TEST(ReportMonthly, EmptyLogHasOnlyTheAveragesRowWithoutValues) {
   WriteFile(dir / "Tallexer.ini", Settings("."));
   const ReportOutput run = RunReport("LC_ALL=C", Args(dir, "monthly"));
   ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\nAVERAGES,,,,,,\n");
+  EXPECT_EQ(run.out,
+            "period_start,period_end,label,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n"
+            "AVERAGES,,,,,,,,\n");
 }
 
 TEST(ReportForecast, ThePeriodSoFarAndItsProjectionWhateverTheLocale) {

@@ -75,14 +75,17 @@ std::string Megabytes(std::int64_t bytes) {
   return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + '.' + std::to_string(magnitude % 10);
 }
 
-// The month number as before, with its year ("1999-02") once the log spans years,
-// or the period's first and last day ("1999-01-15..1999-02-14").
-std::string MonthField(const BillingPeriod& period, int startDay, bool withYear) {
-  const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-  const auto day = [&](const CivilDay& d) { return std::to_string(d.year) + '-' + two(d.month) + '-' + two(d.day); };
-  if (startDay != 1) return day(period.first) + ".." + day(period.last);
-  if (withYear) return std::to_string(period.first.year) + '-' + two(period.first.month);
-  return std::to_string(period.first.month);
+// The row's name for people: "May 1998", or the billing period "20 Dec 1997 - 19 Jan 1998".
+std::string PeriodLabel(const BillingPeriod& period, int startDay) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const char* const kLongMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+  const auto day = [](const CivilDay& d) {
+    return std::to_string(d.day) + ' ' + kMonths[d.month - 1] + ' ' + std::to_string(d.year);
+  };
+  if (startDay != 1) return day(period.first) + " - " + day(period.last);
+  return std::string(kLongMonths[period.first.month - 1]) + ' ' + std::to_string(period.first.year);
 }
 
 }  // namespace
@@ -142,14 +145,14 @@ int RunMonthly(ReportContext& ctx) {
   const SessionTable& table = *loaded;
   const int startDay = settings.billing.periodStartDay;
   const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount, startDay);
-  const bool withYear = SpansYears(months) || startDay != 1;
-  std::string out = "month,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n";
+  // Every row names its period by its first and last day, whatever the log spans.
+  std::string out = "period_start,period_end,label,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n";
   for (const MonthTotals& m : months)
-    out += MonthField(m.period, startDay, withYear) + ',' + std::to_string(m.usageSeconds / 60) + ',' +
-           CsvField(FitMoney(m.commCost)) + ',' + CsvField(FitMoney(m.servCost)) + ',' +
-           CsvField(FitMoney(m.CostSum())) + ',' + std::to_string(m.transmitted) + ',' + std::to_string(m.received) +
-           '\n';
-  out += "AVERAGES";
+    out += Day(m.period.first) + ',' + Day(m.period.last) + ',' + PeriodLabel(m.period, startDay) + ',' +
+           std::to_string(m.usageSeconds / 60) + ',' + CsvField(FitMoney(m.commCost)) + ',' +
+           CsvField(FitMoney(m.servCost)) + ',' + CsvField(FitMoney(m.CostSum())) + ',' +
+           std::to_string(m.transmitted) + ',' + std::to_string(m.received) + '\n';
+  out += "AVERAGES,,";
   if (const std::optional<MonthlyAverages> a = AverageMonths(months))
     out += ',' + std::to_string(a->usageSeconds / 60) + ',' + CsvField(a->commCost) + ',' + CsvField(a->servCost) +
            ',' + CsvField(a->costSum) + ',' + std::to_string(a->transmitted) + ',' + std::to_string(a->received) + '\n';
