@@ -3,22 +3,45 @@
 #include "ingest/PppdConnections.h"
 
 namespace {
-constexpr std::string_view kMagic = "pppd-journal 1\n";
+// Version 1 had no boot.
+constexpr std::string_view kMagicWithoutBoot = "pppd-journal 1\n";
+constexpr std::string_view kMagic = "pppd-journal 2\n";
 
 struct JournalCursor {
   std::string entry;        // sd-journal's cursor of the last entry read
+  std::string boot;         // the _BOOT_ID of that entry
   std::string connections;  // PppdConnections::Save
 };
 
-std::string Serialize(const JournalCursor& c) { return std::string(kMagic) + c.entry + "\n" + c.connections; }
+std::string Serialize(const JournalCursor& c) {
+  return std::string(kMagic) + c.entry + "\n" + c.boot + "\n" + c.connections;
+}
+
+// The text up to the next newline, taken off the front; nothing when there is none.
+std::optional<std::string> TakeLine(std::string_view& text) {
+  const auto nl = text.find('\n');
+  if (nl == std::string_view::npos) return std::nullopt;
+  std::string line(text.substr(0, nl));
+  text.remove_prefix(nl + 1);
+  return line;
+}
 
 // Nothing when the text is no journal cursor (another source's, or none).
 std::optional<JournalCursor> Parse(std::string_view text) {
-  if (!text.starts_with(kMagic)) return std::nullopt;
-  text.remove_prefix(kMagic.size());
-  const auto nl = text.find('\n');
-  if (nl == std::string_view::npos) return std::nullopt;
-  return JournalCursor{std::string(text.substr(0, nl)), std::string(text.substr(nl + 1))};
+  const bool withBoot = text.starts_with(kMagic);
+  if (!withBoot && !text.starts_with(kMagicWithoutBoot)) return std::nullopt;
+  text.remove_prefix((withBoot ? kMagic : kMagicWithoutBoot).size());
+  JournalCursor c;
+  const auto entry = TakeLine(text);
+  if (!entry) return std::nullopt;
+  c.entry = *entry;
+  if (withBoot) {
+    const auto boot = TakeLine(text);
+    if (!boot) return std::nullopt;
+    c.boot = *boot;
+  }
+  c.connections = std::string(text);
+  return c;
 }
 }  // namespace
 
@@ -30,6 +53,10 @@ CursorRead ReadPppdJournal(SystemJournal& journal, const std::string& cursorText
   const bool read = journal.ReadPppd(
       cursor.entry,
       [&](const JournalEntry& entry) {
+        // Every pppd of the boot before is gone, whatever it last said.
+        if (!cursor.boot.empty() && !entry.bootId.empty() && entry.bootId != cursor.boot)
+          connections.MachineStarted(entry.time);
+        if (!entry.bootId.empty()) cursor.boot = entry.bootId;
         connections.Add(PppdLine{entry.time, entry.pid, entry.message});
         cursor.entry = entry.cursor;
       },
@@ -45,5 +72,6 @@ CursorRead ReadPppdJournal(SystemJournal& journal, const std::string& cursorText
 }
 
 ImportResult ImportPppdJournal(FileSystem& fs, SystemInfo& system, SystemJournal& journal) {
-  return ImportWithCursor(fs, system, [&](const std::string& cursor) { return ReadPppdJournal(journal, cursor); });
+  return ImportWithCursor(fs, system, kJournalSource,
+                          [&](const std::string& cursor) { return ReadPppdJournal(journal, cursor); });
 }

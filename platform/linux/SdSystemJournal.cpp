@@ -41,6 +41,16 @@ std::int64_t Pid(const std::string& text) {
   return r.ec == std::errc{} ? pid : 0;
 }
 
+// The journal sets the fields that begin with "_" itself, from the sending process;
+// SYSLOG_IDENTIFIER is whatever the sender says. pppd runs as root, or setuid root
+// from its system path; a user's own program named pppd is neither.
+bool WrittenByPppd(sd_journal* j) {
+  const std::string exe = Field(j, "_EXE");
+  for (const char* path : {"/usr/sbin/pppd", "/sbin/pppd", "/usr/bin/pppd", "/bin/pppd"})
+    if (exe == path) return true;
+  return Field(j, "_COMM") == "pppd" && Field(j, "_UID") == "0";
+}
+
 FileError FromErrno(int e) {
   return e == EACCES || e == EPERM ? FileError::AccessDenied : e == ENOENT ? FileError::NotFound : FileError::Other;
 }
@@ -107,6 +117,7 @@ bool SdSystemJournal::ReadPppd(const std::string& cursor, const std::function<vo
       skipFirst = false;
       if (sd_journal_test_cursor(j.get(), cursor.c_str()) > 0) continue;
     }
+    if (!WrittenByPppd(j.get())) continue;
     JournalEntry entry;
     std::uint64_t usec = 0;
     if (sd_journal_get_realtime_usec(j.get(), &usec) < 0) continue;
@@ -117,6 +128,7 @@ bool SdSystemJournal::ReadPppd(const std::string& cursor, const std::function<vo
     std::string pid = Field(j.get(), "_PID");
     if (pid.empty()) pid = Field(j.get(), "SYSLOG_PID");
     entry.pid = Pid(pid);
+    entry.bootId = Field(j.get(), "_BOOT_ID");
     char* c = nullptr;
     if (sd_journal_get_cursor(j.get(), &c) < 0) continue;
     entry.cursor = c;

@@ -83,6 +83,36 @@ TEST_F(PppdJournal, ReadInOneGoGivesTheSame) {
   EXPECT_EQ(Shown(), std::vector<std::string>{"2024-11-10 17:02:09..2024-11-10 17:40:51 123456/7890123"});
 }
 
+// Any user can send "pppd" lines (logger -t pppd); only what the journal itself says
+// of the sender counts.
+TEST_F(PppdJournal, LinesOthersSendInPppdsNameAreIgnored) {
+  Add("connection-start.export");
+  Add("forged-lines.export");
+  Add("connection-end.export");
+  EXPECT_TRUE(Import().ok);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"2024-11-10 17:02:09..2024-11-10 17:40:51 123456/7890123"});
+}
+
+// A pppd killed by the machine's restart never ends its connection: the new boot
+// does, at its last line, and connections of the new boot are not held behind it.
+TEST_F(PppdJournal, ANewBootEndsWhatTheOldOneLeftOpen) {
+  const std::vector<std::string> expected = {"2024-11-10 17:02:09..2024-11-10 17:02:12 0/0",
+                                             "2024-11-10 18:00:05..2024-11-10 18:30:00 1000/2000"};
+  for (const bool acrossImports : {false, true}) {
+    SCOPED_TRACE(acrossImports);
+    std::filesystem::remove_all(journalDir);
+    std::filesystem::create_directory(journalDir);
+    std::filesystem::remove(f.SessionLog());
+    std::filesystem::remove(f.dir / kImportJournalName);
+    Add("connection-start.export");
+    if (acrossImports) EXPECT_EQ(Import().events, 1u);
+    Add("new-boot.export");
+    EXPECT_TRUE(Import().ok);
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(Import().events, 0u);
+  }
+}
+
 TEST_F(PppdJournal, CorruptedEntriesNeitherCrashNorDouble) {
   Add("connection-start.export");
   Add("connection-end.export");
