@@ -1,6 +1,8 @@
 #include "ingest/CursorImport.h"
 
 #include "ingest/ImportJournal.h"
+#include "ingest/SourceCursors.h"
+#include "ingest/StoredConnections.h"
 #include "store/EventFile.h"
 
 namespace {
@@ -16,7 +18,7 @@ bool CutBack(FileSystem& fs, const std::string& path, std::uint64_t length) {
 }
 
 // The import itself; its caller adds what the reader found unreadable.
-ImportResult Store(FileSystem& fs, SystemInfo& system, const CursorReader& read) {
+ImportResult Store(FileSystem& fs, SystemInfo& system, std::string_view source, const CursorReader& read) {
   const std::string programDir = system.ProgramDirectory();
   const std::string journalPath = JoinPath(programDir, kImportJournalName);
   const std::string sessionLog = JoinPath(programDir, kSessionLogName);
@@ -25,27 +27,35 @@ ImportResult Store(FileSystem& fs, SystemInfo& system, const CursorReader& read)
   if (!lock) return {error == FileError::Busy, 0};  // another copy is importing
   if (!RecoverInterruptedImport(fs, system)) return {false, 0};
 
-  std::string cursor;
+  SourceCursors cursors;
   if (const auto text = fs.ReadWholeFile(journalPath, error)) {
     const auto journal = ImportJournal::Parse(*text);
     if (!journal) return {false, 0};  // not ours: left alone
-    cursor = journal->cursor;
+    const auto parsed = ParseSourceCursors(journal->cursor);
+    if (!parsed) return {false, 0};
+    cursors = *parsed;
   } else if (error != FileError::NotFound) {
     return {false, 0};
   }
+  const std::string before = SerializeSourceCursors(cursors);
+  SourceCursor& mine = cursors[std::string(source)];
 
-  CursorRead got = read(cursor);
+  CursorRead got = read(mine.text);
   if (got.sourceError != FileError::None) return {false, 0, got.sourceError};
-  if (got.cursor.empty() || (got.cursor == cursor && got.events.empty())) return {true, 0};
+  if (got.cursor.empty() || (got.cursor == mine.text && got.events.empty())) return {true, 0};
+  // Another source, an earlier read of this one or the batch itself may have brought them already.
+  if (!DropStoredConnections(fs, sessionLog, got.events, mine.lastStart)) return {false, 0};
+  mine.text = got.cursor;
+  const std::string after = SerializeSourceCursors(cursors);
   if (got.events.empty()) {
-    const bool ok = WriteJournal(fs, journalPath, {ImportJournal::State::Idle, 0, got.cursor});
+    const bool ok = WriteJournal(fs, journalPath, {ImportJournal::State::Idle, 0, after});
     return {ok, 0};
   }
 
   auto appender = EventAppender::Open(fs, sessionLog, error);
   if (!appender) return {false, 0};
   const std::uint64_t start = appender->StartPosition();
-  if (!WriteJournal(fs, journalPath, {ImportJournal::State::Pending, start, cursor})) return {false, 0};
+  if (!WriteJournal(fs, journalPath, {ImportJournal::State::Pending, start, before})) return {false, 0};
   appender->SetFailureLimit(1);
   for (const LogEvent& event : got.events) {
     appender->Append(event);
@@ -61,17 +71,17 @@ ImportResult Store(FileSystem& fs, SystemInfo& system, const CursorReader& read)
   appender.reset();
   // The commit: from here on the events count, and the cursor is past their lines.
   // (the atomic write makes its folder durable as well)
-  if (!WriteJournal(fs, journalPath, {ImportJournal::State::Idle, end, got.cursor})) return {false, 0};
+  if (!WriteJournal(fs, journalPath, {ImportJournal::State::Idle, end, after})) return {false, 0};
   return {true, got.events.size()};
 }
 
 }  // namespace
 
-ImportResult ImportWithCursor(FileSystem& fs, SystemInfo& system, const CursorReader& read) {
+ImportResult ImportWithCursor(FileSystem& fs, SystemInfo& system, std::string_view source, const CursorReader& read) {
   // What the reader found unreadable is told whatever became of the rest.
   std::vector<std::string> unreadable;
   bool noPppdLines = false;
-  ImportResult result = Store(fs, system, [&](const std::string& cursor) {
+  ImportResult result = Store(fs, system, source, [&](const std::string& cursor) {
     CursorRead got = read(cursor);
     unreadable = got.unreadableParts;
     noPppdLines = got.noPppdLines;

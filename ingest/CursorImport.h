@@ -6,6 +6,7 @@
 // import undoes the events of an unfinished step and reads from the old cursor.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ingest/PPPLogImport.h"
@@ -15,8 +16,8 @@
 
 struct CursorRead {
   std::vector<LogEvent> events;
-  std::string cursor;                       // where the next read begins; empty keeps the old one
-  FileError sourceError = FileError::None;  // the source could not be read at all
+  std::string cursor;                        // where the next read begins; empty keeps the old one
+  FileError sourceError = FileError::None;   // the source could not be read at all
   std::vector<std::string> unreadableParts;  // what could not be read while the rest was ("path: reason")
   bool noPppdLines = false;                  // the source holds no line of pppd at all
 };
@@ -25,5 +26,7 @@ struct CursorRead {
 using CursorReader = std::function<CursorRead(const std::string& cursor)>;
 
 // True when all was stored, or when another process is importing (then nothing is
-// read). Reading nothing new writes nothing.
-ImportResult ImportWithCursor(FileSystem& fs, SystemInfo& system, const CursorReader& read);
+// read). Reading nothing new writes nothing. Each source (SourceCursors.h) keeps its
+// own cursor, and a connection already in the session log, whichever source stored
+// it, is not stored again.
+ImportResult ImportWithCursor(FileSystem& fs, SystemInfo& system, std::string_view source, const CursorReader& read);

@@ -1,6 +1,7 @@
 #include "ingest/PppdJournalImport.h"
 
 #include "ingest/PppdConnections.h"
+#include "ingest/SourceCursors.h"
 
 namespace {
 // Version 1 had no boot.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ingest/PppdConnections.h"
+#include "ingest/SourceCursors.h"
 #include "ingest/SyslogCursor.h"
 #include "ingest/SyslogScanner.h"
 
@@ -164,5 +165,6 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
 
 ImportResult ImportPppdLogFiles(FileSystem& fs, SystemInfo& system, SystemLogFiles& logs,
                                 const std::vector<std::string>& files) {
-  return ImportWithCursor(fs, system, [&](const std::string& cursor) { return ReadPppdLogFiles(logs, files, cursor); });
+  return ImportWithCursor(fs, system, kLogFilesSource,
+                          [&](const std::string& cursor) { return ReadPppdLogFiles(logs, files, cursor); });
 }
