@@ -1,6 +1,7 @@
 #pragma once
 // What the user is told when pppd's log cannot be read.
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 
@@ -9,3 +10,11 @@ inline constexpr const char* kPermissionDeniedText =
     "\"systemd-journal\" (the journal) and log in again, or choose a log file you may read in Options.";
 
 std::string SourceErrorText(FileError error);
+
+inline constexpr const char* kNoPppdLinesText =
+    "The log holds no line of pppd: choose the log pppd writes to in Options.";
+
+// The status bar's word on the parts of the log ("path: reason") that could not be read.
+std::string PartlyReadableText(const std::vector<std::string>& parts);
+// The message box's, with what to do.
+std::string PartlyReadableMessage(const std::vector<std::string>& parts);

@@ -16,7 +16,8 @@ void MainWindowModel::Activate() {
   ChooseSourceAtFirstStart();
   ShowStatusText("Reading Log...");
   RefreshLog(REFRESH_REREAD);
-  if (!sourceChosenText_.empty()) ShowStatusText(sourceChosenText_);
+  if (!sourceChosenText_.empty() || !importNotice_.empty())
+    ShowStatusText(sourceChosenText_ + (sourceChosenText_.empty() || importNotice_.empty() ? "" : " ") + importNotice_);
   view_.SetBusyCursor(false);
   statusBar.SetValue(0);
   userSelecting_ = true;

@@ -3,8 +3,12 @@
 #include <string>
 
 namespace {
-void DrawIndicator(Surface& picture, bool green, const std::string& text) {
-  picture.SetBackColor(green ? Color::Rgb(0, 255, 0) : Color::Rgb(255, 0, 0));
+constexpr Color kGreen = Color::Rgb(0, 255, 0);
+constexpr Color kYellow = Color::Rgb(255, 255, 0);
+constexpr Color kRed = Color::Rgb(255, 0, 0);
+
+void DrawIndicator(Surface& picture, Color back, const std::string& text) {
+  picture.SetBackColor(back);
   picture.SetForeColor(Color::Rgb(0, 0, 0));
   const double x = picture.ScaleWidth() / 2 - picture.TextWidth(text) / 1.8;
   const double y = picture.ScaleHeight() / 2 - picture.TextHeight(text) / 1.6;
@@ -13,8 +17,14 @@ void DrawIndicator(Surface& picture, bool green, const std::string& text) {
 }
 }  // namespace
 
-void DrawLoggingState(Surface& picture, bool on) { DrawIndicator(picture, on, on ? "Logging On" : "Logging Off"); }
+void DrawLoggingState(Surface& picture, bool on) {
+  DrawIndicator(picture, on ? kGreen : kRed, on ? "Logging On" : "Logging Off");
+}
 
-void DrawSourceState(Surface& picture, bool readable) {
-  DrawIndicator(picture, readable, readable ? "Log Readable" : "Unreadable");
+void DrawSourceState(Surface& picture, SourceState state) {
+  switch (state) {
+    case SourceState::Readable: return DrawIndicator(picture, kGreen, "Log Readable");
+    case SourceState::PartlyReadable: return DrawIndicator(picture, kYellow, "Partly Readable");
+    default: return DrawIndicator(picture, kRed, "Unreadable");
+  }
 }

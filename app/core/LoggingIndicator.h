@@ -5,6 +5,9 @@
 // above and left of the centre.
 void DrawLoggingState(Surface& picture, bool on);
 
+enum class SourceState { Readable, PartlyReadable, Unreadable };
+
 // For pppd, which always logs: green with "Log Readable" when its log could be
-// read, red with "Unreadable" when not, at the same place.
-void DrawSourceState(Surface& picture, bool readable);
+// read, yellow with "Partly Readable" when some of its files could not, red with
+// "Unreadable" when none could, at the same place.
+void DrawSourceState(Surface& picture, SourceState state);

@@ -53,7 +53,7 @@ void MainWindowModel::UpdateLog() {
   view_.SetBusyCursor(true);
   ShowStatusText("Updating Log...");
   RefreshLog(REFRESH_REREAD);
-  ShowStatusText(" ");
+  ShowStatusText(importNotice_.empty() ? " " : importNotice_);
   view_.SetBusyCursor(false);
 }
 

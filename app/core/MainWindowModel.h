@@ -154,7 +154,10 @@ class MainWindowModel {
   bool searchJournal_;
   FileError sourceError_ = FileError::None;  // of the last import
   bool deniedShown_ = false;
-  std::string sourceChosenText_;  // said in the status bar once the first refresh is over
+  std::vector<std::string> unreadableParts_;  // of the last import
+  std::vector<std::string> partsTold_;        // the parts the last message box named
+  std::string importNotice_;                  // the last import's word for the status bar
+  std::string sourceChosenText_;              // said in the status bar once the first refresh is over
 
   SessionTable table_{SessionRecord{}};
   IncrementalRebuild rebuild_;

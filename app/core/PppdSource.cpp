@@ -55,7 +55,10 @@ bool MainWindowModel::ShowSourceState() {
     view_.EnableLoggingCommand(true, "");
     return false;
   }
-  if (loggingIndicator_) DrawSourceState(*loggingIndicator_, sourceError_ == FileError::None);
+  const SourceState state = sourceError_ != FileError::None ? SourceState::Unreadable
+                            : !unreadableParts_.empty()     ? SourceState::PartlyReadable
+                                                            : SourceState::Readable;
+  if (loggingIndicator_) DrawSourceState(*loggingIndicator_, state);
   view_.EnableLoggingCommand(false, kLoggingNotForPppd);
   loggingOn_ = false;
   return true;

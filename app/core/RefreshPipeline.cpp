@@ -98,6 +98,8 @@ bool MainWindowModel::ReloadLog() {
   const ImportResult imported = ImportFromSource(fs_, system_, logFiles_, journal_, source);
   ok &= imported.ok;
   sourceError_ = imported.sourceError;
+  // Parts count where the rest was read; a log not read at all is told as such.
+  unreadableParts_ = imported.sourceError == FileError::None ? imported.unreadableParts : std::vector<std::string>{};
   // A pppd log can become readable or unreadable at any time; the indicator follows.
   if (source.source != ConnectionSource::WindowsDriverLog) ShowSourceState();
   if (sourceError_ == FileError::AccessDenied && !deniedShown_) {
@@ -105,6 +107,14 @@ bool MainWindowModel::ReloadLog() {
     deniedShown_ = true;
     messages_.Show(kPermissionDeniedText, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
   }
+  importNotice_ = !unreadableParts_.empty() ? PartlyReadableText(unreadableParts_)
+                  : imported.noPppdLines    ? kNoPppdLinesText
+                                            : "";
+  if (!unreadableParts_.empty() && unreadableParts_ != partsTold_)
+    messages_.Show(PartlyReadableMessage(unreadableParts_), MessageIcon::Exclamation, MessageButtons::Ok,
+                   MessageAnswer::Ok);
+  // Told again when the same parts become unreadable after a time they were not.
+  partsTold_ = unreadableParts_;
   Advance(1);
   // Rows kept from the last rebuild carry the durations and costs of these settings.
   if (costs_ != rebuiltWith_) rebuild_.Forget();

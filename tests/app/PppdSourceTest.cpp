@@ -5,6 +5,7 @@
 #include "app/core/Messages.h"
 #include "ingest/ConnectionSource.h"
 #include "ingest/SourceErrorText.h"
+#include "platform/linux/PosixSystemLogFiles.h"
 
 namespace {
 
@@ -23,6 +24,22 @@ class DeniedLogFiles final : public SystemLogFiles {
     error = FileError::AccessDenied;
     return nullptr;
   }
+};
+
+// The live log unreadable, its rotated copies readable, as when a log's mode was
+// changed after the rotation.
+class LiveLogDenied final : public SystemLogFiles {
+ public:
+  explicit LiveLogDenied(std::string live) : live_(std::move(live)) {}
+  std::unique_ptr<SystemLogFile> Open(const std::string& path, FileError& error) override {
+    if (path != live_) return files_.Open(path, error);
+    error = FileError::AccessDenied;
+    return nullptr;
+  }
+
+ private:
+  std::string live_;
+  PosixSystemLogFiles files_;
 };
 
 struct PppdSource : ModelFixture {
@@ -72,6 +89,32 @@ TEST_F(PppdSource, AnUnreadableLogIsToldOnceWithWhatToDoAndShownRed) {
   model->UpdateLog();
   EXPECT_EQ(Messages(), std::vector<std::string>{kPermissionDeniedText});
   EXPECT_TRUE(Shows("Unreadable"));
+}
+
+TEST_F(PppdSource, AnUnreadablePartIsNamedOnceAndShownYellow) {
+  WriteFile(Log(), Connection("2024-11-11", "09:00:00", "09:30:00", 486));
+  WriteFile(Log() + ".1", Connection("2024-11-10", "17:02:09", "17:40:51", 485));
+  LiveLogDenied denied(Log());
+  logFiles = &denied;
+  UseLogFile();
+  Start();
+  EXPECT_EQ(GridRow(1).at(0), "2024-11-10 17:02:09");
+  model->UpdateLog();  // the same part again: not told again
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(Log() + ": "), std::string::npos) << messages[0];
+  EXPECT_TRUE(Shows("Partly Readable"));
+  EXPECT_NE(model->statusBar.Text().find("partly readable"), std::string::npos) << model->statusBar.Text();
+  EXPECT_NE(model->statusBar.Text().find(Log() + ": "), std::string::npos) << model->statusBar.Text();
+}
+
+TEST_F(PppdSource, ALogWithoutPppdSaysSo) {
+  WriteFile(Log(), "Nov 10 17:02:09 host cron[9]: (root) CMD (true)\n");
+  UseLogFile();
+  Start();
+  model->UpdateLog();
+  EXPECT_EQ(model->statusBar.Text(), kNoPppdLinesText);
+  EXPECT_TRUE(Shows("Log Readable"));
 }
 
 TEST_F(PppdSource, TheDriverLogKeepsTheLoggingCommand) {

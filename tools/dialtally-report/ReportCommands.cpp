@@ -99,8 +99,11 @@ int RunImport(ReportContext& ctx, const ImportOptions& options, std::ostream& er
     result = ImportPppdJournal(ctx.fs, ctx.system, *ctx.journal);
   else result = ImportFromSource(ctx.fs, ctx.system, ctx.logs, ctx.journal, LoadConnectionSource(ctx.settings));
   if (result.sourceError != FileError::None) err << SourceErrorText(result.sourceError) << "\n";
-  ctx.out << "imported " << result.events << " events\n";
-  return result.ok ? 0 : 1;
+  for (const std::string& part : result.unreadableParts) err << "dialtally-report: not read: " << part << "\n";
+  ctx.out << "imported " << result.events << " events" << (result.noPppdLines ? " (no line of pppd in the log)" : "")
+          << "\n";
+  if (!result.ok) return 1;
+  return result.unreadableParts.empty() ? 0 : kPartlyReadStatus;
 }
 
 namespace {

@@ -33,7 +33,12 @@ struct ImportOptions {
   std::vector<std::string> files;  // read in this order
 };
 
-// Prints "imported N events"; a source that cannot be read is said on err.
+// The exit status of an import that stored what it could read while parts of the
+// system log could not be read.
+inline constexpr int kPartlyReadStatus = 3;
+
+// Prints "imported N events", and when the log holds no line of pppd, says so; a
+// source that cannot be read, and each part of it that could not, is said on err.
 int RunImport(ReportContext& ctx, const ImportOptions& options, std::ostream& err);
 // Converts an old-format Tallex.log as if the user answered Yes; prints every message shown.
 int RunConvertOldLog(ReportContext& ctx);
