@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "store/EventFile.h"
+#include "store/StartOrder.h"
 
 namespace {
 
@@ -26,6 +28,19 @@ std::pair<std::size_t, std::size_t> Overlap(std::uint64_t at, std::size_t size, 
                                             std::uint64_t last) {
   const std::uint64_t from = std::clamp(first, at, at + size), to = std::clamp(last, at, at + size);
   return {static_cast<std::size_t>(from - at), static_cast<std::size_t>(std::max(from, to) - at)};
+}
+
+// A start as the events give it, before durations moved it earlier by moved seconds.
+std::optional<DateTime> StartBeforeMove(const std::optional<DateTime>& start, std::int64_t moved) {
+  return start ? std::optional(DateTime{start->seconds + moved}) : std::nullopt;
+}
+
+// A row taken back to how the events give it: durations and costs are made anew.
+void TakeBack(SessionRecord& r, std::int64_t moved) {
+  r.startTime = StartBeforeMove(r.startTime, moved);
+  r.lengthSeconds = 0;
+  r.commCost.reset();
+  r.servCost.reset();
 }
 
 }  // namespace
@@ -65,6 +80,25 @@ bool IncrementalRebuild::Pass(File& file, std::uint64_t end, SessionTable& table
   return true;
 }
 
+void IncrementalRebuild::Order(SessionTable& table, RebuildResult& result, std::int64_t moved) {
+  const std::size_t fresh = result.fromRow;
+  std::size_t first = fresh;
+  if (fresh > 0 && fresh < table.size()) {
+    // Rows that start after the earliest new one make room for it, so they are taken
+    // back and get their durations and costs with the new rows.
+    const auto earliest = std::min_element(table.begin() + static_cast<std::ptrdiff_t>(fresh), table.end(), ByStart{});
+    while (first > 0 && StartsBefore(earliest->startTime, StartBeforeMove(table[first - 1].startTime, moved))) --first;
+    for (std::size_t i = first; i < fresh; ++i) TakeBack(table[i], moved);
+  }
+  lastStart_ = table.back().startTime;
+  OrderByStart(std::span(table).subspan(first), fresh - first);
+  result.fromRow = first;
+  // The log's last connection is the last of its start, as rows of one start keep their log order.
+  const auto after =
+      std::upper_bound(table.begin() + static_cast<std::ptrdiff_t>(first), table.end(), lastStart_, ByStart{});
+  lastAt_ = static_cast<std::size_t>(after - table.begin()) - 1;
+}
+
 RebuildResult IncrementalRebuild::Rebuild(FileSystem& fs, const std::string& path, SessionTable& table) {
   RebuildResult result;
   const bool known = std::exchange(known_, false);
@@ -78,9 +112,17 @@ RebuildResult IncrementalRebuild::Rebuild(FileSystem& fs, const std::string& pat
   }
   const std::uint64_t end = *size - *size % kLogEventSize;
   const auto identity = file->Identity();
-  if (known && identity == identity_ && end >= size_ && point_.row > 0 && point_.row < table.size()) {
+  if (known && identity == identity_ && end >= size_ && point_.row > 0 && point_.row + 1 == table.size() &&
+      lastAt_ < table.size() && table[lastAt_].startTime && lastStart_) {
+    // Durations moved every start by the same seconds; the log's last connection,
+    // whose start the last pass read, tells by how many.
+    const std::int64_t moved = lastStart_->seconds - table[lastAt_].startTime->seconds;
+    // That connection is read again, at the end of the table where the pass goes on.
+    std::rotate(table.begin() + static_cast<std::ptrdiff_t>(lastAt_),
+                table.begin() + static_cast<std::ptrdiff_t>(lastAt_) + 1, table.end());
     result.fromRow = point_.row;
     if (Pass(*file, end, table, point_, result)) {
+      Order(table, result, moved);
       known_ = result.read;
       return result;
     }
@@ -95,6 +137,7 @@ RebuildResult IncrementalRebuild::Rebuild(FileSystem& fs, const std::string& pat
   result.fromRow = 0;
   size_ = 0;
   Pass(*file, end, table, RebuildPoint{}, result);
+  Order(table, result, 0);
   identity_ = identity;
   known_ = result.read;
   return result;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "store/EventFile.h"
+#include "store/StartOrder.h"
 #include "types/ByteCount.h"
 #include "types/EventCodes.h"
 
@@ -136,12 +137,15 @@ void SessionTableBuilder::Add(const LogEvent& event) {
 bool BuildSessionTable(const std::vector<LogEvent>& events, SessionTable& table) {
   SessionTableBuilder builder(table, events.size());
   for (const LogEvent& event : events) builder.Add(event);
+  OrderByStart(table);
   return builder.Ok();
 }
 
 bool RebuildSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, bool* buildOk) {
   RebuildPoint point;
-  return ContinueSessionTable(fs, path, table, point, buildOk);
+  const bool read = ContinueSessionTable(fs, path, table, point, buildOk);
+  OrderByStart(table);
+  return read;
 }
 
 bool ContinueSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, RebuildPoint& point,

@@ -43,16 +43,18 @@ class SessionTableBuilder {
   RebuildPoint lastRow_;
 };
 
-// Replaces table by the connections the events describe. The table is complete
-// either way; false means an error counter was out of the 16-bit range and was not stored.
+// Replaces table by the connections the events describe, in order of their start
+// (store/StartOrder.h). The table is complete either way; false means an error
+// counter was out of the 16-bit range and was not stored.
 bool BuildSessionTable(const std::vector<LogEvent>& events, SessionTable& table);
 
 // Reads the session log and rebuilds the table in one pass, without holding the
-// list of events. False when the file could not be read to its end (the table then
-// holds what was read); buildOk is false when a counter was not stored.
+// list of events, in order of their start as BuildSessionTable gives them. False
+// when the file could not be read to its end (the table then holds what was read);
+// buildOk is false when a counter was not stored.
 bool RebuildSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, bool* buildOk = nullptr);
 
-// The same from a point of an earlier build of this table (see SessionTableBuilder);
-// point becomes the one of the new build.
+// The same from a point of an earlier build of this table (see SessionTableBuilder),
+// with the rows in log order; point becomes the one of the new build.
 bool ContinueSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, RebuildPoint& point,
                           bool* buildOk = nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/linux/PosixFileSystem.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
+#include "store/StartOrder.h"
 #include "support/MemoryFileSystem.h"
 #include "support/TempDir.h"
 #include "types/EventCodes.h"
@@ -130,6 +132,107 @@ std::string Connection(int hour) {
     bytes.append(reinterpret_cast<const char*>(record), kLogEventSize);
   }
   return bytes;
+}
+
+// Connections of two or three links that overlap, each written when it ends, as the
+// import writes them: the log is out of the order they began. Some begin in the same
+// second on two links.
+std::string OverlappingLinksLog(std::mt19937& random, int connections) {
+  const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  struct Span {
+    std::int64_t start, end;
+  };
+  std::vector<Span> spans;
+  const std::int64_t base = MakeDateTime(1998, 3, 1, 10, 0, 0)->seconds;
+  std::vector<std::int64_t> free(2 + pick(2), base);
+  for (int i = 0; i < connections; ++i) {
+    std::int64_t& link = free[static_cast<std::size_t>(pick(static_cast<int>(free.size())))];
+    const std::int64_t start = std::max(link, base + 600 * (i / 3)) + pick(3) * 600;
+    link = start + 1 + pick(pick(4) == 0 ? 20000 : 1500);
+    spans.push_back({start, link});
+  }
+  std::stable_sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.end < b.end; });
+  std::string log;
+  int bytes = 0;
+  for (const Span& c : spans) {
+    const LogEvent events[] = {{DateTime{c.start}, EV_IPCP_UP, 0},
+                               {DateTime{c.end}, EV_BYTES_RECEIVED, ++bytes * 1000},
+                               {DateTime{c.end}, EV_IPCP_DOWN, 0}};
+    for (const LogEvent& e : events) {
+      unsigned char record[kLogEventSize];
+      EncodeLogEvent(e, record);
+      log.append(reinterpret_cast<const char*>(record), kLogEventSize);
+    }
+  }
+  return log;
+}
+
+// Update Log as the links come and go: every rebuild, which now and then ends on a
+// connection still up, gives the full table in the order the connections began.
+TEST(IncrementalRebuild, OverlappingLinksGiveTheFullTableInStartOrder) {
+  std::mt19937 random(23);
+  int continued = 0, moved = 0;
+  for (int round = 0; round < 40; ++round) {
+    const std::string log = OverlappingLinksLog(random, 1 + static_cast<int>(random() % 300));
+    MemoryFileSystem fs;
+    FileError error = FileError::None;
+    fs.Put(kLog, "");
+    auto writer = fs.OpenWrite(kLog, error);
+    ASSERT_TRUE(writer);
+    IncrementalRebuild rebuild;
+    SessionTable table;
+    std::size_t written = 0;
+    while (written < log.size()) {
+      const std::size_t cut = std::min(log.size(), written + 1 + random() % (8 * kLogEventSize));
+      ASSERT_EQ(writer->WriteAt(written, log.data() + written, cut - written), FileError::None);
+      written = cut;
+      const std::size_t rowsBefore = table.size();
+      const RebuildResult result = rebuild.Rebuild(fs, kLog, table);
+      ComputeDurations(table, kConnectSeconds, result.fromRow);
+      CalcSessionCosts(table, Tariff(), result.fromRow);
+      continued += result.fromRow > 0;
+      moved += result.fromRow > 0 && result.fromRow + 1 < rowsBefore;
+      bool built = true;
+      const SessionTable full = FullTable(fs, built);
+      ASSERT_EQ(table, full) << "round " << round << " at byte " << written;
+      ASSERT_TRUE(std::is_sorted(table.begin(), table.end(), ByStart{})) << "round " << round;
+      ASSERT_EQ(Shown(table), Shown(full));
+    }
+  }
+  EXPECT_GT(continued, 1000);  // most rebuilds went on from the last connection
+  EXPECT_GT(moved, 100);       // and many of them put a new one before others
+}
+
+// ppp0 connects at 3:00 and 7:00 while ppp1 holds longer ones, so each lands among
+// the rows; the rows after it are made anew with it, those before it are kept.
+TEST(IncrementalRebuild, AnEarlierConnectionLandsInItsPlace) {
+  MemoryFileSystem fs;
+  fs.Put(kLog, Connection(1) + Connection(5) + Connection(9));
+  IncrementalRebuild rebuild;
+  SessionTable table;
+  const RebuildResult first = rebuild.Rebuild(fs, kLog, table);
+  ComputeDurations(table, kConnectSeconds, first.fromRow);
+  CalcSessionCosts(table, Tariff(), first.fromRow);
+  const struct {
+    int hour;
+    std::size_t fromRow;  // the first row made anew: where the new one lands or the log's last was
+    std::size_t at;       // where the new one lands
+  } steps[] = {{3, 1, 1}, {7, 1, 3}, {11, 3, 5}, {0, 0, 0}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.hour);
+    const std::string more = Connection(step.hour);
+    FileError error = FileError::None;
+    auto file = fs.OpenWrite(kLog, error);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->WriteAt(fs.Contents(kLog).size(), more.data(), more.size()), FileError::None);
+    const RebuildResult result = rebuild.Rebuild(fs, kLog, table);
+    EXPECT_EQ(result.fromRow, step.fromRow);
+    ComputeDurations(table, kConnectSeconds, result.fromRow);
+    CalcSessionCosts(table, Tariff(), result.fromRow);
+    bool built = true;
+    ASSERT_EQ(table, FullTable(fs, built));
+    EXPECT_EQ(table.at(step.at).received, 1000 * step.hour);
+  }
 }
 
 // A log that did not only grow is read in full, on a real disk with real file identities.

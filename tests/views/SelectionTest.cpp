@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "store/SessionTableBuilder.h"
+#include "support/AppendConnection.h"
+#include "support/MemoryFileSystem.h"
 #include "tests/views/ViewsFixture.h"
 
 namespace {
@@ -38,6 +41,48 @@ TEST(SelectPeriod, ScansForTheFirstAndLastSessionOfThePeriod) {
     SelectPeriod(log, c.from, c.to, c.toEnd, range, stats);
     EXPECT_EQ(range.first, c.first) << c.name;
     EXPECT_EQ(range.last, c.last) << c.name;
+  }
+}
+
+// Two links up at once, each connection written when it ended, so the log holds them
+// out of the order they began: ppp0 from 22:00 on 2 March to 02:00 with ppp1 twice
+// meanwhile, then ppp0 from 09:00 on 3 March with ppp1 at 10:00 within it.
+TEST(SelectPeriod, TakesTheConnectionsThatBeganInThePeriodWhateverTheOrderWritten) {
+  MemoryFileSystem fs;
+  const std::string log = "/data/SesLog.log";
+  const struct {
+    int day, hour, minute, seconds;
+  } written[] = {{2, 23, 0, 1800}, {3, 0, 30, 1800},    {2, 22, 0, 4 * 3600},
+                 {3, 10, 0, 1800}, {3, 9, 0, 3 * 3600}, {4, 8, 0, 600}};
+  for (const auto& w : written)
+    ASSERT_EQ(AppendConnection(fs, log, *MakeDateTime(1998, 3, w.day, w.hour, w.minute, 0), w.seconds, 0, 0),
+              FileError::None);
+  SessionTable table;
+  ASSERT_TRUE(RebuildSessionTable(fs, log, table));
+  ComputeDurations(table, 0);
+  const auto at = [](int day, int hour) { return *MakeDateTime(1998, 3, day, hour, 0, 0); };
+  const struct {
+    const char* name;
+    DateTime from, to;
+    std::vector<DateTime> starts;
+  } cases[] = {
+      {"the day the long one began", Day(1998, 3, 2), Day(1998, 3, 2), {at(2, 22), at(2, 23)}},
+      {"the next day", Day(1998, 3, 3), Day(1998, 3, 3), {DateTime{at(3, 0).seconds + 1800}, at(3, 9), at(3, 10)}},
+      {"both days",
+       Day(1998, 3, 2),
+       Day(1998, 3, 3),
+       {at(2, 22), at(2, 23), DateTime{at(3, 0).seconds + 1800}, at(3, 9), at(3, 10)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SelectionRange range;
+    StatisticsRecord stats;
+    SelectPeriod(table, c.from, c.to, false, range, stats);
+    std::vector<DateTime> starts;
+    for (std::int64_t i = range.first; i <= range.last; ++i)
+      starts.push_back(table.at(static_cast<std::size_t>(i)).startTime.value_or(DateTime{}));
+    EXPECT_EQ(starts, c.starts);
+    EXPECT_EQ(stats.sessions, static_cast<std::int64_t>(c.starts.size()));
   }
 }
 
