@@ -512,4 +512,58 @@ TEST(PppdConnections, ReadsTheStateSavedBefore) {
                                                  {DateTime{start.seconds + 600}, EV_IPCP_DOWN, 0}}));
 }
 
+// Whatever the lines, and wherever imports cut them: a start is never stored while the
+// session log shows another connection open (the rebuild would drop it), and the saved
+// state reads back as it was.
+TEST(PppdConnections, AnyLinesKeepEachConnectionWhole) {
+  const std::vector<std::string> messages = {"Connect: ppp0 <--> /dev/ttyS0",
+                                             "Connect: ppp1 <--> /dev/ttyS1",
+                                             "Connect: ppp2 <--> /dev/ttyS2",
+                                             "local  IP address 10.0.0.1",
+                                             "Connect time 3.0 minutes.",
+                                             "Connect time 500.0 minutes.",
+                                             "Sent 10 bytes, received 20 bytes.",
+                                             "Connection terminated.",
+                                             "Modem hangup",
+                                             "Exit.",
+                                             "pppd 2.4.9 started by root, uid 0"};
+  std::uint64_t seed = 12345;
+  const auto next = [&seed](std::uint64_t n) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    return (seed >> 33) % n;
+  };
+  const DateTime from = *MakeDateTime(2024, 11, 10, 0, 0, 0);
+  for (int round = 0; round < 300; ++round) {
+    std::string saved = PppdConnections().Save();
+    std::vector<LogEvent> events;
+    std::int64_t at = from.seconds;
+    for (int import = 0; import < 8; ++import) {
+      auto state = PppdConnections::Load(saved);
+      ASSERT_TRUE(state) << saved;
+      for (std::uint64_t n = next(12); n > 0; --n) {
+        at += static_cast<std::int64_t>(next(600)) - (next(20) == 0 ? 3600 : 0);
+        if (next(40) == 0) state->MachineStarted(DateTime{at});
+        else
+          state->Add(PppdLine{DateTime{at}, 100 + static_cast<std::int64_t>(next(4)), messages[next(messages.size())]});
+      }
+      state->TakeEvents(events);
+      saved = state->Save();
+      const auto loaded = PppdConnections::Load(saved);
+      ASSERT_TRUE(loaded) << saved;
+      ASSERT_TRUE(*loaded == *state) << saved;
+    }
+    bool open = false;
+    for (const LogEvent& e : events) {
+      if (e.code == EV_IPCP_UP) {
+        ASSERT_FALSE(open) << "round " << round << ": a start while another connection is open";
+        open = true;
+      } else if (e.code == EV_IPCP_DOWN) {
+        open = false;
+      } else if (e.code == EV_BYTES_RECEIVED || e.code == EV_BYTES_TRANSMITTED) {
+        ASSERT_GE(e.value, 0);
+      }
+    }
+  }
+}
+
 }  // namespace
