@@ -102,7 +102,11 @@ int main(int argc, char** argv) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << kUsage
               << "Imports the dial-up driver's log or pppd's messages and prints connections, months, statistics and "
-                 "the billing period's forecast as CSV.\n";
+                 "the billing period's forecast as CSV.\n"
+                 "pppd's journal entries count only when the journal says pppd wrote them; log files carry no such "
+                 "proof, so name only files that root and the syslog daemon write.\n"
+                 "Exit status: 0 done, 1 failed, 2 wrong command line, 3 imported what could be read while files of "
+                 "pppd's log could not be (each is named on stderr).\n";
     return std::cout.flush() ? 0 : 1;
   }
   for (std::size_t i = 0; i < args.size(); ++i) {
