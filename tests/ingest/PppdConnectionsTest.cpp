@@ -481,7 +481,7 @@ TEST(PppdConnections, OrphanCountsKeepTheStateBounded) {
 
 // A link name is whatever pppd was given: the saved state reads back the same with any of them.
 TEST(PppdConnections, AnyLinkNameReadsBack) {
-  for (const std::string link :
+  for (const std::string& link :
        {std::string("ppp\t0"), std::string("a\tb"), std::string("-"), std::string("%41"), std::string("p\x01q"),
         std::string("\xC3\xA4"), std::string("x\ry"), std::string("ppp0\n"), std::string(1, '\0') + "z"}) {
     PppdConnections state;
