@@ -173,8 +173,9 @@ void PppdConnections::Complete(Process& p, Ending ending) {
     // the latest reading, the right date (the start's when that is stored already).
     const std::int64_t seconds = c.connectTenths * 6;
     if (std::abs(c.end->seconds - c.start->seconds - seconds) > kClockSetSeconds) {
-      if (c.startStored) c.end = DateTime{c.start->seconds + seconds};
-      else if (IsValidDateTime(DateTime{c.end->seconds - seconds})) c.start = DateTime{c.end->seconds - seconds};
+      const DateTime end{c.start->seconds + seconds}, start{c.end->seconds - seconds};
+      if (c.startStored && IsValidDateTime(end)) c.end = end;
+      else if (!c.startStored && IsValidDateTime(start)) c.start = start;
     }
   }
   if (*c.end < *c.start) c.end = c.start;  // the clock was set back meanwhile
