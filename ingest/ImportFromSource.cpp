@@ -11,7 +11,7 @@ ImportResult ImportFromSource(FileSystem& fs, SystemInfo& system, SystemLogFiles
       return ImportPppdJournal(fs, system, *journal);
     case ConnectionSource::PppdLogFiles: {
       if (!logFiles) return {false, 0};
-      auto files = RotatedLogFiles(fs, source.logFile);
+      auto files = RotatedLogFiles(fs, *logFiles, source.logFile);
       if (files.empty()) files.push_back(source.logFile);  // reported as missing
       return ImportPppdLogFiles(fs, system, *logFiles, files);
     }

@@ -14,21 +14,35 @@ struct OpenLog {
   std::string path;
   std::unique_ptr<SystemLogFile> file;
   bool gzip = false;
+  DateTime modified;
+  DateTime firstTime;  // of its first line, by which the copies are put in order
 };
+
+// Reads up to size bytes, fewer only at the end.
+std::size_t ReadFully(LogBytes& bytes, char* out, std::size_t size) {
+  std::size_t have = 0;
+  while (have < size) {
+    FileError error = FileError::None;
+    const std::size_t n = bytes.Read(out + have, size - have, error);
+    if (n == 0) break;
+    have += n;
+  }
+  return have;
+}
 
 // True when the file holds the bytes the cursor saw before its offset.
 bool HoldsPlace(OpenLog& log, const SyslogCursor& cursor) {
   if (!log.gzip && log.file->Size() < cursor.offset) return false;
   const auto bytes = OpenLogBytes(*log.file, log.gzip, cursor.offset - cursor.windowLength);
   std::string window(cursor.windowLength, '\0');
-  std::size_t have = 0;
-  while (have < window.size()) {
-    FileError error = FileError::None;
-    const std::size_t n = bytes->Read(window.data() + have, window.size() - have, error);
-    if (n == 0) return false;
-    have += n;
-  }
-  return Checksum(window) == cursor.checksum;
+  return ReadFully(*bytes, window.data(), window.size()) == window.size() && Checksum(window) == cursor.checksum;
+}
+
+// The year of a line without one: the latest that does not put it after the
+// file's last change.
+int YearBefore(int month, int day, DateTime modified) {
+  const CivilTime m = ToCivil(modified);
+  return m.year - (month > m.month || (month == m.month && day > m.day) ? 1 : 0);
 }
 
 // The year of the lines of a scan that carry none: counted on from the cursor's, or
@@ -47,28 +61,82 @@ struct YearRule {
 YearRule YearsOf(const SyslogScan& scan, int knownYear, DateTime modified) {
   YearRule rule;
   rule.yearEnds = scan.yearEnds;
-  if (knownYear) {
+  // A last line later in the year than the file's last change was written the year before.
+  const int latest = scan.lastMonth ? YearBefore(scan.lastMonth, scan.lastDay, modified) : 0;
+  // Counted on from the cursor unless that puts the lines after the file's last change.
+  if (knownYear && (!latest || knownYear + scan.yearEnds <= latest)) {
     rule.startYear = knownYear;
     rule.endYear = knownYear + static_cast<int>(scan.yearEnds);
     return rule;
   }
-  const CivilTime m = ToCivil(modified);
-  // A last line later in the year than the file's last change was written the year before.
-  rule.endYear = m.year - (scan.lastMonth > m.month || (scan.lastMonth == m.month && scan.lastDay > m.day) ? 1 : 0);
+  rule.endYear = latest ? latest : ToCivil(modified).year;
   return rule;
+}
+
+// The local time of a line: its own wall-clock time, or one with a zone made local.
+std::optional<DateTime> LineTime(SystemLogFiles& logs, const SyslogStamp& stamp, int year) {
+  const auto time = MakeDateTime(year, stamp.month, stamp.day, stamp.hour, stamp.minute, std::min(stamp.second, 59));
+  if (!time || !stamp.zoned) return time;
+  return logs.LocalTime(DateTime{time->seconds - std::int64_t{stamp.offsetMinutes} * 60});
+}
+
+// The time of the file's first line of any program; its modification time when it
+// has none (an empty log just rotated).
+DateTime FirstLineTime(SystemLogFiles& logs, OpenLog& log) {
+  constexpr std::size_t kLook = 64 * 1024;
+  const auto bytes = OpenLogBytes(*log.file, log.gzip, 0);
+  std::string head(kLook, '\0');
+  head.resize(ReadFully(*bytes, head.data(), head.size()));
+  for (std::size_t pos = 0; pos < head.size();) {
+    const auto nl = head.find('\n', pos);
+    if (nl == std::string::npos) break;
+    if (const auto line = ParseSyslogLine(std::string_view(head).substr(pos, nl - pos))) {
+      const SyslogStamp& t = line->stamp;
+      const int year = t.year ? t.year : YearBefore(t.month, t.day, log.modified);
+      if (const auto time = LineTime(logs, t, year)) return *time;
+    }
+    pos = nl + 1;
+  }
+  return log.modified;
+}
+
+std::string ReasonText(FileError error) {
+  switch (error) {
+    case FileError::NotFound: return "not found";
+    case FileError::AccessDenied: return "permission denied";
+    default: return "cannot be read";
+  }
 }
 
 }  // namespace
 
-std::vector<std::string> RotatedLogFiles(FileSystem& fs, const std::string& path) {
+std::vector<std::string> RotatedLogFiles(FileSystem& fs, SystemLogFiles& logs, const std::string& path) {
   std::vector<std::string> files;
+  // logrotate's dateext copies: "syslog-20241110", "syslog-2024111012", "syslog-20241110-1731254400.gz";
+  // their names sort about as their dates (the reader orders by content).
+  const std::string folder = ParentFolder(path);
+  const std::string prefix = path.substr(path.find_last_of('/') + 1) + "-";
+  std::vector<std::string> dated;
+  for (const std::string& name : logs.NamesIn(folder)) {
+    if (!name.starts_with(prefix)) continue;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    if (rest.ends_with(".gz")) rest.remove_suffix(3);
+    std::size_t digits = 0;
+    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+    const bool suffixOk = std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(digits), rest.end(),
+                                      [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+    if (digits >= 8 && suffixOk) dated.push_back(JoinPath(folder, name));
+  }
+  std::sort(dated.begin(), dated.end());
   if (fs.Exists(path)) files.push_back(path);
-  for (int n = 1; n < 1000; ++n) {
+  // BusyBox's syslogd counts from ".0", logrotate from ".1".
+  for (int n = 0; n < 1000; ++n) {
     const std::string plain = path + "." + std::to_string(n);
     if (fs.Exists(plain)) files.push_back(plain);
     else if (fs.Exists(plain + ".gz")) files.push_back(plain + ".gz");
-    else break;
+    else if (n > 0) break;
   }
+  files.insert(files.end(), dated.rbegin(), dated.rend());
   std::reverse(files.begin(), files.end());
   return files;
 }
@@ -81,13 +149,23 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
   for (const std::string& path : files) {
     FileError error = FileError::None;
     auto file = logs.Open(path, error);
-    if (file) open.push_back({path, std::move(file), IsGzipName(path)});
-    else if (firstError == FileError::None) firstError = error;
+    if (!file) {
+      if (firstError == FileError::None) firstError = error;
+      result.unreadableParts.push_back(path + ": " + ReasonText(error));
+      continue;
+    }
+    OpenLog log{path, std::move(file), IsGzipName(path)};
+    log.modified = log.file->ModificationTime();
+    log.firstTime = FirstLineTime(logs, log);
+    open.push_back(std::move(log));
   }
   if (open.empty()) {
     result.sourceError = firstError == FileError::None ? FileError::NotFound : firstError;
     return result;
   }
+  // Oldest first by what they hold, whatever their names say or the order they were given in.
+  std::stable_sort(open.begin(), open.end(),
+                   [](const OpenLog& a, const OpenLog& b) { return a.firstTime < b.firstTime; });
 
   const auto old = SyslogCursor::Parse(cursorText);
   PppdConnections connections;
@@ -96,7 +174,9 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
   std::size_t first = 0;
   std::uint64_t offset = 0;
   bool placed = !old;
-  std::optional<DateTime> notAfter;  // lines up to this time were read before
+  // Lines up to this time were read before; of its own second, skipSame lines.
+  std::optional<DateTime> notAfter;
+  std::int64_t skipSame = 0;
   if (old) {
     for (int pass = 0; pass < 2 && !placed; ++pass)
       for (std::size_t i = open.size(); i-- > 0 && !placed;) {
@@ -109,13 +189,16 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
         }
       }
     if (!placed) {
-      first = open.size() - 1;
+      // Truncated, replaced or rotated away: every copy is read again, passing over what was read.
       notAfter = old->lastTime;
+      skipSame = old->lastCount;
     }
   }
 
   SyslogCursor next = old.value_or(SyslogCursor{});
   bool continuing = placed && old;
+  bool sawPppd = false;
+  bool cursorSet = old.has_value();
   for (std::size_t i = first; i < open.size(); ++i) {
     OpenLog& log = open[i];
     const std::uint64_t start = i == first ? offset : 0;
@@ -124,32 +207,40 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
       // The bytes before the place, so the next cursor's window can reach back into them.
       const auto bytes = OpenLogBytes(*log.file, log.gzip, start - old->windowLength);
       tail.resize(old->windowLength);
-      FileError error = FileError::None;
-      std::size_t have = 0;
-      while (have < tail.size()) {
-        const std::size_t n = bytes->Read(tail.data() + have, tail.size() - have, error);
-        if (n == 0) break;
-        have += n;
-      }
-      tail.resize(have);
+      tail.resize(ReadFully(*bytes, tail.data(), tail.size()));
     }
     const int knownMonth = continuing ? next.month : 0;
     const auto bytes = OpenLogBytes(*log.file, log.gzip, start);
     const SyslogScan scan = ScanSyslog(*bytes, start, knownMonth, tail);
-    const YearRule years = YearsOf(scan, continuing && next.year ? next.year : 0, log.file->ModificationTime());
+    if (scan.error != FileError::None)
+      result.unreadableParts.push_back(log.path + ": " + (log.gzip ? "damaged or cut short" : ReasonText(scan.error)));
+    const YearRule years = YearsOf(scan, continuing && next.year ? next.year : 0, log.modified);
+    sawPppd = sawPppd || !scan.lines.empty();
     for (const ScannedPppdLine& line : scan.lines) {
-      const int year = line.stamp.year ? line.stamp.year : years.Of(line);
-      const auto time = MakeDateTime(year, line.stamp.month, line.stamp.day, line.stamp.hour, line.stamp.minute,
-                                     std::min(line.stamp.second, 59));
+      const auto time = LineTime(logs, line.stamp, line.stamp.year ? line.stamp.year : years.Of(line));
       if (!time) continue;
-      if (notAfter && *time <= *notAfter) continue;
+      if (notAfter && *time < *notAfter) continue;
+      if (notAfter && *time == *notAfter && skipSame > 0) {
+        --skipSame;
+        continue;
+      }
       connections.Add(PppdLine{*time, line.pid, line.message});
-      if (!next.lastTime || *next.lastTime < *time) next.lastTime = time;
+      if (!next.lastTime || *next.lastTime < *time) {
+        next.lastTime = time;
+        next.lastCount = 1;
+      } else if (*next.lastTime == *time) {
+        ++next.lastCount;
+      }
     }
-    next.identity = log.file->Identity();
-    next.offset = scan.end;
-    next.windowLength = scan.tail.size();
-    next.checksum = Checksum(scan.tail);
+    // The cursor stays in a file as long as the newer ones are empty: a log renamed by
+    // logrotate is still written until the syslog daemon opens the new one.
+    if (scan.end > 0 || !cursorSet) {
+      cursorSet = true;
+      next.identity = log.file->Identity();
+      next.offset = scan.end;
+      next.windowLength = scan.tail.size();
+      next.checksum = Checksum(scan.tail);
+    }
     if (scan.lastMonth != 0) {
       next.year = years.endYear;
       next.month = scan.lastMonth;
@@ -157,6 +248,7 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
     // The next file goes on from this one's year.
     continuing = true;
   }
+  result.noPppdLines = !sawPppd && !next.lastTime;
   connections.TakeEvents(result.events);
   next.connections = connections.Save();
   result.cursor = SyslogCursor::Serialize(next);

@@ -10,7 +10,8 @@ std::string SyslogCursor::Serialize(const SyslogCursor& c) {
   std::ostringstream out;
   out << kMagic << '\n'
       << c.identity.first << ' ' << c.identity.second << ' ' << c.offset << ' ' << c.windowLength << ' ' << c.checksum
-      << ' ' << (c.lastTime ? std::to_string(c.lastTime->seconds) : "-") << ' ' << c.year << ' ' << c.month << '\n'
+      << ' ' << (c.lastTime ? std::to_string(c.lastTime->seconds) : "-") << ' ' << c.year << ' ' << c.month << ' '
+      << c.lastCount << '\n'
       << c.connections;
   return out.str();
 }
@@ -25,8 +26,15 @@ std::optional<SyslogCursor> SyslogCursor::Parse(std::string_view text) {
   std::string lastTime, rest;
   if (!(in >> c.identity.first >> c.identity.second >> c.offset >> c.windowLength >> c.checksum >> lastTime >> c.year >>
         c.month) ||
-      in >> rest || c.windowLength > c.offset || c.month < 0 || c.month > 12)
+      c.windowLength > c.offset || c.month < 0 || c.month > 12)
     return std::nullopt;
+  // A cursor written before the count of the last second's lines was kept has none.
+  if (!(in >> c.lastCount)) {
+    if (!in.eof()) return std::nullopt;
+    c.lastCount = 0;
+  } else if (c.lastCount < 0 || in >> rest) {
+    return std::nullopt;
+  }
   if (lastTime != "-") {
     std::int64_t seconds = 0;
     std::istringstream t(lastTime);

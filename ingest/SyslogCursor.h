@@ -16,6 +16,7 @@ struct SyslogCursor {
   std::uint64_t windowLength = 0;  // the bytes before offset that the checksum covers
   std::uint64_t checksum = 0;
   std::optional<DateTime> lastTime;  // of the last pppd line read
+  std::int64_t lastCount = 0;        // pppd lines read of that second, so that the rest of it is not passed over
   int year = 0, month = 0;           // of the last line without a year; 0 when unknown
   std::string connections;           // what is still open (PppdConnections::Save)
 

@@ -63,7 +63,7 @@ bool TakeClassicStamp(std::string_view& s, SyslogStamp& t) {
   return Take(s, ' ') && TakeClock(s, t);
 }
 
-// "2024-11-10T17:02:09" with an optional fraction and a zone ("Z", "+01:00").
+// "2024-11-10T17:02:09" with an optional fraction and a zone ("Z", "+01:00", "+0100").
 bool TakeIsoStamp(std::string_view& s, SyslogStamp& t) {
   if (!TakeDigits(s, 4, t.year) || !Take(s, '-') || !TakeDigits(s, 2, t.month) || !Take(s, '-') ||
       !TakeDigits(s, 2, t.day) || !Take(s, 'T') || !TakeClock(s, t))
@@ -74,9 +74,17 @@ bool TakeIsoStamp(std::string_view& s, SyslogStamp& t) {
     if (n == 0) return false;
     s.remove_prefix(n);
   }
+  t.zoned = true;
   if (Take(s, 'Z')) return true;
+  int sign = 1;
+  if (Take(s, '-')) sign = -1;
+  else if (!Take(s, '+')) return false;
   int h = 0, m = 0;
-  return (Take(s, '+') || Take(s, '-')) && TakeDigits(s, 2, h) && Take(s, ':') && TakeDigits(s, 2, m);
+  if (!TakeDigits(s, 2, h)) return false;
+  Take(s, ':');
+  if (!TakeDigits(s, 2, m) || h > 23 || m > 59) return false;
+  t.offsetMinutes = sign * (h * 60 + m);
+  return true;
 }
 
 // "pppd[485]: " or "pppd: "
@@ -99,6 +107,14 @@ bool TakeTag(std::string_view& s, SyslogLine& line) {
   Take(s, ' ');
   line.message = s;
   return true;
+}
+
+// The tag after the host, past a "facility.level" word as BusyBox and OpenWrt write.
+bool TakeTagAfterHost(std::string_view& s, SyslogLine& line) {
+  std::string_view probe = s;
+  if (TakeTag(probe, line)) return true;
+  std::string_view facility;
+  return TakeWord(s, facility) && facility.find('.') != std::string_view::npos && TakeTag(s, line);
 }
 
 bool ParseRfc5424(std::string_view s, SyslogLine& line) {
@@ -142,12 +158,13 @@ std::optional<SyslogLine> ParseSyslogLine(std::string_view s) {
     return line;
   }
   if (!s.empty() && IsDigit(s.front())) {
-    if (!TakeIsoStamp(s, line.stamp) || !Take(s, ' ') || !TakeWord(s, host) || !TakeTag(s, line)) return std::nullopt;
+    if (!TakeIsoStamp(s, line.stamp) || !Take(s, ' ') || !TakeWord(s, host) || !TakeTagAfterHost(s, line))
+      return std::nullopt;
     return line;
   }
   std::string_view probe = s;
   if (TakeClassicStamp(probe, line.stamp)) {
-    if (!Take(probe, ' ') || !TakeWord(probe, host) || !TakeTag(probe, line)) return std::nullopt;
+    if (!Take(probe, ' ') || !TakeWord(probe, host) || !TakeTagAfterHost(probe, line)) return std::nullopt;
     return line;
   }
   // OpenWrt: "Sun Nov 10 17:02:09 2024 daemon.notice pppd[485]: "

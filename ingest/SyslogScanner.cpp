@@ -32,17 +32,37 @@ class Scanner {
       }
       month = headMonth_;
     }
+    bool late = false;  // a line of the old year written just after the new one began
     if (month != 0) {
-      // A step back of half a year or more is a new year, not a clock set back.
-      if (month_ != 0 && month <= month_ - 6) ++scan_.yearEnds;
-      month_ = month;
-      scan_.lastMonth = month;
-      scan_.lastDay = Day(p, n);
+      const int day = Day(p, n);
+      if (month_ != 0 && month <= month_ - 6) {
+        // A step back of half a year or more is a new year, not a clock set back...
+        ++scan_.yearEnds;
+        stepLine_ = scan_.lines.size();
+        stepped_ = true;
+        atYearEnd_ = month_ == 12 && day_ == 31 && month == 1 && day == 1;
+      } else if (stepped_ && month >= month_ + 6) {
+        if (atYearEnd_) {
+          late = true;
+        } else {
+          // ...unless the months come back: the lines between were written by a
+          // clock that started at its first of January (a dead CMOS battery).
+          --scan_.yearEnds;
+          for (std::size_t i = stepLine_; i < scan_.lines.size(); ++i) --scan_.lines[i].yearEndsBefore;
+          stepped_ = false;
+        }
+      }
+      if (!late) {
+        month_ = month;
+        day_ = day;
+        scan_.lastMonth = month;
+        scan_.lastDay = day;
+      }
     }
     if (!mayHoldProgram) return;
     const auto line = ParseSyslogLine(std::string_view(p, n));
     if (!line || line->program != kProgram) return;
-    scan_.lines.push_back({line->stamp, line->pid, std::string(line->message), scan_.yearEnds});
+    scan_.lines.push_back({line->stamp, line->pid, std::string(line->message), scan_.yearEnds - (late ? 1 : 0)});
   }
 
  private:
@@ -55,6 +75,10 @@ class Scanner {
 
   SyslogScan& scan_;
   int month_;
+  int day_ = 0;
+  bool stepped_ = false;      // a year end was counted in this scan
+  bool atYearEnd_ = false;    // and it went from Dec 31 to Jan 1
+  std::size_t stepLine_ = 0;  // the first pppd line after it
   int headMonth_ = 0;
   char lastHead_[4] = {0, 0, 0, 0};
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "types/DateTime.h"
@@ -27,5 +28,15 @@ class SystemLogFiles {
  public:
   virtual ~SystemLogFiles() = default;
   // Nothing when the file cannot be opened (error tells why: NotFound, AccessDenied, ...).
+  // Opening never waits: a FIFO or device is refused (FileError::Other).
   virtual std::unique_ptr<SystemLogFile> Open(const std::string& path, FileError& error) = 0;
+  // The names of the entries of a folder, to find rotated copies by; none when it
+  // cannot be read.
+  virtual std::vector<std::string> NamesIn(const std::string& folder) {
+    (void)folder;
+    return {};
+  }
+  // The local wall-clock time of a UTC time, for stamps that give their zone. This
+  // one keeps UTC.
+  virtual DateTime LocalTime(DateTime utc) { return utc; }
 };

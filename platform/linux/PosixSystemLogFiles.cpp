@@ -1,5 +1,6 @@
 #include "platform/linux/PosixSystemLogFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,18 @@
 #include "platform/linux/ErrnoFileError.h"
 
 namespace {
+
+// 1970-01-01 00:00 in seconds since 1899-12-30.
+constexpr std::int64_t kUnixEpoch = std::int64_t{25569} * kSecondsPerDay;
+
+// The local wall-clock time of a moment of the system's clock.
+DateTime LocalWallClock(time_t t) {
+  std::tm local{};
+  if (!::localtime_r(&t, &local)) return DateTime{};
+  return MakeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                      std::min(local.tm_sec, 59))
+      .value_or(DateTime{});
+}
 
 class PosixSystemLogFile final : public SystemLogFile {
  public:
@@ -37,12 +50,7 @@ class PosixSystemLogFile final : public SystemLogFile {
   DateTime ModificationTime() override {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return DateTime{};
-    std::tm local{};
-    const time_t t = st.st_mtim.tv_sec;
-    if (!::localtime_r(&t, &local)) return DateTime{};
-    return MakeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                        std::min(local.tm_sec, 59))
-        .value_or(DateTime{});
+    return LocalWallClock(st.st_mtim.tv_sec);
   }
 
  private:
@@ -52,7 +60,9 @@ class PosixSystemLogFile final : public SystemLogFile {
 }  // namespace
 
 std::unique_ptr<SystemLogFile> PosixSystemLogFiles::Open(const std::string& path, FileError& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever; only a
+  // regular file is read, and reads of it never wait anyway.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     error = FileErrorFromErrno(errno);
     return nullptr;
@@ -63,6 +73,25 @@ std::unique_ptr<SystemLogFile> PosixSystemLogFiles::Open(const std::string& path
     error = FileError::Other;
     return nullptr;
   }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   error = FileError::None;
   return std::make_unique<PosixSystemLogFile>(fd);
+}
+
+std::vector<std::string> PosixSystemLogFiles::NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+DateTime PosixSystemLogFiles::LocalTime(DateTime utc) {
+  const std::int64_t unixSeconds = utc.seconds - kUnixEpoch;
+  return LocalWallClock(static_cast<time_t>(unixSeconds));
 }

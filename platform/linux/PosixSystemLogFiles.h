@@ -6,4 +6,6 @@
 class PosixSystemLogFiles final : public SystemLogFiles {
  public:
   std::unique_ptr<SystemLogFile> Open(const std::string& path, FileError& error) override;
+  std::vector<std::string> NamesIn(const std::string& folder) override;
+  DateTime LocalTime(DateTime utc) override;
 };

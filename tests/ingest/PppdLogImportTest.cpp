@@ -69,7 +69,7 @@ std::string Gzip(const std::string& text) {
 class PppdLogImport : public ::testing::Test {
  protected:
   std::string Log() const { return f.dir / "syslog"; }
-  ImportResult Import() { return ImportPppdLogFiles(f.fs, f.system, logs, RotatedLogFiles(f.fs, Log())); }
+  ImportResult Import() { return ImportPppdLogFiles(f.fs, f.system, logs, RotatedLogFiles(f.fs, logs, Log())); }
   // The connections of the session log: "start..end sent/received", an open one "start..".
   std::vector<std::string> Shown() {
     SessionTable table;
@@ -93,7 +93,18 @@ struct Format {
 
 void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
 
-class PppdLogFormats : public PppdLogImport, public ::testing::WithParamInterface<Format> {};
+// Stamps with a zone are shown in local time: here one hour east of UTC.
+class PppdLogFormats : public PppdLogImport, public ::testing::WithParamInterface<Format> {
+ protected:
+  void SetUp() override {
+    ::setenv("TZ", "XXX-1", 1);
+    ::tzset();
+  }
+  void TearDown() override {
+    ::unsetenv("TZ");
+    ::tzset();
+  }
+};
 
 TEST_P(PppdLogFormats, GiveTheConnection) {
   WriteFile(Log(), GetParam().text);
@@ -119,12 +130,22 @@ INSTANTIATE_TEST_SUITE_P(Syslog, PppdLogFormats, ::testing::Values(
            "2024-11-10T17:02:10.000001+01:00 host kernel: PPP generic driver version 2.4.2\n"
            "2024-11-10T17:40:51.5+01:00 host pppd[485]: Connect time 38.7 minutes.\n"
            "2024-11-10T17:40:51.5+01:00 host pppd[485]: Sent 123456 bytes, received 7890123 bytes.\n"
-           "2024-11-10T17:40:51.6Z host pppd[485]: Connection terminated.\n"},
+           "2024-11-10T16:40:51.6Z host pppd[485]: Connection terminated.\n"},
     Format{"Rfc5424",
-           "<30>1 2024-11-10T17:02:09.003-05:00 host pppd 485 - - Connect: ppp0 <--> /dev/ttyUSB3\n"
-           "<30>1 2024-11-10T17:40:51.003-05:00 host pppd 485 - [meta sequenceId=\"7\"] Connect time 38.7 minutes.\n"
-           "<30>1 2024-11-10T17:40:51.003-05:00 host pppd 485 - - Sent 123456 bytes, received 7890123 bytes.\n"
-           "<30>1 2024-11-10T17:40:51.004-05:00 host pppd 485 - - Connection terminated.\n"},
+           "<30>1 2024-11-10T11:02:09.003-05:00 host pppd 485 - - Connect: ppp0 <--> /dev/ttyUSB3\n"
+           "<30>1 2024-11-10T11:40:51.003-05:00 host pppd 485 - [meta sequenceId=\"7\"] Connect time 38.7 minutes.\n"
+           "<30>1 2024-11-10T11:40:51.003-05:00 host pppd 485 - - Sent 123456 bytes, received 7890123 bytes.\n"
+           "<30>1 2024-11-10T11:40:51.004-05:00 host pppd 485 - - Connection terminated.\n"},
+    Format{"BusyBoxFacility",
+           "Nov 10 17:02:09 router daemon.notice pppd[485]: Connect: ppp0 <--> /dev/ttyUSB3\n"
+           "Nov 10 17:40:51 router daemon.info pppd[485]: Connect time 38.7 minutes.\n"
+           "Nov 10 17:40:51 router daemon.info pppd[485]: Sent 123456 bytes, received 7890123 bytes.\n"
+           "Nov 10 17:40:51 router daemon.notice pppd[485]: Connection terminated.\n"},
+    Format{"ShortIso",
+           "2024-11-10T16:02:09+0000 host pppd[485]: Connect: ppp0 <--> /dev/ttyUSB3\n"
+           "2024-11-10T18:40:51+0200 host pppd[485]: Connect time 38.7 minutes.\n"
+           "2024-11-10T17:40:51+0100 host pppd[485]: Sent 123456 bytes, received 7890123 bytes.\n"
+           "2024-11-10T11:40:51-0500 host pppd[485]: Connection terminated.\n"},
     Format{"OpenWrt",
            "Sun Nov 10 17:02:09 2024 daemon.notice pppd[485]: Connect: ppp0 <--> pppoe-wan\n"
            "Sun Nov 10 17:02:10 2024 daemon.info dnsmasq[1]: read /etc/hosts - 4 names\n"
@@ -291,10 +312,25 @@ TEST_F(PppdLogImport, AMissingLogIsReportedAndTouchesNothing) {
   EXPECT_FALSE(ImportPppdLogFiles(f.fs, f.system, logs, {Log()}).ok);
 }
 
+// A FIFO (or a device) named as the log is refused at once: its open must not wait
+// for a writer that never comes, neither in the import nor in the first start's search.
+TEST_F(PppdLogImport, AFifoIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(Log().c_str(), 0600), 0);
+  FileError error = FileError::None;
+  EXPECT_EQ(logs.Open(Log(), error), nullptr);
+  EXPECT_EQ(error, FileError::Other);
+  WriteFile(Log() + ".1", Connection("Nov 11", "08:00:00", "08:10:00", 100, 1));
+  SetModified(Log() + ".1", 2024, 11, 20);
+  const ImportResult r = Import();
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.unreadableParts, std::vector<std::string>{Log() + ": cannot be read"});
+  EXPECT_EQ(Shown(), std::vector<std::string>{"2024-11-11 08:00:00..2024-11-11 08:10:00 1/1"});
+}
+
 TEST_F(PppdLogImport, AFileThatDisappearsMeanwhileIsReadOrLeftForLater) {
   WriteFile(Log() + ".1", Connection("Nov 11", "08:00:00", "08:10:00", 100, 1));
   WriteFile(Log(), Connection("Nov 11", "09:00:00", "09:10:00", 101, 2));
-  const auto files = RotatedLogFiles(f.fs, Log());
+  const auto files = RotatedLogFiles(f.fs, logs, Log());
   std::filesystem::remove(Log() + ".1");  // gone between the listing and the reading
   const ImportResult r = ImportPppdLogFiles(f.fs, f.system, logs, files);
   EXPECT_TRUE(r.ok);
@@ -304,10 +340,25 @@ TEST_F(PppdLogImport, AFileThatDisappearsMeanwhileIsReadOrLeftForLater) {
 TEST(RotatedLogFiles, OldestFirst) {
   TempDir dir;
   PosixFileSystem fs;
+  PosixSystemLogFiles logs;
   for (const char* name : {"syslog", "syslog.1", "syslog.2.gz", "syslog.3.gz", "syslog.5.gz", "other"})
     WriteFile(dir / name, "");
-  EXPECT_EQ(RotatedLogFiles(fs, dir / "syslog"),
+  EXPECT_EQ(RotatedLogFiles(fs, logs, dir / "syslog"),
             (std::vector<std::string>{dir / "syslog.3.gz", dir / "syslog.2.gz", dir / "syslog.1", dir / "syslog"}));
+}
+
+TEST(RotatedLogFiles, FindsDateextCopies) {
+  TempDir dir;
+  PosixFileSystem fs;
+  PosixSystemLogFiles logs;
+  for (const char* name :
+       {"messages", "messages-20241110.gz", "messages-20241103", "messages-2024111712",
+        "messages-20241118-1731900000.gz", "messages-old", "messages-2024", "messages.bak", "syslog-20241110"})
+    WriteFile(dir / name, "");
+  EXPECT_EQ(
+      RotatedLogFiles(fs, logs, dir / "messages"),
+      (std::vector<std::string>{dir / "messages-20241103", dir / "messages-20241110.gz", dir / "messages-2024111712",
+                                dir / "messages-20241118-1731900000.gz", dir / "messages"}));
 }
 
 }  // namespace

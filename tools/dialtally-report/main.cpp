@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ReportCommands.h"
+#include "StdinCopy.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
@@ -47,37 +48,15 @@ std::optional<DateTime> PeriodDate(const std::string& option, const std::string&
   return date;
 }
 
-// Standard input as a file of its own, so that it is read like any log; removed at exit.
-class StdinCopy {
- public:
-  StdinCopy() {
-    char name[] = "/tmp/dialtally-stdin-XXXXXX";
-    const int fd = ::mkstemp(name);
-    if (fd < 0) return;
-    path_ = name;
-    char buffer[1 << 16];
-    for (;;) {
-      const ssize_t n = ::read(0, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      for (ssize_t done = 0; done < n;) {
-        const ssize_t w = ::write(fd, buffer + done, static_cast<std::size_t>(n - done));
-        if (w <= 0) break;
-        done += w;
-      }
-    }
-    ::close(fd);
-  }
-  ~StdinCopy() {
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-  StdinCopy(const StdinCopy&) = delete;
-  StdinCopy& operator=(const StdinCopy&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
+// How much of standard input is copied at most; DIALTALLY_STDIN_LIMIT (bytes) sets
+// another bound.
+std::uint64_t StdinLimit() {
+  const char* text = std::getenv("DIALTALLY_STDIN_LIMIT");
+  if (!text || !*text) return StdinCopy::kDefaultLimit;
+  char* end = nullptr;
+  const unsigned long long limit = std::strtoull(text, &end, 10);
+  return *end == '\0' ? limit : StdinCopy::kDefaultLimit;
+}
 
 bool IsCommand(const std::string& arg) {
   return arg == "import" || arg == "convert-old-log" || arg == "sessions" || arg == "monthly" || arg == "stats" ||
@@ -164,7 +143,11 @@ int main(int argc, char** argv) {
   std::optional<StdinCopy> stdinCopy;
   for (std::string& file : import.files)
     if (file == "-") {
-      if (!stdinCopy) stdinCopy.emplace();
+      if (!stdinCopy) stdinCopy.emplace(0, StdinLimit());
+      if (stdinCopy->Path().empty()) {
+        std::cerr << "dialtally-report: " << stdinCopy->Error() << "\n";
+        return 1;
+      }
       file = stdinCopy->Path();
     }
   int status = 0;
