@@ -1,6 +1,8 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
@@ -26,4 +28,59 @@ FileError File::Skip(std::uint64_t bytes) {
     bytes -= got;
   }
   return FileError::None;
+}
+
+std::unique_ptr<File> FileSystem::CreateNew(const std::string& path, FileError& error) {
+  if (Exists(path)) {
+    error = FileError::Exists;
+    return nullptr;
+  }
+  return OpenWrite(path, error);
+}
+
+FileError FileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
+  if (!Exists(from)) return FileError::NotFound;
+  if (Exists(to)) return FileError::Exists;
+  return Rename(from, to);
+}
+
+namespace {
+constexpr std::string_view kTemporaryInfix = ".tmp";
+constexpr std::size_t kTemporaryDigits = 6;
+}  // namespace
+
+std::string TemporaryName(const std::string& path, std::uint32_t number) {
+  char digits[kTemporaryDigits + 1];
+  std::snprintf(digits, sizeof digits, "%06u", static_cast<unsigned>(number % 1000000));
+  return path + std::string(kTemporaryInfix) + digits;
+}
+
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t suffix = kTemporaryInfix.size() + kTemporaryDigits;
+  if (name.size() <= suffix) return false;
+  const std::string_view tail = name.substr(name.size() - suffix);
+  return tail.substr(0, kTemporaryInfix.size()) == kTemporaryInfix &&
+         std::all_of(tail.begin() + static_cast<std::ptrdiff_t>(kTemporaryInfix.size()), tail.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+FileError FileSystem::WriteFileAtomically(const std::string& path, std::string_view contents) {
+  // A random name, so that two writers of the same file never share a temporary.
+  std::random_device random;
+  const std::string temp = TemporaryName(path, random());
+  FileError e = FileError::None;
+  {
+    auto file = CreateNew(temp, e);
+    if (!file) return e;
+    e = file->WriteAt(0, contents.data(), contents.size());
+    // Without this the rename may reach the disk before the bytes: an empty file.
+    if (e == FileError::None) e = file->Sync();
+  }
+  if (e == FileError::None) e = Rename(temp, path);
+  if (e != FileError::None) {
+    Remove(temp);
+    return e;
+  }
+  // Without this the rename itself may be lost: the old file after a power cut.
+  return SyncDirectory(ParentFolder(path));
 }

@@ -51,6 +51,9 @@ class FileSystem {
   virtual std::unique_ptr<File> OpenRead(const std::string& path, bool exclusive, FileError& error) = 0;
   // Opens for writing without truncating, creating the file when missing.
   virtual std::unique_ptr<File> OpenWrite(const std::string& path, FileError& error) = 0;
+  // Opens a file that this call creates, never one already there (Exists instead).
+  // This one looks first; a file system that can create exclusively does so.
+  virtual std::unique_ptr<File> CreateNew(const std::string& path, FileError& error);
   // An exclusive lock on a lock file (created when missing). Without wait, nothing
   // (AccessDenied) when another process holds it.
   virtual std::unique_ptr<FileLock> LockFile(const std::string& path, bool wait, FileError& error) = 0;
@@ -60,18 +63,29 @@ class FileSystem {
   virtual std::optional<std::pair<std::uint64_t, std::uint64_t>> Identity(const std::string& path) = 0;
   virtual FileError Remove(const std::string& path) = 0;
   virtual FileError Rename(const std::string& from, const std::string& to) = 0;
-  // The same, but an existing target is never replaced (Exists instead).
-  virtual FileError RenameNoReplace(const std::string& from, const std::string& to) = 0;
+  // The same, but an existing target is never replaced (Exists instead). This one
+  // looks first, so another writer may slip in between: a file system that can refuse
+  // by itself does so and falls back on this where it cannot.
+  virtual FileError RenameNoReplace(const std::string& from, const std::string& to);
   // Makes the file a normal writable file (the old read-only attribute).
   virtual FileError ClearAttributes(const std::string& path) = 0;
   virtual FileError CreateDirectories(const std::string& path) = 0;
   // Makes renames and removals in the folder durable.
   virtual FileError SyncDirectory(const std::string& path) = 0;
 
-  // Whole small files: read, or replace atomically (temporary file, fsync, rename).
+  // Whole small files: read, or replace atomically. The replacement is written here
+  // once, for every file system, from the calls above: a new temporary file next to
+  // the target, its bytes, fsync, rename over the target, fsync of the folder.
   virtual std::optional<std::string> ReadWholeFile(const std::string& path, FileError& error) = 0;
-  virtual FileError WriteFileAtomically(const std::string& path, std::string_view contents) = 0;
+  virtual FileError WriteFileAtomically(const std::string& path, std::string_view contents);
 };
+
+// The temporary file WriteFileAtomically writes before it renames it over path:
+// path + ".tmp" + six digits.
+std::string TemporaryName(const std::string& path, std::uint32_t number);
+// Whether name is such a temporary of some file, left by a replacement that a power
+// cut or a kill interrupted.
+bool IsTemporaryName(std::string_view name);
 
 // Joins a folder and a file name with one separator.
 std::string JoinPath(const std::string& folder, const std::string& name);

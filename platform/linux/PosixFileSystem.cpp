@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <random>
 
 #include "platform/linux/BackgroundWriteback.h"
 #include "platform/linux/ErrnoFileError.h"
@@ -109,6 +108,16 @@ bool TakeFlock(int fd, bool wait) {
   }
 }
 
+std::unique_ptr<File> Open(const std::string& path, int flags, FileError& error) {
+  Fd fd(::open(path.c_str(), flags, 0644));
+  if (fd.Get() < 0) {
+    error = FileErrorFromErrno(errno);
+    return nullptr;
+  }
+  error = FileError::None;
+  return std::make_unique<PosixFile>(fd.Release());
+}
+
 }  // namespace
 
 std::unique_ptr<File> PosixFileSystem::OpenRead(const std::string& path, bool exclusive, FileError& error) {
@@ -131,13 +140,11 @@ std::unique_ptr<File> PosixFileSystem::OpenRead(const std::string& path, bool ex
 }
 
 std::unique_ptr<File> PosixFileSystem::OpenWrite(const std::string& path, FileError& error) {
-  Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-  if (fd.Get() < 0) {
-    error = FileErrorFromErrno(errno);
-    return nullptr;
-  }
-  error = FileError::None;
-  return std::make_unique<PosixFile>(fd.Release());
+  return Open(path, O_RDWR | O_CREAT | O_CLOEXEC, error);
+}
+
+std::unique_ptr<File> PosixFileSystem::CreateNew(const std::string& path, FileError& error) {
+  return Open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, error);
 }
 
 std::unique_ptr<FileLock> PosixFileSystem::LockFile(const std::string& path, bool wait, FileError& error) {
@@ -186,8 +193,7 @@ FileError PosixFileSystem::RenameNoReplace(const std::string& from, const std::s
   if (errno != EINVAL && errno != ENOSYS) return FileErrorFromErrno(errno);
   // A file system that cannot refuse by itself: look first. Callers hold a lock that
   // keeps every other writer of the target away meanwhile.
-  if (Exists(to)) return FileError::Exists;
-  return Rename(from, to);
+  return FileSystem::RenameNoReplace(from, to);
 }
 
 FileError PosixFileSystem::ClearAttributes(const std::string& path) {
@@ -226,20 +232,4 @@ std::optional<std::string> PosixFileSystem::ReadWholeFile(const std::string& pat
     if (n == 0) return contents;
     contents.append(buffer, n);
   }
-}
-
-FileError PosixFileSystem::WriteFileAtomically(const std::string& path, std::string_view contents) {
-  std::random_device rd;
-  const std::string temp = path + ".tmp" + std::to_string(rd() % 1000000);
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (fd.Get() < 0) return FileErrorFromErrno(errno);
-  PosixFile writer(fd.Release());
-  FileError e = writer.WriteAt(0, contents.data(), contents.size());
-  if (e == FileError::None) e = writer.Sync();
-  if (e == FileError::None) e = Rename(temp, path);
-  if (e != FileError::None) {
-    ::unlink(temp.c_str());
-    return e;
-  }
-  return SyncDirectory(ParentFolder(path));
 }

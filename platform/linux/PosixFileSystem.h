@@ -2,11 +2,13 @@
 #include "platform/FileSystem.h"
 
 // Files on Linux. "Exclusive" is an advisory flock held while the file is open,
-// which every copy of this program and the log simulator honour.
+// which every copy of this program and the log simulator honour. The atomic
+// replacement is FileSystem's, made of the system calls below.
 class PosixFileSystem final : public FileSystem {
  public:
   std::unique_ptr<File> OpenRead(const std::string& path, bool exclusive, FileError& error) override;
   std::unique_ptr<File> OpenWrite(const std::string& path, FileError& error) override;
+  std::unique_ptr<File> CreateNew(const std::string& path, FileError& error) override;
   std::unique_ptr<FileLock> LockFile(const std::string& path, bool wait, FileError& error) override;
   bool Exists(const std::string& path) override;
   std::optional<std::uint64_t> FileSize(const std::string& path) override;
@@ -18,5 +20,4 @@ class PosixFileSystem final : public FileSystem {
   FileError CreateDirectories(const std::string& path) override;
   FileError SyncDirectory(const std::string& path) override;
   std::optional<std::string> ReadWholeFile(const std::string& path, FileError& error) override;
-  FileError WriteFileAtomically(const std::string& path, std::string_view contents) override;
 };

@@ -51,13 +51,14 @@ TEST(CrashStatesModel, SyncedDataSurvivesAndUnsyncedRenamesMayNotHaveHappened) {
   other->Sync();
   ASSERT_EQ(fs.Rename("/e/b", "/e/c"), FileError::None);
   const CrashStates states(fs);
+  const std::string temp = fs.operations.front().path;
   const std::size_t replaced = 5;  // create, write, fsync, rename, folder fsync
   EXPECT_EQ(All(states, replaced), (std::set<FileState>{FileState{{"/d/a", "new"}, {"/e/b", "other"}}}));
   // Before the folder fsync: the old file, or the new one under its name; the
   // temporary file there or not.
   EXPECT_EQ(All(states, replaced - 1),
             (std::set<FileState>{FileState{{"/d/a", "old"}, {"/e/b", "other"}},
-                                 FileState{{"/d/a", "old"}, {"/d/a.tmp", "new"}, {"/e/b", "other"}},
+                                 FileState{{"/d/a", "old"}, {temp, "new"}, {"/e/b", "other"}},
                                  FileState{{"/d/a", "new"}, {"/e/b", "other"}}}));
   // The synced write survives; the rename after it may or may not have happened.
   EXPECT_EQ(All(states, states.OperationCount()), (std::set<FileState>{FileState{{"/d/a", "new"}, {"/e/b", "OTHER"}},

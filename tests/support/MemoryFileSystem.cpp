@@ -89,11 +89,6 @@ FileError MemoryFileSystem::Rename(const std::string& from, const std::string& t
   return FileError::None;
 }
 
-FileError MemoryFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
-  if (Exists(from) && Exists(to)) return FileError::Exists;
-  return Rename(from, to);
-}
-
 FileError MemoryFileSystem::ClearAttributes(const std::string& path) {
   return Exists(path) ? FileError::None : FileError::NotFound;
 }

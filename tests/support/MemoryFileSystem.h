@@ -32,7 +32,6 @@ class MemoryFileSystem final : public FileSystem {
   std::optional<std::pair<std::uint64_t, std::uint64_t>> Identity(const std::string& path) override;
   FileError Remove(const std::string& path) override;
   FileError Rename(const std::string& from, const std::string& to) override;
-  FileError RenameNoReplace(const std::string& from, const std::string& to) override;
   FileError ClearAttributes(const std::string& path) override;
   FileError CreateDirectories(const std::string& path) override;
   FileError SyncDirectory(const std::string& path) override;

@@ -94,11 +94,6 @@ FileError RecordingFileSystem::Rename(const std::string& from, const std::string
   return e;
 }
 
-FileError RecordingFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
-  if (Exists(from) && Exists(to)) return FileError::Exists;
-  return Rename(from, to);
-}
-
 FileError RecordingFileSystem::ClearAttributes(const std::string& path) { return files_.ClearAttributes(path); }
 
 FileError RecordingFileSystem::CreateDirectories(const std::string& path) { return files_.CreateDirectories(path); }
@@ -113,16 +108,6 @@ std::optional<std::string> RecordingFileSystem::ReadWholeFile(const std::string&
 }
 
 FileError RecordingFileSystem::WriteFileAtomically(const std::string& path, std::string_view contents) {
-  // The steps of PosixFileSystem::WriteFileAtomically.
-  const std::string temp = path + ".tmp";
   replacements.emplace_back(path, contents);
-  FileError e = FileError::None;
-  {
-    auto file = OpenWrite(temp, e);
-    if (!file) return e;
-    if (e = file->WriteAt(0, contents.data(), contents.size()); e != FileError::None) return e;
-    if (e = file->Sync(); e != FileError::None) return e;
-  }
-  if (e = Rename(temp, path); e != FileError::None) return e;
-  return SyncDirectory(ParentFolder(path));
+  return FileSystem::WriteFileAtomically(path, contents);
 }

@@ -20,8 +20,8 @@ struct FileOperation {
 };
 
 // Files in memory that log every change in order, so that the states a power cut
-// may leave can be built from the log. Whole-file replacement is made of the same
-// steps the disk sees on Linux: temporary file, write, fsync, rename, folder fsync.
+// may leave can be built from the log. Whole-file replacement and the rename that
+// keeps a target are FileSystem's own, the code that ships, run on these calls.
 class RecordingFileSystem final : public FileSystem {
  public:
   // Every file the memory file system holds counts as durable.
@@ -42,7 +42,6 @@ class RecordingFileSystem final : public FileSystem {
   std::optional<std::pair<std::uint64_t, std::uint64_t>> Identity(const std::string& path) override;
   FileError Remove(const std::string& path) override;
   FileError Rename(const std::string& from, const std::string& to) override;
-  FileError RenameNoReplace(const std::string& from, const std::string& to) override;
   FileError ClearAttributes(const std::string& path) override;
   FileError CreateDirectories(const std::string& path) override;
   FileError SyncDirectory(const std::string& path) override;

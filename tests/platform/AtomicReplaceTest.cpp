@@ -1,0 +1,82 @@
+// The whole-file replacement every file system runs, recorded call by call: the
+// import journal with pppd's cursor, the settings and system.reg rest on each step.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <type_traits>
+
+#include "platform/linux/PosixFileSystem.h"
+#include "support/RecordingFileSystem.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Kind = FileOperation::Kind;
+
+// Linux runs the shared sequence too: an override of its own would be a copy the
+// explorer never sees.
+static_assert(std::is_same_v<decltype(&PosixFileSystem::WriteFileAtomically),
+                             FileError (FileSystem::*)(const std::string&, std::string_view)>,
+              "PosixFileSystem must replace files through FileSystem::WriteFileAtomically");
+
+TEST(AtomicReplace, WritesSyncsRenamesThenSyncsTheFolder) {
+  MemoryFileSystem memory;
+  memory.Put("/d/a", "old");
+  RecordingFileSystem fs(memory);
+  ASSERT_EQ(fs.WriteFileAtomically("/d/a", "new"), FileError::None);
+
+  std::vector<Kind> kinds;
+  for (const FileOperation& op : fs.operations) kinds.push_back(op.kind);
+  ASSERT_EQ(kinds, (std::vector<Kind>{Kind::Create, Kind::Write, Kind::FileSync, Kind::Rename, Kind::DirectorySync}));
+  const auto& ops = fs.operations;
+  EXPECT_TRUE(IsTemporaryName(ops[0].path)) << ops[0].path;
+  EXPECT_EQ(ops[0].path.substr(0, 8), "/d/a.tmp");
+  EXPECT_EQ(ops[1].inode, ops[0].inode);
+  EXPECT_EQ(ops[1].data, "new");
+  EXPECT_EQ(ops[2].inode, ops[0].inode);
+  EXPECT_EQ(ops[3].path, ops[0].path);
+  EXPECT_EQ(ops[3].to, "/d/a");
+  EXPECT_EQ(ops[4].path, "/d");
+  EXPECT_EQ(memory.Contents("/d/a"), "new");
+  EXPECT_EQ(memory.files.size(), 1u);
+}
+
+TEST(AtomicReplace, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+  MemoryFileSystem memory;
+  memory.Put("/d/a", "old");
+  memory.capacity = 2;  // the new bytes do not fit
+  RecordingFileSystem fs(memory);
+  EXPECT_EQ(fs.WriteFileAtomically("/d/a", "new contents"), FileError::NoSpace);
+  EXPECT_EQ(memory.Contents("/d/a"), "old");
+  EXPECT_EQ(memory.files.size(), 1u);
+  for (const FileOperation& op : fs.operations) EXPECT_NE(op.kind, Kind::Rename);
+}
+
+TEST(AtomicReplace, RealFilesAreReplacedWithNothingLeftBeside) {
+  TempDir dir;
+  PosixFileSystem fs;
+  WriteFile(dir / "a", "old");
+  ASSERT_EQ(fs.WriteFileAtomically(dir / "a", "new"), FileError::None);
+  EXPECT_EQ(ReadFile(dir / "a"), "new");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  // A missing folder: nothing is made, and the error is told.
+  EXPECT_EQ(fs.WriteFileAtomically(dir / "none/a", "new"), FileError::NotFound);
+}
+
+TEST(AtomicReplace, TemporaryNamesAreKnownAgain) {
+  struct Case {
+    std::string name;
+    bool temporary;
+  };
+  const Case cases[] = {{TemporaryName("/d/Tallexer.ini", 7), true},
+                        {TemporaryName("/d/system.reg", 123456), true},
+                        {"/d/system.reg.tmp12345", false},
+                        {"/d/system.reg.tmp1234567x", false},
+                        {"/d/system.reg.tmpabcdef", false},
+                        {".tmp123456", false},
+                        {"/d/SesLog.log", false}};
+  for (const Case& c : cases) EXPECT_EQ(IsTemporaryName(c.name), c.temporary) << c.name;
+  EXPECT_EQ(TemporaryName("/d/a", 7), "/d/a.tmp000007");
+}
+
+}  // namespace
