@@ -148,54 +148,27 @@ std::size_t CrashExplorer::After(const std::function<bool(const FileOperation&)>
   return it == ops.end() ? 0 : static_cast<std::size_t>(it - ops.begin()) + 1;
 }
 
-CrashReport CrashExplorer::Explore(std::chrono::steady_clock::duration budget) {
-  const auto end = std::chrono::steady_clock::now() + budget;
+CrashReport CrashExplorer::Explore(std::uint64_t perInstant) {
   CrashReport report;
-  const std::size_t instants = states_->OperationCount() + 1;
-  for (std::size_t done = 0; done < instants; ++done) {
-    const std::uint64_t count = states_->Count(done);
-    report.states = count > UINT64_MAX - report.states ? UINT64_MAX : report.states + count;
-  }
+  report.instants = states_->OperationCount() + 1;
   // Files already run, so that a state reached in several ways runs once.
   std::set<std::pair<std::size_t, std::size_t>> run;
-  std::vector<bool> complete(instants, false);
-  // Per instant: new states drawn, or every way once it is enumerated.
-  std::vector<std::uint64_t> checked(instants, 0);
-  const auto total = [&] {
-    report.checked = 0;
-    for (std::uint64_t n : checked) report.checked += n;
-    return report;
-  };
   std::mt19937 random(20240601);
-  // Rounds over every instant, each drawing more states, so that a short budget
-  // still reaches the last instants.
-  for (std::size_t limit = 16;; limit *= 4) {
-    bool left = false;
-    for (std::size_t done = 0; done < instants; ++done) {
-      if (complete[done]) continue;
-      const bool every = states_->Count(done) <= limit;
-      std::uint64_t ways = 0;
-      bool timeUp = false;
-      states_->ForEachState(done, limit, random, [&](const FileState& state) {
-        if (std::chrono::steady_clock::now() >= end) {
-          timeUp = true;
-          return false;
-        }
-        ++ways;
-        const bool fresh = run.insert(Fingerprint(state)).second;
-        if (!every && fresh) ++checked[done];
-        if (!fresh) return true;
-        ++report.distinct;
-        std::string problem = Check(state);
-        if (!problem.empty())
-          report.violations.push_back("after operation " + std::to_string(done) + ": " + std::move(problem));
-        return true;
-      });
-      if (every) checked[done] = std::max(checked[done], ways);
-      if (timeUp) return total();
-      complete[done] = every;
-      left |= !every;
-    }
-    if (!left) return total();
+  for (std::size_t done = 0; done < report.instants; ++done) {
+    const std::uint64_t count = states_->Count(done);
+    report.states = count > UINT64_MAX - report.states ? UINT64_MAX : report.states + count;
+    std::uint64_t checked = 0;
+    states_->ForEachState(done, perInstant, random, [&](const FileState& state) {
+      ++checked;
+      if (!run.insert(Fingerprint(state)).second) return true;
+      ++report.distinct;
+      std::string problem = Check(state);
+      if (!problem.empty())
+        report.violations.push_back("after operation " + std::to_string(done) + ": " + std::move(problem));
+      return true;
+    });
+    report.checked += checked;
+    if (checked > 0) ++report.reached;
   }
+  return report;
 }

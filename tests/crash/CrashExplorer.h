@@ -1,7 +1,6 @@
 #pragma once
 // Runs a workflow on recorded files and checks every state a power cut may leave
 // by starting the program on it, as the next start after the cut would.
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +10,8 @@
 #include "support/CrashStates.h"
 
 struct CrashReport {
+  std::size_t instants = 0;    // points of the workflow a power cut may hit: before each operation and after the last
+  std::size_t reached = 0;     // of those, the ones whose states were checked
   std::uint64_t states = 0;    // ways the disk may be left, summed over every instant
   std::uint64_t checked = 0;   // of those, the ones checked
   std::uint64_t distinct = 0;  // different sets of files among them, each run once
@@ -28,8 +29,9 @@ class CrashExplorer {
  public:
   explicit CrashExplorer(CrashWorkflow workflow);
 
-  // Checks states until the time is up or every state was checked.
-  CrashReport Explore(std::chrono::steady_clock::duration budget);
+  // Checks at every instant each state when there are at most perInstant, else
+  // perInstant of them: none and all of the unsynced changes, and random ones.
+  CrashReport Explore(std::uint64_t perInstant);
   // What is wrong with one state; empty when nothing is.
   std::string Check(const FileState& state);
 

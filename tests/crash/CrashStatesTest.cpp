@@ -1,10 +1,10 @@
 // Every state a power cut may leave during each workflow that writes the program's
 // files: the next start loses no stored event, stores every driver-log line once
-// and finds each replaced file old or new. CRASH_STATES_SECONDS sets the time for
-// all workflows together (default 9).
+// and finds each replaced file old or new. Every instant of every workflow is
+// checked, with CRASH_STATES_SAMPLE states at each (default 16): every state where
+// there are no more, else none and all of the unsynced changes and random others.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -12,28 +12,22 @@
 
 namespace {
 
-// An equal share of the time left: what one workflow leaves over goes to the next
-// ones run in the same process.
-std::chrono::steady_clock::duration Budget() {
-  using Clock = std::chrono::steady_clock;
-  static const Clock::time_point kFirst = Clock::now();
-  static std::size_t started = 0;
-  const char* text = std::getenv("CRASH_STATES_SECONDS");
-  const auto total = std::chrono::duration<double>(text ? std::atof(text) : 9.0);
-  const std::size_t left =
-      std::max<std::size_t>(1, CrashWorkflows().size() - std::min(started++, CrashWorkflows().size() - 1));
-  return std::chrono::duration_cast<Clock::duration>((total - (Clock::now() - kFirst)) / static_cast<double>(left));
+std::uint64_t SamplePerInstant() {
+  const char* text = std::getenv("CRASH_STATES_SAMPLE");
+  const long long sample = text ? std::atoll(text) : 16;
+  return sample > 2 ? static_cast<std::uint64_t>(sample) : 2;
 }
 
 class CrashStatesTest : public ::testing::TestWithParam<CrashWorkflow> {};
 
 TEST_P(CrashStatesTest, NextStartLosesAndDoublesNothing) {
-  const auto budget = Budget();
   CrashExplorer explorer(GetParam());
-  const CrashReport report = explorer.Explore(budget);
-  std::cout << GetParam().name << ": " << report.states << " crash states, " << report.checked << " checked, "
-            << report.violations.size() << " violations (" << report.distinct << " different sets of files run)\n";
-  EXPECT_GT(report.checked, 0u);
+  const CrashReport report = explorer.Explore(SamplePerInstant());
+  std::cout << GetParam().name << ": " << report.instants << " instants, " << report.states << " crash states, "
+            << report.checked << " checked, " << report.violations.size() << " violations (" << report.distinct
+            << " different sets of files run)\n";
+  EXPECT_GT(report.instants, 1u);
+  EXPECT_EQ(report.reached, report.instants) << "instants left unchecked";
   for (std::size_t i = 0; i < report.violations.size() && i < 3; ++i) ADD_FAILURE() << report.violations[i];
 }
 
