@@ -50,14 +50,18 @@ TEST(ConcurrentImport, TwoCopiesWhileTheDriverWritesStoreEveryLineOnce) {
     }
   };
   std::thread a(importer), b(importer);
-  for (int run = 0; run < kDriverRuns; ++run) {
-    ASSERT_EQ(RunProcess(SimArgs(data.DriverLog(), run)).status, 0);
+  // No ASSERT while the copies run: leaving with their threads unjoined would end
+  // the whole test program instead of failing this test.
+  int driverFailedAt = -1;
+  for (int run = 0; run < kDriverRuns && driverFailedAt < 0; ++run) {
+    if (RunProcess(SimArgs(data.DriverLog(), run)).status != 0) driverFailedAt = run;
     // Every other time, wait until a copy has taken the log, so it is imported in pieces.
-    while (run % 2 == 0 && FileExists(data.DriverLog())) ::usleep(1000);
+    while (driverFailedAt < 0 && run % 2 == 0 && FileExists(data.DriverLog())) ::usleep(1000);
   }
   driverDone = true;
   a.join();
   b.join();
+  ASSERT_EQ(driverFailedAt, -1) << "the driver's run failed";
 
   EXPECT_EQ(failures, 0);
   EXPECT_GE(importsThatStored, kDriverRuns / 2);

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace {
 
 pid_t Spawn(const std::vector<std::string>& argv, int outFd) {
@@ -24,8 +26,12 @@ pid_t Spawn(const std::vector<std::string>& argv, int outFd) {
 }  // namespace
 
 int WaitProcess(pid_t pid) {
+  if (pid <= 0) return -1;  // a failed start; waitpid would take any child instead
   int status = 0;
+  // Only an interrupted wait is tried again: with no such child (a failed fork, a
+  // pid already reaped) there is nothing to wait for.
   while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
