@@ -5,19 +5,6 @@
 
 #include "types/Money.h"
 
-// Floor division made to round to nearest, halves to even; exact in T.
-template <class T>
-constexpr T RoundedQuotient(T numerator, T denominator) {
-  T q = numerator / denominator;
-  T r = numerator % denominator;
-  if (r < 0) {
-    r += denominator;
-    q -= 1;
-  }
-  if (r > denominator - r || (r == denominator - r && q % 2 != 0)) q += 1;
-  return q;
-}
-
 // RoundToMoney for numerators beyond 64 bits.
 std::optional<Money> RoundWideToMoney(Int128 numerator, std::int64_t denominator);
 

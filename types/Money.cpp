@@ -14,18 +14,6 @@ std::optional<Money> MoneyFromDouble(double amount) {
   return Money{static_cast<std::int64_t>(std::nearbyint(scaled))};
 }
 
-std::int64_t DivideRoundHalfEven(Int128 numerator, Int128 denominator) {
-  Int128 q = numerator / denominator;
-  Int128 r = numerator % denominator;
-  if (r < 0) {  // make the remainder non-negative so the halfway test is one-sided
-    r += denominator;
-    q -= 1;
-  }
-  const Int128 twice = 2 * r;
-  if (twice > denominator || (twice == denominator && (q % 2 != 0))) q += 1;
-  return static_cast<std::int64_t>(q);
-}
-
 std::int64_t RoundMoneyToDecimals(Money m, int decimals) {
   std::int64_t step = 1;
   for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) step *= 10;

@@ -25,9 +25,25 @@ struct Money {
 // amounts beyond the 64-bit range.
 std::optional<Money> MoneyFromDouble(double amount);
 
-// Exact quotient numerator / denominator in ten-thousandths, halves to even.
-// denominator must be positive.
-std::int64_t DivideRoundHalfEven(Int128 numerator, Int128 denominator);
+// numerator / denominator to the nearest whole number, halves to even: the one
+// rounding of every quotient of money, counts and times. Exact in T; denominator
+// must be positive. A template so that 64-bit operands need no 128-bit division.
+template <class T>
+constexpr T RoundedQuotient(T numerator, T denominator) {
+  T q = numerator / denominator;
+  T r = numerator % denominator;
+  if (r < 0) {  // make the remainder non-negative so the halfway test is one-sided
+    r += denominator;
+    q -= 1;
+  }
+  if (r > denominator - r || (r == denominator - r && q % 2 != 0)) q += 1;
+  return q;
+}
+
+// RoundedQuotient of 128-bit operands whose quotient fits in 64 bits.
+inline std::int64_t DivideRoundHalfEven(Int128 numerator, Int128 denominator) {
+  return static_cast<std::int64_t>(RoundedQuotient(numerator, denominator));
+}
 
 // The amount in steps of 10^-decimals (decimals 0 to 4), to the nearest step,
 // halves to even: the one rounding by which every amount is shown.
