@@ -4,10 +4,13 @@ namespace {
 
 class FaultyFile final : public File {
  public:
-  FaultyFile(std::unique_ptr<File> inner, int& failures) : inner_(std::move(inner)), failures_(failures) {}
+  FaultyFile(std::unique_ptr<File> inner, int& failures, int& before)
+      : inner_(std::move(inner)), failures_(failures), before_(before) {}
   std::size_t Read(void* b, std::size_t n, FileError& e) override { return inner_->Read(b, n, e); }
   FileError WriteAt(std::uint64_t off, const void* d, std::size_t n) override {
-    if (failures_ > 0) {
+    if (before_ > 0) {
+      --before_;
+    } else if (failures_ > 0) {
       --failures_;
       return FileError::NoSpace;
     }
@@ -21,6 +24,7 @@ class FaultyFile final : public File {
  private:
   std::unique_ptr<File> inner_;
   int& failures_;
+  int& before_;
 };
 
 }  // namespace
@@ -39,7 +43,7 @@ std::unique_ptr<File> FaultyFileSystem::OpenWrite(const std::string& p, FileErro
     return nullptr;
   }
   auto f = inner_.OpenWrite(p, e);
-  return f ? std::make_unique<FaultyFile>(std::move(f), writeFailures) : nullptr;
+  return f ? std::make_unique<FaultyFile>(std::move(f), writeFailures, writesBeforeFailures) : nullptr;
 }
 
 std::unique_ptr<FileLock> FaultyFileSystem::LockFile(const std::string& p, bool w, FileError& e) {

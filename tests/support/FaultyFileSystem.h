@@ -12,6 +12,9 @@ class FaultyFileSystem final : public FileSystem {
   explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
 
   int writeFailures = 0;
+  // Writes that still succeed before those failures begin: a disk that fills up
+  // part way through.
+  int writesBeforeFailures = 0;
   std::set<std::string> readOnly;
   std::set<std::string> unreadable;
 
