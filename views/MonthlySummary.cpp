@@ -62,6 +62,8 @@ void CalcMonthlyStatistics(const SessionTable& table, const CostSettings& settin
   if (summaryGrid.Rows() < needed) summaryGrid.SetRows(needed);
   if (const int twips = MonthColumnTwips(startDay, withYear); summaryGrid.ColWidth(0) != twips)
     summaryGrid.SetColWidth(0, twips);
+  // Rows are billing periods, not months, once periods start on another day than the 1st.
+  SetCell(summaryGrid, 0, 0, startDay == 1 ? "Month" : "Period");
   for (std::size_t r = 1; r < summaryGrid.Rows(); ++r)
     for (std::size_t c = 0; c < summaryGrid.Cols(); ++c) SetCell(summaryGrid, r, c, "");
 

@@ -117,7 +117,8 @@ void UsageGraph::ReDraw() {
   SetBarStyle(0);
   const std::size_t shown = ShownCount();
   const double w = Round(static_cast<double>(width_) / static_cast<double>(shown));
-  for (std::size_t i = 0; i < shown; ++i) DrawMonth(i, w, p, q);
+  const LabelPlan labels = PlanLabels(w);
+  for (std::size_t i = 0; i < shown; ++i) DrawMonth(i, w, p, q, labels);
   surface_->Show();
   SetDrawWidth(2);
   surface_->Line(left_, bottom_, right_, bottom_, foreColor_);
@@ -154,8 +155,38 @@ void UsageGraph::DrawAxes(std::int64_t p, std::int64_t q) {
   SetDrawStyle(DrawStyle::Solid);
 }
 
+std::string UsageGraph::LabelText(const GraphMonth& m, bool abbreviated) const {
+  if (m.label == GraphLabel{}) return Trim(formats_.MonthName((m.month - 1) % 12 + 1, abbreviated));
+  return Trim(abbreviated ? m.label.abbreviated : m.label.full);
+}
+
+UsageGraph::LabelPlan UsageGraph::PlanLabels(double slotWidth) {
+  // Each label starts where its bars do and has its slot, less a gap wider than a
+  // space, so that the eye never joins two labels.
+  const double gap = 12 * surface_->PixelWidth();
+  const double room = slotWidth - gap;
+  const std::size_t shown = ShownCount();
+  const auto widest = [&](bool abbreviated, double points) {
+    SetFontSize(points);
+    double most = 0;
+    for (std::size_t i = 0; i < shown; ++i)
+      most = std::max(most, surface_->TextWidth(LabelText(months_[firstShown_ + i], abbreviated)));
+    return most;
+  };
+  // Many months never take the long names, as before.
+  const bool longNames = shown <= 7;
+  for (const auto& [abbreviated, points] :
+       {std::pair{false, 9.0}, std::pair{true, 9.0}, std::pair{true, 8.0}, std::pair{true, 7.0}}) {
+    if (!abbreviated && !longNames) continue;
+    if (widest(abbreviated, points) <= room) return LabelPlan{abbreviated, points, 1};
+  }
+  const double most = widest(true, 7);
+  const auto step = static_cast<std::size_t>(std::ceil((most + gap) / slotWidth));
+  return LabelPlan{true, 7, std::max<std::size_t>(step, 1)};
+}
+
 // Slot i of the shown ones.
-void UsageGraph::DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t q) {
+void UsageGraph::DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t q, const LabelPlan& labels) {
   const GraphMonth& m = months_[firstShown_ + i];
   const auto height = [&](std::int64_t value, std::int64_t top) {
     // A scale of zero bytes has nothing to show: its bars stay flat, the month is still drawn.
@@ -173,11 +204,9 @@ void UsageGraph::DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t
     SetBarStyle(k + 1);
     surface_->Box(x[k], bottom_, x[k] + bw, bottom_ - h[k], foreColor_, fillStyle_, fillColor_);
   }
-  const bool abbreviated = ShownCount() > 7;
-  std::string label = abbreviated ? m.label.abbreviated : m.label.full;
-  if (m.label == GraphLabel{}) label = formats_.MonthName((m.month - 1) % 12 + 1, abbreviated);
-  SetFontSize(9);
-  surface_->Text(x1, bottom_, Trim(label));
+  if (i % labels.step != 0) return;  // the first shown month always has its label
+  SetFontSize(labels.points);
+  surface_->Text(x1, bottom_, LabelText(m, labels.abbreviated));
 }
 
 void UsageGraph::DrawLegends() {

@@ -61,7 +61,17 @@ class UsageGraph {
   void CalcGraphArea();
   void SetBarStyle(int k);
   void DrawAxes(std::int64_t p, std::int64_t q);
-  void DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t q);
+  // How the months' labels are drawn so that none touches the next: the long
+  // names where they fit, else the short ones, at a smaller size if need be, and
+  // when even that is too wide, only every step-th label.
+  struct LabelPlan {
+    bool abbreviated = false;
+    double points = 9;
+    std::size_t step = 1;
+  };
+  std::string LabelText(const GraphMonth& m, bool abbreviated) const;
+  LabelPlan PlanLabels(double slotWidth);
+  void DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t q, const LabelPlan& labels);
   std::size_t ShownCount() const { return std::min(months_.size() - firstShown_, kMostShown); }
   // Gives the trailing entry its figures and appends next as the new empty one.
   void FillLastAndAppend(std::int64_t usageMinutes, std::int64_t transmitted, std::int64_t received, GraphMonth next);

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "app/ui/GridModel.h"
@@ -51,12 +52,89 @@ GridView::GridView(Grid& grid, QWidget* parent, Selects selects)
 }
 
 void GridView::ApplyLayout() {
+  std::vector<int> designed(grid_.Cols(), 0);
   for (std::size_t c = 0; c < grid_.Cols(); ++c) {
     const int twips = grid_.ColWidth(c);
-    if (twips > 0) setColumnWidth(static_cast<int>(c), (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+    if (twips > 0) designed[c] = (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
   }
   const int header = grid_.RowHeight(0);
   horizontalHeader()->setFixedHeight(header > 0 ? (header + kTwipsPerPixel / 2) / kTwipsPerPixel : kRowPixels);
+  if (selects_ == Selects::Cells) {
+    FitColumns(designed);
+    return;
+  }
+  for (std::size_t c = 0; c < designed.size(); ++c)
+    if (designed[c] > 0) setColumnWidth(static_cast<int>(c), designed[c]);
+}
+
+namespace {
+// The widest line of a header: the whole text, or with wrapping its widest word.
+int HeaderTextWidth(const QFontMetrics& metrics, const QString& text, bool wrapped) {
+  if (!wrapped) return metrics.horizontalAdvance(text);
+  int widest = 0;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  return widest;
+}
+}  // namespace
+
+void GridView::FitColumns(const std::vector<int>& designed) {
+  const int cols = static_cast<int>(designed.size());
+  // The room the columns have: the view less its frame and a vertical scroll bar,
+  // which may come with the next rows.
+  const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+  const int headerMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
+  const QFontMetrics headerMetrics = horizontalHeader()->fontMetrics();
+  std::vector<int> cells(designed.size()), need(designed.size()), width(designed.size());
+  for (int c = 0; c < cols; ++c) cells[c] = sizeHintForColumn(c);
+  const auto measure = [&](bool wrapped) {
+    int sum = 0;
+    for (int c = 0; c < cols; ++c) {
+      const QString title = model()->headerData(c, Qt::Horizontal).toString();
+      need[c] = std::max(cells[c], HeaderTextWidth(headerMetrics, title, wrapped) + headerMargins);
+      sum += std::max(designed[c], need[c]);
+    }
+    return sum;
+  };
+  // Headers go onto two lines only when on one they leave too little room.
+  const bool wrapped = measure(false) > room;
+  if (wrapped) measure(true);
+  const int designedHeader = horizontalHeader()->height();
+  const int twoLines = 2 * headerMetrics.lineSpacing() + headerMargins;
+  horizontalHeader()->setFixedHeight(wrapped ? std::max(designedHeader, twoLines) : designedHeader);
+  int total = 0, needed = 0;
+  for (int c = 0; c < cols; ++c) {
+    width[c] = std::max(designed[c], need[c]);
+    total += width[c];
+    needed += need[c];
+  }
+  // Too wide: the columns give up what they hold beyond their texts, each in
+  // proportion to it, so the texts stay whole.
+  if (total > room && total > needed) {
+    const long long over = std::min(total - room, total - needed);
+    const long long slack = total - needed;
+    long long taken = 0;
+    for (int c = 0; c < cols; ++c) {
+      const long long give = (width[c] - need[c]) * over / slack;
+      width[c] -= static_cast<int>(give);
+      taken += give;
+    }
+    for (int c = 0; c < cols && taken < over; ++c) {  // what rounding left
+      const long long more = std::min<long long>(width[c] - need[c], over - taken);
+      width[c] -= static_cast<int>(more);
+      taken += more;
+    }
+    total -= static_cast<int>(taken);
+  }
+  const bool fits = total <= room;
+  horizontalHeader()->setStretchLastSection(fits);
+  setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  for (int c = 0; c < cols; ++c) setColumnWidth(c, width[c]);
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  if (selects_ == Selects::Cells) ApplyLayout();
 }
 
 void GridView::ShowGridSelection() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 #include "views/Grid.h"
 
@@ -34,10 +35,16 @@ class GridView : public QTableView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
   void ApplyLayout();
+  // A grid of cells (the summary, a few dozen rows) shows every header and value
+  // whole: columns whose texts need more than their twips get it, taken from the
+  // slack of the others so that all fit the view; only when the texts alone are
+  // wider than the view does a horizontal scroll bar come.
+  void FitColumns(const std::vector<int>& designed);
   void ShowGridSelection();
   void TakeViewSelection(bool byUser);
   // Runs the view's own handling of one input event of the user, then reports the
