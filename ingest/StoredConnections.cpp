@@ -55,17 +55,22 @@ struct LastRow {
 // in one streamed pass that never holds the whole table.
 bool ReadStored(FileSystem& fs, const std::string& path, std::optional<std::pair<DateTime, DateTime>> window,
                 Spans& spans, LastRow& last) {
+  // Records are handed to the builder a few thousand at a time, and the rows they
+  // make are let go at once, so that the table stays small enough for the cache.
+  constexpr std::size_t kStep = 4096;
   SessionTable table;
-  SessionTableBuilder builder(table);
+  SessionTableBuilder builder(table, 2 * kStep);
   const auto note = [&](const SessionRecord& r) {
     if (window && r.startTime && r.endTime && *r.startTime >= window->first && *r.startTime <= window->second)
       spans.emplace(r.startTime->seconds, r.endTime->seconds);
   };
   const bool read = ForEachRecordBlock(fs, path, [&](const unsigned char* records, std::size_t count) {
-    builder.AddRecords(records, count);
-    // Later records change only the last row; the rest are looked at once and let go.
-    std::for_each(table.begin(), table.end() - 1, note);
-    table.erase(table.begin(), table.end() - 1);
+    for (std::size_t from = 0; from < count; from += kStep) {
+      builder.AddRecords(records + from * kLogEventSize, std::min(kStep, count - from));
+      // Later records change only the last row; the rest are looked at once and let go.
+      std::for_each(table.begin(), table.end() - 1, note);
+      table.erase(table.begin(), table.end() - 1);
+    }
   });
   if (!read) return false;
   note(table.back());
