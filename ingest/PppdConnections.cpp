@@ -117,6 +117,9 @@ void PppdConnections::Resume(Process& p, PppdMessage::Kind kind) {
     c = std::move(*lastRow_);
     lastRow_.reset();
     shownOpen_ = c.id;
+    c.rowEnd = c.end;
+    c.rowSent = c.blocks > 0 ? c.sent : -1;
+    c.rowReceived = c.blocks > 0 ? c.received : -1;
   } else if (p.endedStored) {
     // Stored with others after it. A late block, or the end of a process taken for
     // gone, makes a connection of its own from where the stored one ends, so that
@@ -193,13 +196,15 @@ void PppdConnections::EndProcess(Process& p) {
 
 void PppdConnections::Emit(const Connection& c, std::vector<LogEvent>& events) {
   if (!c.startStored) events.push_back(LogEvent{*c.start, EV_IPCP_UP, 0});
-  if (c.blocks > 0) {
+  if (c.blocks > 0 && (c.sent != c.rowSent || c.received != c.rowReceived)) {
     AppendByteCount(events, *c.end, EV_BYTES_TRANSMITTED, c.sent);
     AppendByteCount(events, *c.end, EV_BYTES_RECEIVED, c.received);
   }
-  events.push_back(LogEvent{*c.end, EV_IPCP_DOWN, 0});
+  if (c.end != c.rowEnd) events.push_back(LogEvent{*c.end, EV_IPCP_DOWN, 0});
   lastRow_ = c;
   lastRow_->startStored = true;
+  lastRow_->rowEnd.reset();
+  lastRow_->rowSent = lastRow_->rowReceived = -1;
 }
 
 void PppdConnections::EndTheGone() {

@@ -65,6 +65,9 @@ class PppdConnections {
     bool startStored = false;         // its start is in the session log
     bool heard = false;               // its process spoke after "Connect:"
     bool continued = false;           // the rest of one stored before, from that one's end
+    // What its row in the session log holds while more of it amends that row: only what changed is stored again.
+    std::optional<DateTime> rowEnd{};
+    std::int64_t rowSent = -1, rowReceived = -1;
     std::string link{};
     friend bool operator==(const Connection&, const Connection&) = default;
   };

@@ -94,7 +94,8 @@ std::string PppdConnections::Save() const {
   const auto connection = [&out](char kind, const std::string& owner, const Connection& c) {
     out << kind << ' ' << owner << ' ' << c.id << ' ' << Optional(c.start) << ' ' << Optional(c.end) << ' '
         << Optional(c.earliest) << ' ' << c.sent << ' ' << c.received << ' ' << c.blocks << ' ' << c.connectTenths
-        << ' ' << c.startStored << ' ' << c.heard << ' ' << c.continued << ' ' << EscapeLink(c.link) << '\n';
+        << ' ' << c.startStored << ' ' << c.heard << ' ' << c.continued << ' ' << Optional(c.rowEnd) << ' ' << c.rowSent
+        << ' ' << c.rowReceived << ' ' << EscapeLink(c.link) << '\n';
   };
   for (const auto& [pid, p] : processes_) {
     out << "P " << pid << ' ' << p.lastSeen.seconds << ' ' << p.aliveAt.seconds << ' ' << p.connectTenths << ' '
@@ -160,7 +161,8 @@ std::optional<PppdConnections> PppdConnections::Load(std::string_view text) {
         if (!Read(in, c.startStored) || !(in >> c.link)) return std::nullopt;
         if (c.link == "-") c.link.clear();
       } else if (!Read(in, c.connectTenths) || !Read(in, c.startStored) || !Read(in, c.heard) ||
-                 !Read(in, c.continued) || !(in >> link) || !UnescapeLink(link, c.link)) {
+                 !Read(in, c.continued) || !ReadOptional(in, c.rowEnd) || !Read(in, c.rowSent) ||
+                 !Read(in, c.rowReceived) || !(in >> link) || !UnescapeLink(link, c.link)) {
         return std::nullopt;
       }
       if (kind == "R") {

@@ -512,6 +512,21 @@ TEST(PppdConnections, ReadsTheStateSavedBefore) {
                                                  {DateTime{start.seconds + 600}, EV_IPCP_DOWN, 0}}));
 }
 
+// The importer keeps an end only for a connection still open, so more of a closed
+// row stores only what changed: the block an older pppd writes after the end.
+TEST(PppdConnections, MoreOfTheLastRowStoresOnlyWhatChanged) {
+  PppdConnections state;
+  for (const char* line : {"17:02:09 485 Connect: ppp0 <--> /dev/ttyS0", "17:02:12 485 local  IP address 10.0.0.1",
+                           "17:40:51 485 Connection terminated."})
+    state.Add(ToLine(line));
+  ASSERT_EQ(Take(state).size(), 2u);
+  for (const char* line : {"17:40:51 485 Connect time 38.7 minutes.", "17:40:51 485 Sent 1 bytes, received 2 bytes.",
+                           "17:40:52 485 Exit."})
+    state.Add(ToLine(line));
+  const DateTime end = ToLine("17:40:51 485 -").time;
+  EXPECT_EQ(Take(state), (std::vector<LogEvent>{{end, EV_BYTES_TRANSMITTED, 1}, {end, EV_BYTES_RECEIVED, 2}}));
+}
+
 // Whatever the lines, and wherever imports cut them: a start is never stored while the
 // session log shows another connection open (the rebuild would drop it), and the saved
 // state reads back as it was.
