@@ -12,6 +12,7 @@
 #include "platform/FixedRegionalFormats.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -107,13 +108,18 @@ TEST(IniSettingsStore, AStoreThatCannotBeUsedFailsQuietly) {
 }
 
 TEST(IniSettingsStore, AFileThatCannotBeReadIsNotWrittenOver) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   TempDir dir;
   const std::string path = dir / "Tallexer.ini";
   WriteFile(path, "[Sel]\nx=1\n");
+  // Modes do not bind root: the store runs as an ordinary user.
+  const OrdinaryUser user(dir.path());
+  if (!user.Unusable().empty()) GTEST_SKIP() << "root ignores file modes, and " << user.Unusable();
   std::filesystem::permissions(path, std::filesystem::perms::owner_write);
-  IniSettingsStore store(fs, path);
-  EXPECT_FALSE(store.Write("Costs", "a", "1"));
+  const int wrote = user.Run([&] {
+    IniSettingsStore store(fs, path);
+    return store.Write("Costs", "a", "1") ? 1 : 0;
+  });
+  EXPECT_EQ(wrote, 0) << "a setting was stored over a file that could not be read";
   std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(ReadFile(path), "[Sel]\nx=1\n");
 }

@@ -12,47 +12,13 @@
 
 #include "fault/LockHolder.h"
 #include "fault/ReportRun.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempDir.h"
 #include "types/LogEvent.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A user for whom file modes count. Root is none, so when the tests run as root the
-// program runs as "nobody", and the folder is handed over to that user.
-class OrdinaryUser {
- public:
-  explicit OrdinaryUser(const std::string& folder) {
-    if (::geteuid() != 0) return;
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) {
-      why_ = "there is no user nobody";
-      return;
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0 ? 0 : 1);
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      why_ = "root may not become nobody here";
-      return;
-    }
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-      if (::chown(it->path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) why_ = "cannot hand the folder over";
-    if (error || ::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0) why_ = "cannot hand the folder over";
-    limits_.user = std::pair{nobody->pw_uid, nobody->pw_gid};
-  }
-
-  // Why no such user can run the program here; empty when one can.
-  const std::string& Unusable() const { return why_; }
-  const ReportLimits& Limits() const { return limits_; }
-
- private:
-  std::string why_;
-  ReportLimits limits_;
-};
 
 enum class Block { HeldByAnotherProcess, Mode0200 };
 
@@ -78,7 +44,8 @@ TEST_P(UnreadablePendingDriverLog, HoldsBackTheNewDriverLogUntilBothAreStoredInO
     if (!user->Unusable().empty()) GTEST_SKIP() << "root ignores file modes, and " << user->Unusable();
     fs::permissions(data.PendingDriverLog(), fs::perms(0200));
   }
-  const ReportLimits as = user ? user->Limits() : ReportLimits{};
+  ReportLimits as;
+  if (user) as.user = user->Switch();
 
   const ReportRun run = data.Import(as);
   EXPECT_EQ(run.status, 0) << "lines that wait for a later import are no failure";

@@ -4,21 +4,34 @@
 
 #include "support/TempDir.h"
 
-TEST(PosixFileSystem, RenameNoReplaceKeepsAnExistingTarget) {
-  TempDir dir;
+// Both ways of keeping a target: the system's RENAME_NOREPLACE, and the look-first
+// fallback for file systems without it.
+class PosixRenameNoReplace : public ::testing::TestWithParam<bool> {
+ protected:
+  FileError Rename(const std::string& from, const std::string& to) {
+    return GetParam() ? fs.FileSystem::RenameNoReplace(from, to) : fs.RenameNoReplace(from, to);
+  }
   PosixFileSystem fs;
+};
+
+TEST_P(PosixRenameNoReplace, KeepsAnExistingTarget) {
+  TempDir dir;
   WriteFile(dir / "new", "new lines");
   WriteFile(dir / "pending", "old lines");
-  EXPECT_EQ(fs.RenameNoReplace(dir / "new", dir / "pending"), FileError::Exists);
+  EXPECT_EQ(Rename(dir / "new", dir / "pending"), FileError::Exists);
   EXPECT_EQ(ReadFile(dir / "pending"), "old lines");
   EXPECT_EQ(ReadFile(dir / "new"), "new lines");
 
   ASSERT_EQ(fs.Remove(dir / "pending"), FileError::None);
-  EXPECT_EQ(fs.RenameNoReplace(dir / "new", dir / "pending"), FileError::None);
+  EXPECT_EQ(Rename(dir / "new", dir / "pending"), FileError::None);
   EXPECT_EQ(ReadFile(dir / "pending"), "new lines");
   EXPECT_FALSE(FileExists(dir / "new"));
-  EXPECT_EQ(fs.RenameNoReplace(dir / "new", dir / "other"), FileError::NotFound);
+  EXPECT_EQ(Rename(dir / "new", dir / "other"), FileError::NotFound);
+  EXPECT_EQ(Rename(dir / "new", dir / "pending"), FileError::NotFound);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, PosixRenameNoReplace, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Fallback" : "System"; });
 
 TEST(PosixFileSystem, BytesSentToTheDiskEarlyStayAsWritten) {
   // Blocks handed to the writeback one after another, one written over after it was

@@ -63,11 +63,13 @@ void FaultyFileSystem::MoveAttributes(const std::string& from, const std::string
   }
 }
 FileError FaultyFileSystem::Rename(const std::string& a, const std::string& b) {
+  if (beforeRename) beforeRename(a, b);
   const FileError e = inner_.Rename(a, b);
   if (e == FileError::None) MoveAttributes(a, b);
   return e;
 }
 FileError FaultyFileSystem::RenameNoReplace(const std::string& a, const std::string& b) {
+  if (beforeRename) beforeRename(a, b);
   const FileError e = inner_.RenameNoReplace(a, b);
   if (e == FileError::None) MoveAttributes(a, b);
   return e;

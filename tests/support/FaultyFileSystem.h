@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
 
@@ -17,6 +18,8 @@ class FaultyFileSystem final : public FileSystem {
   int writesBeforeFailures = 0;
   std::set<std::string> readOnly;
   std::set<std::string> unreadable;
+  // Called before each rename, as another process may act just then.
+  std::function<void(const std::string& from, const std::string& to)> beforeRename;
 
   std::unique_ptr<File> OpenRead(const std::string& p, bool x, FileError& e) override;
   std::unique_ptr<File> OpenWrite(const std::string& p, FileError& e) override;
