@@ -327,6 +327,23 @@ TEST_F(PppdLogImport, AFifoIsRefusedWithoutWaiting) {
   EXPECT_EQ(Shown(), std::vector<std::string>{"2024-11-11 08:00:00..2024-11-11 08:10:00 1/1"});
 }
 
+// Files named newest first (or dateext names that sort wrongly) are read in the order
+// of their lines: the cursor must end in the live file, or its new lines are never read.
+TEST_F(PppdLogImport, FilesAreReadInTheOrderOfTheirLines) {
+  WriteFile(Log() + ".1", Connection("Nov 10", "08:00:00", "08:10:00", 100, 1));
+  WriteFile(Log(), Connection("Nov 11", "09:00:00", "09:10:00", 101, 2));
+  SetModified(Log() + ".1", 2024, 11, 10);
+  SetModified(Log(), 2024, 11, 11);
+  const std::vector<std::string> newestFirst = {Log(), Log() + ".1"};
+  EXPECT_EQ(ImportPppdLogFiles(f.fs, f.system, logs, newestFirst).events, 8u);
+  Append(Log(), Connection("Nov 12", "10:00:00", "10:10:00", 102, 3));
+  SetModified(Log(), 2024, 11, 12);
+  EXPECT_EQ(ImportPppdLogFiles(f.fs, f.system, logs, newestFirst).events, 4u);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"2024-11-10 08:00:00..2024-11-10 08:10:00 1/1",
+                                               "2024-11-11 09:00:00..2024-11-11 09:10:00 2/1",
+                                               "2024-11-12 10:00:00..2024-11-12 10:10:00 3/1"}));
+}
+
 TEST_F(PppdLogImport, AFileThatDisappearsMeanwhileIsReadOrLeftForLater) {
   WriteFile(Log() + ".1", Connection("Nov 11", "08:00:00", "08:10:00", 100, 1));
   WriteFile(Log(), Connection("Nov 11", "09:00:00", "09:10:00", 101, 2));
