@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <random>
 
+#include "ingest/ImportJournal.h"
+#include "ingest/PPPLogImport.h"
+#include "support/KillWindow.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -30,6 +33,13 @@ std::string DataDir(const TempDir& dir, const std::string& name, const std::stri
 
 int Import(const std::string& data) { return RunProcess({DIALTALLY_REPORT, "--data", data, "import"}).status; }
 
+// The import journal of a data folder says an import is under way.
+bool JournalUnfinished(const std::string& data) {
+  if (!FileExists(data + "/" + kImportJournalName)) return false;
+  const auto journal = ImportJournal::Parse(ReadFile(data + "/" + kImportJournalName));
+  return !journal || journal->state != ImportJournal::State::Idle;
+}
+
 }  // namespace
 
 TEST(ImportCrash, KilledAtAnyInstantTheNextImportStoresEveryLineOnce) {
@@ -42,26 +52,25 @@ TEST(ImportCrash, KilledAtAnyInstantTheNextImportStoresEveryLineOnce) {
   const std::string expected = ReadFile(reference + "/SesLog.log");
   ASSERT_GT(expected.size(), 1000000u);
 
-  std::mt19937 random(12345);
   // Spread the kills over the whole run, process start and final clean-up included.
-  std::uniform_int_distribution<long> instant(0, took.count() * 5 / 4);
-  int killedMidway = 0;
-  for (int round = 0; round < 40; ++round) {
+  KillWindow window(took, 12345);
+  const std::string windows = "/WINDOWS/";
+  // The kills must really have landed inside imports for the test to mean anything:
+  // rounds go on until enough did.
+  for (int round = 0; round < 40 || (window.inside < 20 && round < 160); ++round) {
     const std::string data = DataDir(dir, "run" + std::to_string(round), driverLog);
+    const std::string pending = data + windows + kDriverLogName + kPendingDriverLogSuffix;
     // Some rounds are killed twice before they may finish.
-    for (int kill = 0; kill < 1 + round % 3; ++kill) {
-      const pid_t pid = StartProcess({DIALTALLY_REPORT, "--data", data, "import"});
-      ::usleep(static_cast<useconds_t>(instant(random)));
-      ::kill(pid, SIGKILL);
-      if (WaitProcess(pid) == -1) ++killedMidway;
-    }
+    for (int kill = 0; kill < 1 + round % 3; ++kill)
+      window.Kill(
+          {DIALTALLY_REPORT, "--data", data, "import"}, [&] { return FileExists(pending) || JournalUnfinished(data); },
+          [&] { return !FileExists(data + windows + kDriverLogName) || FileExists(data + "/SesLog.log"); });
     ASSERT_EQ(Import(data), 0) << "round " << round;
     EXPECT_TRUE(ReadFile(data + "/SesLog.log") == expected) << "round " << round;
     EXPECT_FALSE(FileExists(data + "/WINDOWS/ppplog.txt")) << "round " << round;
     std::filesystem::remove_all(data);
   }
-  // The kills must really have landed inside imports for the test to mean anything.
-  EXPECT_GT(killedMidway, 20);
+  EXPECT_GE(window.inside, 20) << window.Summary();
 }
 
 TEST(ImportCrash, TwoCopiesAtOnceStoreEveryLineOnce) {

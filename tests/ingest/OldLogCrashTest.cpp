@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "support/KillWindow.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -55,16 +56,18 @@ TEST(OldLogCrash, KilledAtAnyInstantTheNextRunConvertsOnce) {
   ASSERT_EQ(expected.size(), 60000 * 14 + session.size());
   ASSERT_EQ(expected.substr(expected.size() - session.size()), session);
 
-  std::mt19937 random(4242);
-  std::uniform_int_distribution<long> instant(0, took.count() * 5 / 4);
-  int killedMidway = 0;
-  for (int round = 0; round < 30; ++round) {
+  KillWindow window(took, 4242);
+  // Only a kill that left the converted log or the swap's journal behind was inside
+  // a conversion; rounds go on until enough were.
+  for (int round = 0; round < 30 || (window.inside < 10 && round < 120); ++round) {
     const std::string data = DataDir(dir, "run" + std::to_string(round), oldLog, session);
-    const pid_t pid =
-        StartProcess({DIALTALLY_REPORT, "--data", data, "--settings", data + "/t.ini", "convert-old-log"});
-    ::usleep(static_cast<useconds_t>(instant(random)));
-    ::kill(pid, SIGKILL);
-    if (WaitProcess(pid) == -1) ++killedMidway;
+    window.Kill(
+        {DIALTALLY_REPORT, "--data", data, "--settings", data + "/t.ini", "convert-old-log"},
+        [&] { return FileExists(data + "/TempLog.log") || FileExists(data + "/OldLog.jnl"); },
+        [&] {
+          return FileExists(data + "/TempLog.log") || FileExists(data + "/OldLog.jnl") ||
+                 !FileExists(data + "/Tallex.log");
+        });
     // Converts what is left, or finishes a journalled swap without asking again.
     ASSERT_EQ(Convert(data), 0) << "round " << round;
     EXPECT_TRUE(ReadFile(data + "/SesLog.log") == expected) << "round " << round;
@@ -72,5 +75,5 @@ TEST(OldLogCrash, KilledAtAnyInstantTheNextRunConvertsOnce) {
     EXPECT_FALSE(FileExists(data + "/Tallex.log")) << "round " << round;
     std::filesystem::remove_all(data);
   }
-  EXPECT_GT(killedMidway, 10);
+  EXPECT_GE(window.inside, 10) << window.Summary();
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <random>
 
+#include "ingest/ImportJournal.h"
+#include "support/KillWindow.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -44,23 +46,27 @@ TEST(PppdImportCrash, KilledAtAnyInstantTheNextImportStoresEveryConnectionOnce) 
   // Nothing new on a second run.
   EXPECT_EQ(RunProcess(ImportArgs(reference, files)).out, "imported 0 events\n");
 
-  std::mt19937 random(4242);
-  std::uniform_int_distribution<long> instant(0, took.count() * 5 / 4);
-  int killedMidway = 0;
-  for (int round = 0; round < 20; ++round) {
+  KillWindow window(took, 4242);
+  // Only a kill that left the journal pending was inside an import; rounds go on
+  // until enough were.
+  for (int round = 0; round < 20 || (window.inside < 12 && round < 80); ++round) {
     const std::string data = dir / ("run" + std::to_string(round));
+    const std::string journal = data + "/" + kImportJournalName;
     std::filesystem::create_directory(data);
-    for (int kill = 0; kill < 1 + round % 3; ++kill) {
-      const pid_t pid = StartProcess(ImportArgs(data, files));
-      ::usleep(static_cast<useconds_t>(instant(random)));
-      ::kill(pid, SIGKILL);
-      if (WaitProcess(pid) == -1) ++killedMidway;
-    }
+    for (int kill = 0; kill < 1 + round % 3; ++kill)
+      window.Kill(
+          ImportArgs(data, files),
+          [&] {
+            if (!FileExists(journal)) return false;
+            const auto kept = ImportJournal::Parse(ReadFile(journal));
+            return !kept || kept->state != ImportJournal::State::Idle;
+          },
+          [&] { return FileExists(journal) || FileExists(data + "/SesLog.log"); });
     ASSERT_EQ(RunProcess(ImportArgs(data, files)).status, 0) << "round " << round;
     EXPECT_TRUE(ReadFile(data + "/SesLog.log") == expected) << "round " << round;
     std::filesystem::remove_all(data);
   }
-  EXPECT_GT(killedMidway, 12);
+  EXPECT_GE(window.inside, 12) << window.Summary();
 }
 
 TEST(PppdImportCrash, TwoCopiesAtOnceStoreEveryConnectionOnce) {
