@@ -15,6 +15,7 @@ struct Part {
   std::size_t begin = 0, end = 0;  // the events [begin, end)
   std::optional<DateTime> start;   // none for the lead
   std::optional<DateTime> finish;  // its end, when the batch has it
+  std::int64_t transmitted = 0, received = 0;
 };
 
 std::vector<Part> Split(const std::vector<LogEvent>& events) {
@@ -29,6 +30,15 @@ std::vector<Part> Split(const std::vector<LogEvent>& events) {
     p.end = i + 1;
     if (e.code == EV_IPCP_DOWN && !p.finish) p.finish = e.time;
   }
+  // Its counts as the rebuild reads them, high parts and all.
+  for (Part& p : parts) {
+    SessionTable table;
+    BuildSessionTable(
+        {events.begin() + static_cast<std::ptrdiff_t>(p.begin), events.begin() + static_cast<std::ptrdiff_t>(p.end)},
+        table);
+    p.transmitted = table.back().transmitted;
+    p.received = table.back().received;
+  }
   return parts;
 }
 
@@ -36,13 +46,28 @@ bool Near(DateTime a, DateTime b) {
   return a.seconds - b.seconds <= kSameConnectionSeconds && b.seconds - a.seconds <= kSameConnectionSeconds;
 }
 
-// Finished connections by their start.
-using Spans = std::multimap<std::int64_t, std::int64_t>;
+// A finished connection, found by its start.
+struct Span {
+  std::int64_t end = 0;
+  std::int64_t transmitted = 0, received = 0;
+};
+using Spans = std::multimap<std::int64_t, Span>;
 
-bool HasStartNear(const Spans& spans, DateTime start, std::optional<DateTime> end = std::nullopt) {
+// Two links of one multilink bundle go up and down together, but each pppd counts
+// its own bytes; a connection without counts (a source that missed its block) is
+// the same one whatever the other's.
+bool SameCounts(const Span& a, const Part& b) {
+  const bool aCounted = a.transmitted != 0 || a.received != 0;
+  const bool bCounted = b.transmitted != 0 || b.received != 0;
+  return !aCounted || !bCounted || (a.transmitted == b.transmitted && a.received == b.received);
+}
+
+// A stored connection that starts near start; with a part, one that also ends near
+// its end with the same counts.
+bool HasStartNear(const Spans& spans, DateTime start, const Part* same = nullptr) {
   for (auto it = spans.lower_bound(start.seconds - kSameConnectionSeconds);
        it != spans.end() && it->first <= start.seconds + kSameConnectionSeconds; ++it)
-    if (!end || Near(DateTime{it->second}, *end)) return true;
+    if (!same || (Near(DateTime{it->second.end}, *same->finish) && SameCounts(it->second, *same))) return true;
   return false;
 }
 
@@ -62,7 +87,7 @@ bool ReadStored(FileSystem& fs, const std::string& path, std::optional<std::pair
   SessionTableBuilder builder(table, 2 * kStep);
   const auto note = [&](const SessionRecord& r) {
     if (window && r.startTime && r.endTime && *r.startTime >= window->first && *r.startTime <= window->second)
-      spans.emplace(r.startTime->seconds, r.endTime->seconds);
+      spans.emplace(r.startTime->seconds, Span{r.endTime->seconds, r.transmitted, r.received});
   };
   const bool read = ForEachRecordBlock(fs, path, [&](const unsigned char* records, std::size_t count) {
     for (std::size_t from = 0; from < count; from += kStep) {
@@ -108,7 +133,7 @@ bool DropStoredConnections(FileSystem& fs, const std::string& sessionLog, std::v
       keep(p.begin, p.end);
       if (p.finish) {
         last.end = p.finish;
-        spans.emplace(last.start->seconds, p.finish->seconds);
+        spans.emplace(last.start->seconds, Span{p.finish->seconds, p.transmitted, p.received});
       }
       continue;
     }
@@ -120,10 +145,11 @@ bool DropStoredConnections(FileSystem& fs, const std::string& sessionLog, std::v
       last = {p.start, std::nullopt};
       continue;
     }
-    if (HasStartNear(spans, *p.start, p.finish)) continue;
+    if (HasStartNear(spans, *p.start, &p)) continue;
     // A connection shown open (by any source) is ended, not started again.
     keep(shownOpen ? p.begin + 1 : p.begin, p.end);
-    spans.emplace(shownOpen ? last.start->seconds : p.start->seconds, p.finish->seconds);
+    spans.emplace(shownOpen ? last.start->seconds : p.start->seconds,
+                  Span{p.finish->seconds, p.transmitted, p.received});
     last = {shownOpen ? last.start : p.start, p.finish};
   }
   events = std::move(kept);

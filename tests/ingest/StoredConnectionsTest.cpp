@@ -27,9 +27,9 @@ Events Join(std::initializer_list<Events> parts) {
   return all;
 }
 // A connection as the import gives it: its start, its counts at the end, its end.
-Events Whole(int from, int to) { return {Up(from), Sent(to, to), Down(to)}; }
+Events Whole(int from, int to) { return {Up(from), Sent(to, 100), Down(to)}; }
 // The end of a connection whose start was given before.
-Events Rest(int to) { return {Sent(to, to), Down(to)}; }
+Events Rest(int to) { return {Sent(to, 100), Down(to)}; }
 
 struct Case {
   const char* name;
@@ -67,6 +67,8 @@ const Case kCases[] = {
   {"SameStartOtherEnd",         Whole(0, 60),                      Whole(0, 70),                           {}, Whole(0, 70),      0},
   {"ThreeSecondsApartIsAnother",Whole(0, 60),                      Whole(3, 60),                           {}, Whole(3, 60),      3},
   {"AnOldOneAmongNewOnes",      Join({Whole(0, 60), Whole(100, 160)}), Join({Whole(0, 60), Whole(200, 260)}), {}, Whole(200, 260), 200},
+  {"MultilinkTwinCountsItsOwn", Whole(0, 60), {Up(1), Sent(61, 7), Down(61)}, {}, {Up(1), Sent(61, 7), Down(61)}, 1},
+  {"StoredWithoutCounts",       {Up(0), Down(60)}, Whole(0, 60), {}, {}, 0},
   {"TwiceInTheBatch",           {},                                Join({Whole(0, 60), Whole(0, 60)}),     {}, Whole(0, 60),      0},
   {"ShownOpenIsEndedNotStarted",{Up(0)},                           Whole(0, 60),                           {}, Rest(60),          0},
   {"ShownOpenAgain",            {Up(0)},                           {Up(0)},                                {}, {},                0},
