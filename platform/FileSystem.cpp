@@ -84,3 +84,21 @@ FileError FileSystem::WriteFileAtomically(const std::string& path, std::string_v
   // Without this the rename itself may be lost: the old file after a power cut.
   return SyncDirectory(ParentFolder(path));
 }
+
+FileError FileSystem::MakeFolder(const std::string&) { return FileError::Other; }
+
+bool FileSystem::IsFolder(const std::string&) { return false; }
+
+FileError FileSystem::CreateDirectories(const std::string& path) {
+  if (path.empty()) return FileError::Other;
+  if (IsFolder(path)) return FileError::None;
+  if (Exists(path)) return FileError::Other;  // a file by that name
+  const std::string parent = ParentFolder(path);
+  if (parent != path && parent != "." && parent != "/") {
+    if (FileError e = CreateDirectories(parent); e != FileError::None) return e;
+  }
+  if (FileError e = MakeFolder(path); e != FileError::None) {
+    return e == FileError::Exists && IsFolder(path) ? FileError::None : e;  // made by another process meanwhile
+  }
+  return SyncDirectory(parent);
+}

@@ -69,7 +69,12 @@ class FileSystem {
   virtual FileError RenameNoReplace(const std::string& from, const std::string& to);
   // Makes the file a normal writable file (the old read-only attribute).
   virtual FileError ClearAttributes(const std::string& path) = 0;
-  virtual FileError CreateDirectories(const std::string& path) = 0;
+  // Makes the folder and any missing parents. Written here once: each folder made
+  // is followed by an fsync of its parent, or a power cut may take it and all in it.
+  virtual FileError CreateDirectories(const std::string& path);
+  // One folder whose parent is there (Exists when the name is taken).
+  virtual FileError MakeFolder(const std::string& path);
+  virtual bool IsFolder(const std::string& path);
   // Makes renames and removals in the folder durable.
   virtual FileError SyncDirectory(const std::string& path) = 0;
 

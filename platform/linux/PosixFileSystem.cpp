@@ -203,16 +203,13 @@ FileError PosixFileSystem::ClearAttributes(const std::string& path) {
   return ::chmod(path.c_str(), mode) == 0 ? FileError::None : FileErrorFromErrno(errno);
 }
 
-FileError PosixFileSystem::CreateDirectories(const std::string& path) {
-  if (path.empty()) return FileError::Other;
+FileError PosixFileSystem::MakeFolder(const std::string& path) {
+  return ::mkdir(path.c_str(), 0755) == 0 ? FileError::None : FileErrorFromErrno(errno);
+}
+
+bool PosixFileSystem::IsFolder(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? FileError::None : FileError::Other;
-  const std::string parent = ParentFolder(path);
-  if (parent != path && parent != "." && parent != "/") {
-    if (FileError e = CreateDirectories(parent); e != FileError::None) return e;
-  }
-  if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) return FileErrorFromErrno(errno);
-  return FileError::None;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 FileError PosixFileSystem::SyncDirectory(const std::string& path) {

@@ -17,7 +17,8 @@ class PosixFileSystem final : public FileSystem {
   FileError Rename(const std::string& from, const std::string& to) override;
   FileError RenameNoReplace(const std::string& from, const std::string& to) override;
   FileError ClearAttributes(const std::string& path) override;
-  FileError CreateDirectories(const std::string& path) override;
+  FileError MakeFolder(const std::string& path) override;
+  bool IsFolder(const std::string& path) override;
   FileError SyncDirectory(const std::string& path) override;
   std::optional<std::string> ReadWholeFile(const std::string& path, FileError& error) override;
 };

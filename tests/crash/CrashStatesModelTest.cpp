@@ -79,4 +79,20 @@ TEST(CrashStatesModel, WritesToTwoFilesReachTheDiskInEitherOrder) {
                                  FileState{{"/d/a", ""}, {"/d/b", "2"}}, FileState{{"/d/a", "1"}, {"/d/b", "2"}}}));
 }
 
+TEST(CrashStatesModel, AFolderMadeMayVanishWithItsFilesUntilItsParentIsSynced) {
+  MemoryFileSystem memory;
+  memory.Put("/c/keep", "k");
+  RecordingFileSystem fs(memory);
+  ASSERT_EQ(fs.MakeFolder("/c/new"), FileError::None);
+  ASSERT_EQ(fs.WriteFileAtomically("/c/new/a", "settings"), FileError::None);
+  fs.SyncDirectory("/c");
+  const CrashStates states(fs);
+  const std::size_t all = states.OperationCount();
+  // Everything synced once the parent is.
+  EXPECT_EQ(All(states, all), (std::set<FileState>{FileState{{"/c/keep", "k"}, {"/c/new/a", "settings"}}}));
+  // Before: the file is durable in its folder, but the folder itself may be gone.
+  EXPECT_EQ(All(states, all - 1),
+            (std::set<FileState>{FileState{{"/c/keep", "k"}}, FileState{{"/c/keep", "k"}, {"/c/new/a", "settings"}}}));
+}
+
 }  // namespace

@@ -63,6 +63,34 @@ TEST(AtomicReplace, RealFilesAreReplacedWithNothingLeftBeside) {
   EXPECT_EQ(fs.WriteFileAtomically(dir / "none/a", "new"), FileError::NotFound);
 }
 
+TEST(CreateDirectories, EachFolderMadeIsSyncedIntoItsParent) {
+  MemoryFileSystem memory;
+  memory.Put("/config/old.ini", "x");
+  RecordingFileSystem fs(memory);
+  ASSERT_EQ(fs.CreateDirectories("/config/Tallexer/sub"), FileError::None);
+  std::vector<std::pair<Kind, std::string>> done;
+  for (const FileOperation& op : fs.operations) done.emplace_back(op.kind, op.path);
+  EXPECT_EQ(done, (std::vector<std::pair<Kind, std::string>>{{Kind::CreateFolder, "/config/Tallexer"},
+                                                             {Kind::DirectorySync, "/config"},
+                                                             {Kind::CreateFolder, "/config/Tallexer/sub"},
+                                                             {Kind::DirectorySync, "/config/Tallexer"}}));
+  // Made already: nothing more.
+  ASSERT_EQ(fs.CreateDirectories("/config/Tallexer"), FileError::None);
+  EXPECT_EQ(fs.operations.size(), 4u);
+}
+
+TEST(CreateDirectories, RealFoldersAreMadeAndAFileInTheWayRefuses) {
+  TempDir dir;
+  PosixFileSystem fs;
+  EXPECT_EQ(fs.CreateDirectories(dir / "a/b/c"), FileError::None);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "a/b/c"));
+  EXPECT_EQ(fs.CreateDirectories(dir / "a/b/c"), FileError::None);
+  WriteFile(dir / "file", "x");
+  EXPECT_NE(fs.CreateDirectories(dir / "file"), FileError::None);
+  EXPECT_NE(fs.CreateDirectories(dir / "file/sub"), FileError::None);
+  EXPECT_EQ(ReadFile(dir / "file"), "x");
+}
+
 TEST(AtomicReplace, TemporaryNamesAreKnownAgain) {
   struct Case {
     std::string name;

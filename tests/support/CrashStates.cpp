@@ -53,7 +53,8 @@ CrashStates::Disk CrashStates::Replay(std::size_t done) const {
         disk.contents[op.inode];
         disk.unsyncedNames.push_back({&op, {ParentFolder(op.path)}});
         break;
-      case Kind::Remove: disk.unsyncedNames.push_back({&op, {ParentFolder(op.path)}}); break;
+      case Kind::Remove:
+      case Kind::CreateFolder: disk.unsyncedNames.push_back({&op, {ParentFolder(op.path)}}); break;
       case Kind::Rename: disk.unsyncedNames.push_back({&op, {ParentFolder(op.path), ParentFolder(op.to)}}); break;
       case Kind::Write:
       case Kind::Truncate: disk.unsyncedData[op.inode].push_back(&op); break;
@@ -96,6 +97,13 @@ FileState CrashStates::Build(const Disk& disk, const std::map<std::uint64_t, Dat
   std::map<std::string, std::uint64_t> onDisk = disk.names;
   for (std::size_t i = 0; i < names.size(); ++i)
     if (names[i]) ApplyName(onDisk, *disk.unsyncedNames[i].operation);
+  // A folder whose making did not reach the disk takes everything in it along.
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const FileOperation& op = *disk.unsyncedNames[i].operation;
+    if (names[i] || op.kind != Kind::CreateFolder) continue;
+    const std::string inside = op.path + "/";
+    std::erase_if(onDisk, [&](const auto& entry) { return entry.first.compare(0, inside.size(), inside) == 0; });
+  }
   FileState state;
   for (const auto& [path, inode] : onDisk) {
     const auto base = disk.contents.find(inode);

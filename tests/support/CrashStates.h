@@ -3,7 +3,8 @@
 // recorded run's operations. What the last sync covering it made durable survives;
 // unsynced writes may be missing or cut at any 512-byte boundary, each file
 // independently of the others; unsynced creates, renames and removes may or may
-// not have happened, each independently.
+// not have happened, each independently, and a folder made but not yet in its
+// synced parent may be gone with everything in it.
 #include <cstdint>
 #include <functional>
 #include <map>

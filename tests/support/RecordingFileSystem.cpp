@@ -47,6 +47,8 @@ RecordingFileSystem::RecordingFileSystem(MemoryFileSystem& files) : files_(files
     initialNames[path] = nextInode_;
     initialContents[nextInode_] = file->contents;
     ++nextInode_;
+    for (std::string folder = ParentFolder(path); folder != "/" && folder != "."; folder = ParentFolder(folder))
+      folders_.insert(folder);
   }
 }
 
@@ -96,7 +98,15 @@ FileError RecordingFileSystem::Rename(const std::string& from, const std::string
 
 FileError RecordingFileSystem::ClearAttributes(const std::string& path) { return files_.ClearAttributes(path); }
 
-FileError RecordingFileSystem::CreateDirectories(const std::string& path) { return files_.CreateDirectories(path); }
+FileError RecordingFileSystem::MakeFolder(const std::string& path) {
+  if (folders_.count(path) || Exists(path)) return FileError::Exists;
+  if (!folders_.count(ParentFolder(path)) && ParentFolder(path) != "/") return FileError::NotFound;
+  folders_.insert(path);
+  Record({Kind::CreateFolder, 0, path, {}, 0, {}});
+  return FileError::None;
+}
+
+bool RecordingFileSystem::IsFolder(const std::string& path) { return path == "/" || folders_.count(path) != 0; }
 
 FileError RecordingFileSystem::SyncDirectory(const std::string& path) {
   Record({Kind::DirectorySync, 0, path, {}, 0, {}});

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,10 @@
 
 // One change a program made to its files, as the disk sees it.
 struct FileOperation {
-  enum class Kind { Create, Write, Truncate, Rename, Remove, FileSync, DirectorySync };
+  enum class Kind { Create, Write, Truncate, Rename, Remove, FileSync, DirectorySync, CreateFolder };
   Kind kind;
   std::uint64_t inode = 0;   // Create, Write, Truncate, FileSync
-  std::string path;          // Create, Rename (from), Remove, DirectorySync
+  std::string path;          // Create, Rename (from), Remove, DirectorySync, CreateFolder
   std::string to;            // Rename
   std::uint64_t offset = 0;  // Write; Truncate's length
   std::string data;          // Write
@@ -43,7 +44,8 @@ class RecordingFileSystem final : public FileSystem {
   FileError Remove(const std::string& path) override;
   FileError Rename(const std::string& from, const std::string& to) override;
   FileError ClearAttributes(const std::string& path) override;
-  FileError CreateDirectories(const std::string& path) override;
+  FileError MakeFolder(const std::string& path) override;
+  bool IsFolder(const std::string& path) override;
   FileError SyncDirectory(const std::string& path) override;
   std::optional<std::string> ReadWholeFile(const std::string& path, FileError& error) override;
   FileError WriteFileAtomically(const std::string& path, std::string_view contents) override;
@@ -54,4 +56,5 @@ class RecordingFileSystem final : public FileSystem {
   MemoryFileSystem& files_;
   std::map<std::string, std::uint64_t> inodes_;  // path -> inode, as it is now
   std::uint64_t nextInode_ = 1;
+  std::set<std::string> folders_;  // those of the files at the start, and those made since
 };
