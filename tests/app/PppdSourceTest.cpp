@@ -104,6 +104,7 @@ TEST_F(PppdSource, AnUnreadablePartIsNamedOnceAndShownYellow) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find(Log() + ": "), std::string::npos) << messages[0];
   EXPECT_TRUE(Shows("Partly Readable"));
+  EXPECT_EQ(enable.BackColor(), Color::Rgb(255, 255, 0));
   EXPECT_NE(model->statusBar.Text().find("partly readable"), std::string::npos) << model->statusBar.Text();
   EXPECT_NE(model->statusBar.Text().find(Log() + ": "), std::string::npos) << model->statusBar.Text();
 }
