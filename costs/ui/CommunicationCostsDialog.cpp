@@ -1,5 +1,6 @@
 #include "costs/ui/CommunicationCostsDialog.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <algorithm>
@@ -114,6 +115,7 @@ void CommunicationCostsDialog::CreateHolidayControls() {
 
   for (QPushButton* button : {addHolidayButton, removeHolidayButton}) button->setAutoDefault(false);
   connect(addHolidayButton, &QPushButton::clicked, this, [this] { AddHoliday(); });
+  holidayDateBox->installEventFilter(this);  // Enter there adds the date
   connect(removeHolidayButton, &QPushButton::clicked, this, [this] { RemoveHoliday(); });
   // A date typed but not added is taken by OK, so typing counts as a change.
   connect(holidayDateBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });
@@ -222,6 +224,14 @@ void CommunicationCostsDialog::ZoneOptionClicked() {
 }
 
 bool CommunicationCostsDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the date box adds the date, as Add does, instead of pressing OK.
+  if (watched == holidayDateBox && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      AddHoliday();
+      return true;
+    }
+  }
   // A click is the left button let go over the swatch; the other buttons choose nothing.
   if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

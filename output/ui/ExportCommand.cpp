@@ -18,9 +18,11 @@ std::optional<std::string> ChooseExportFile(QWidget* parent) {
   return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
-void ExportCommand(QWidget* parent, const ExportFileChooser& chooseFile, FileSystem& fs, MessageBoxes& boxes,
-                   const SessionTable& table, const SelectionRange& range) {
+std::optional<std::string> ExportCommand(QWidget* parent, const ExportFileChooser& chooseFile, FileSystem& fs,
+                                         MessageBoxes& boxes, const SessionTable& table, const SelectionRange& range) {
   const std::optional<std::string> path = chooseFile(parent);
-  if (!path) return;
-  ExportSessions(fs, boxes, *path, table, ChoosePrintRange(range, table));
+  if (!path) return std::nullopt;
+  const PrintRange saved = ChoosePrintRange(range, table);
+  if (!ExportSessions(fs, boxes, *path, table, saved)) return std::nullopt;
+  return ExportDoneText(*path, saved.last - saved.first + 1);
 }

@@ -18,5 +18,6 @@ using ExportFileChooser = std::function<std::optional<std::string>(QWidget* pare
 std::optional<std::string> ChooseExportFile(QWidget* parent);
 
 // A cancelled choice does nothing; a file that cannot be written is reported.
-void ExportCommand(QWidget* parent, const ExportFileChooser& chooseFile, FileSystem& fs, MessageBoxes& boxes,
-                   const SessionTable& table, const SelectionRange& range);
+// The words for the status bar when the file was saved; nothing otherwise.
+std::optional<std::string> ExportCommand(QWidget* parent, const ExportFileChooser& chooseFile, FileSystem& fs,
+                                         MessageBoxes& boxes, const SessionTable& table, const SelectionRange& range);

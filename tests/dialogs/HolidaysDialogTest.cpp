@@ -92,9 +92,31 @@ class HolidaysDialogTest : public QObject {
     auto dialog = OpenDialog(f);
     QTest::keyClicks(dialog->holidayDateBox, QStringLiteral("2024-12-25"));
     f.boxes.answers = {MessageAnswer::Ok};
-    QTest::keyClick(dialog->holidayDateBox, Qt::Key_Return);  // OK is the default button
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(f.Stored("vHolidays"), std::string("2024-12-25"));
+  }
+
+  // Enter in the date box adds the date, as Add does, and the dialog stays open.
+  void enterInTheDateBoxAddsTheDate() {
+    DialogFixture f;
+    f.settings.commCostsOn = true;
+    auto dialog = OpenDialog(f);
+    const std::string iniBefore = f.IniFile();
+    QTest::keyClicks(dialog->holidayDateBox, QStringLiteral("2024-12-25"));
+    QTest::keyClick(dialog->holidayDateBox, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(ListedDates(*dialog), QStringList{"2024-12-25"});
+    QCOMPARE(dialog->holidayDateBox->text(), QString());
+    QTest::keyClicks(dialog->holidayDateBox, QStringLiteral("2024-12-26"));
+    QTest::keyClick(dialog->holidayDateBox, Qt::Key_Enter);
+    QCOMPARE(ListedDates(*dialog), (QStringList{"2024-12-25", "2024-12-26"}));
+    QVERIFY(f.boxes.shown.empty());
+    QCOMPARE(f.IniFile(), iniBefore);  // nothing saved yet
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(f.Stored("vHolidays"), std::string("2024-12-25 2024-12-26"));
   }
 
   void holidaysAreSwitchedOffWithTheCosts() {

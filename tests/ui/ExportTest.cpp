@@ -98,6 +98,8 @@ class ExportTest : public QObject {
     f.window().chooseExportFile = [&path](QWidget*) { return std::optional(path); };
     ExportByKeyboard(f.window());
     QVERIFY(f.boxes.shown.empty());
+    // The status bar says it was done, and where.
+    QCOMPARE(f.model().statusBar.Text(), std::to_string(f.gridRows()) + " connections saved as " + path);
 
     // The report reads the same log with the same settings written with a point.
     const std::string reportSettings = f.DataDir() + "/report.ini";
@@ -146,6 +148,28 @@ class ExportTest : public QObject {
     QCOMPARE(f.boxes.shown[0].icon, MessageIcon::Exclamation);
     QCOMPARE(f.boxes.shown[0].buttons, MessageButtons::Ok);
     QVERIFY(!std::filesystem::exists(folder));
+  }
+
+  // The message names the real reason, not a missing folder whatever went wrong.
+  void theMessageNamesTheRealReason() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.SimulateDriverLog(5));
+    QVERIFY(f.Start());
+    WriteFile(f.DataDir() + "/notes", "a file, not a folder");
+    struct Case {
+      std::string path;
+      const char* reason;
+    };
+    for (const Case& c : {Case{f.DataDir() + "/notes/export.csv", "A part of the path is a file, not a folder."},
+                          Case{f.DataDir() + "/gone/export.csv", "The folder does not exist."}}) {
+      f.boxes.shown.clear();
+      f.window().chooseExportFile = [&c](QWidget*) { return std::optional(c.path); };
+      f.window().findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
+      QVERIFY2(f.boxes.shown.size() == 1, f.model().statusBar.Text().c_str());
+      QCOMPARE(f.boxes.shown[0].text, "The connections could not be saved as\r" + c.path + "\r\r" + c.reason);
+      QVERIFY(f.model().statusBar.Text().find("saved") == std::string::npos);
+    }
   }
 };
 
