@@ -215,11 +215,15 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
     if (scan.error != FileError::None)
       result.unreadableParts.push_back(log.path + ": " + (log.gzip ? "damaged or cut short" : ReasonText(scan.error)));
     const YearRule years = YearsOf(scan, continuing && next.year ? next.year : 0, log.modified);
-    sawPppd = sawPppd || !scan.lines.empty();
     for (const ScannedPppdLine& line : scan.lines) {
+      sawPppd = sawPppd || !line.boot;
       const auto time = LineTime(logs, line.stamp, line.stamp.year ? line.stamp.year : years.Of(line));
       if (!time) continue;
       if (notAfter && *time < *notAfter) continue;
+      if (line.boot) {
+        if (!notAfter || *time > *notAfter) connections.MachineStarted(*time);
+        continue;
+      }
       if (notAfter && *time == *notAfter && skipSame > 0) {
         --skipSame;
         continue;

@@ -8,6 +8,17 @@ namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 constexpr std::string_view kProgram = "pppd";
+// The kernel's first line at a boot: "kernel: [    0.000000] Linux version 6.1.0 ..."
+constexpr std::string_view kBoot = "Linux version ";
+
+// Whether a classic line is the kernel's: "Nov 10 17:02:09 host kernel: ...".
+bool IsKernelLine(const char* p, std::size_t n) {
+  constexpr std::size_t kHost = 16;
+  constexpr std::string_view kKernel = " kernel:";
+  if (n <= kHost + kKernel.size()) return false;
+  const void* space = std::memchr(p + kHost, ' ', n - kHost - kKernel.size());
+  return space && std::memcmp(space, kKernel.data(), kKernel.size()) == 0;
+}
 
 // The month of a line that begins with one ("Nov 10 ..."), else 0.
 int LeadingMonth(const char* p, std::size_t n) {
@@ -59,10 +70,18 @@ class Scanner {
         scan_.lastDay = day;
       }
     }
-    if (!mayHoldProgram) return;
+    // A classic line's host ends after its stamp ("Nov 10 17:02:09 "): a kernel line
+    // is told by the word after it, without a search through the line.
+    const bool mayBeBoot =
+        month != 0 && !mayHoldProgram && IsKernelLine(p, n) && memmem(p, n, kBoot.data(), kBoot.size()) != nullptr;
+    if (!mayHoldProgram && !mayBeBoot) return;
     const auto line = ParseSyslogLine(std::string_view(p, n));
-    if (!line || line->program != kProgram) return;
-    scan_.lines.push_back({line->stamp, line->pid, std::string(line->message), scan_.yearEnds - (late ? 1 : 0)});
+    if (!line) return;
+    const std::int64_t yearEnds = scan_.yearEnds - (late ? 1 : 0);
+    if (line->program == kProgram)
+      scan_.lines.push_back({line->stamp, line->pid, std::string(line->message), yearEnds});
+    else if (mayBeBoot && line->program == "kernel" && line->message.find(kBoot) != std::string_view::npos)
+      scan_.lines.push_back({line->stamp, 0, {}, yearEnds, true});
   }
 
  private:
@@ -129,8 +148,7 @@ SyslogScan ScanSyslog(LogBytes& bytes, std::uint64_t start, int month, std::stri
       if (skipping) {
         skipping = false;
       } else {
-        const bool holds = hit < lineEnd;
-        scanner.Line(data + pos, lineEnd - pos, holds);
+        scanner.Line(data + pos, lineEnd - pos, hit < lineEnd);
       }
       pos = lineEnd + 1;
       if (hit < pos) hit = nextHit(pos);

@@ -1,7 +1,7 @@
 #pragma once
-// Goes through a syslog file's lines and keeps pppd's, fast enough for logs of
-// gigabytes: lines of other programs are only looked at for their month, which
-// tells where a year ends in a log whose lines carry no year.
+// Goes through a syslog file's lines and keeps pppd's and the kernel's boot lines,
+// fast enough for logs of gigabytes: lines of other programs are only looked at for
+// their month, which tells where a year ends in a log whose lines carry no year.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@ struct ScannedPppdLine {
   std::int64_t pid = 0;
   std::string message;
   std::int64_t yearEndsBefore = 0;  // year ends between the scan's start and this line
+  bool boot = false;                // not pppd's but the kernel's first line: the machine started
 };
 
 struct SyslogScan {
