@@ -4,6 +4,7 @@ const std::vector<Feed>& AllFeeds() {
   static const std::vector<Feed> kFeeds = {
       {"DriverLine", FeedDriverLine}, {"DriverLog", FeedDriverLog}, {"SessionLog", FeedSessionLog},
       {"SystemReg", FeedSystemReg},   {"Settings", FeedSettings},   {"OldLog", FeedOldLog},
+      {"PppdSyslog", FeedPppdSyslog}, {"PppdState", FeedPppdState}, {"PppdJournal", FeedPppdJournal},
   };
   return kFeeds;
 }

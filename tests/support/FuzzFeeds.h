@@ -38,6 +38,16 @@ std::string FeedSettings(std::string_view bytes);
 // An old-format log (Tallex.log) through ReadOldLog and ConvertOldLog.
 std::string FeedOldLog(std::string_view bytes);
 
+// pppd's syslog files (a rotated one and the current one, cut where byte 0 says)
+// through ReadPppdLogFiles, read again from its own cursor and after more lines.
+std::string FeedPppdSyslog(std::string_view bytes);
+// The text SesLog.jnl may hold (after byte 0) through the import journal's parser
+// and as the cursor of both pppd readers.
+std::string FeedPppdState(std::string_view bytes);
+// Journal entries (one a line: clock step, pid, new boot, message) through
+// ReadPppdJournal, and again from its own cursor.
+std::string FeedPppdJournal(std::string_view bytes);
+
 // Byte i of an input as a number; 0 past its end, so short inputs choose defaults.
 inline unsigned ByteAt(std::string_view bytes, std::size_t i) {
   return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
