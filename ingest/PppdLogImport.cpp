@@ -1,6 +1,7 @@
 #include "ingest/PppdLogImport.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "ingest/PppdConnections.h"
@@ -191,7 +192,8 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
     if (!placed) {
       // Truncated, replaced or rotated away: every copy is read again, passing over what was read.
       notAfter = old->lastTime;
-      skipSame = old->lastCount;
+      skipSame =
+          old->lastCount == SyslogCursor::kWholeSecond ? std::numeric_limits<std::int64_t>::max() : old->lastCount;
     }
   }
 
@@ -232,7 +234,7 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
       if (!next.lastTime || *next.lastTime < *time) {
         next.lastTime = time;
         next.lastCount = 1;
-      } else if (*next.lastTime == *time) {
+      } else if (*next.lastTime == *time && next.lastCount != SyslogCursor::kWholeSecond) {
         ++next.lastCount;
       }
     }

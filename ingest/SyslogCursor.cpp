@@ -28,11 +28,12 @@ std::optional<SyslogCursor> SyslogCursor::Parse(std::string_view text) {
         c.month) ||
       c.windowLength > c.offset || c.month < 0 || c.month > 12)
     return std::nullopt;
-  // A cursor written before the count of the last second's lines was kept has none.
+  // A cursor written before the count of the last second's lines was kept has none:
+  // every line of that second was read.
   if (!(in >> c.lastCount)) {
     if (!in.eof()) return std::nullopt;
-    c.lastCount = 0;
-  } else if (c.lastCount < 0 || in >> rest) {
+    c.lastCount = SyslogCursor::kWholeSecond;
+  } else if (c.lastCount < SyslogCursor::kWholeSecond || in >> rest) {
     return std::nullopt;
   }
   if (lastTime != "-") {

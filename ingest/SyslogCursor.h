@@ -16,9 +16,11 @@ struct SyslogCursor {
   std::uint64_t windowLength = 0;  // the bytes before offset that the checksum covers
   std::uint64_t checksum = 0;
   std::optional<DateTime> lastTime;  // of the last pppd line read
-  std::int64_t lastCount = 0;        // pppd lines read of that second, so that the rest of it is not passed over
-  int year = 0, month = 0;           // of the last line without a year; 0 when unknown
-  std::string connections;           // what is still open (PppdConnections::Save)
+  // pppd lines read of that second, so that the rest of it is not passed over; or all of them
+  static constexpr std::int64_t kWholeSecond = -1;
+  std::int64_t lastCount = 0;
+  int year = 0, month = 0;  // of the last line without a year; 0 when unknown
+  std::string connections;  // what is still open (PppdConnections::Save)
 
   static std::string Serialize(const SyslogCursor& cursor);
   // Nothing when the text is no cursor of the syslog files.
