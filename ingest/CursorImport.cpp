@@ -44,7 +44,8 @@ ImportResult Store(FileSystem& fs, SystemInfo& system, std::string_view source, 
   if (got.sourceError != FileError::None) return {false, 0, got.sourceError};
   if (got.cursor.empty() || (got.cursor == mine.text && got.events.empty())) return {true, 0};
   // Another source, an earlier read of this one or the batch itself may have brought them already.
-  if (!DropStoredConnections(fs, sessionLog, got.events, mine.lastStart)) return {false, 0};
+  if (!DropStoredConnections(fs, sessionLog, got.events, mine.lastStart, cursors[kSessionLogMark].text))
+    return {false, 0};
   mine.text = got.cursor;
   const std::string after = SerializeSourceCursors(cursors);
   if (got.events.empty()) {

@@ -10,6 +10,8 @@
 
 inline constexpr const char* kJournalSource = "journal";
 inline constexpr const char* kLogFilesSource = "files";
+// Not a source: how far the last import read the session log (StoredConnections.h).
+inline constexpr const char* kSessionLogMark = "session-log";
 
 struct SourceCursor {
   std::string text;  // the reader's own cursor

@@ -1,7 +1,10 @@
 #include "ingest/StoredConnections.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
+#include <memory>
+#include <sstream>
 
 #include "store/EventFile.h"
 #include "store/SessionTableBuilder.h"
@@ -76,37 +79,141 @@ struct LastRow {
   std::optional<DateTime> end;    // none: shown open
 };
 
-// The log's finished connections that start within [from, to], and its last one,
-// in one streamed pass that never holds the whole table.
-bool ReadStored(FileSystem& fs, const std::string& path, std::optional<std::pair<DateTime, DateTime>> window,
-                Spans& spans, LastRow& last) {
-  // Records are handed to the builder a few thousand at a time, and the rows they
-  // make are let go at once, so that the table stays small enough for the cache.
-  constexpr std::size_t kStep = 4096;
-  SessionTable table;
-  SessionTableBuilder builder(table, 2 * kStep);
-  const auto note = [&](const SessionRecord& r) {
-    if (window && r.startTime && r.endTime && *r.startTime >= window->first && *r.startTime <= window->second)
-      spans.emplace(r.startTime->seconds, Span{r.endTime->seconds, r.transmitted, r.received});
-  };
-  const bool read = ForEachRecordBlock(fs, path, [&](const unsigned char* records, std::size_t count) {
-    for (std::size_t from = 0; from < count; from += kStep) {
-      builder.AddRecords(records + from * kLogEventSize, std::min(kStep, count - from));
-      // Later records change only the last row; the rest are looked at once and let go.
-      std::for_each(table.begin(), table.end() - 1, note);
-      table.erase(table.begin(), table.end() - 1);
+// How far a pass read the session log: its length then, the record that began its
+// last connection (where a later pass may begin) and that record's bytes, by which
+// a log replaced since is told, and the latest start of the connections before it.
+struct Mark {
+  std::uint64_t length = 0;
+  std::uint64_t rowOffset = 0;
+  std::string rowRecord;  // kLogEventSize bytes; empty when the log had none
+  std::optional<DateTime> latestBefore;
+};
+
+std::string Hex(const std::string& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (const unsigned char c : bytes) text += {kDigits[c >> 4], kDigits[c & 15]};
+  return text;
+}
+
+std::string SerializeMark(const Mark& m) {
+  return std::to_string(m.length) + ' ' + std::to_string(m.rowOffset) + ' ' +
+         (m.rowRecord.empty() ? "-" : Hex(m.rowRecord)) + ' ' +
+         (m.latestBefore ? std::to_string(m.latestBefore->seconds) : "-");
+}
+
+std::optional<Mark> ParseMark(const std::string& text) {
+  std::istringstream in(text);
+  Mark m;
+  std::string record, latest, rest;
+  if (!(in >> m.length >> m.rowOffset >> record >> latest) || in >> rest) return std::nullopt;
+  if (record != "-") {
+    if (record.size() != 2 * kLogEventSize) return std::nullopt;
+    for (std::size_t i = 0; i < record.size(); i += 2) {
+      unsigned value = 0;
+      if (std::from_chars(record.data() + i, record.data() + i + 2, value, 16).ptr != record.data() + i + 2)
+        return std::nullopt;
+      m.rowRecord += static_cast<char>(value);
     }
-  });
-  if (!read) return false;
-  note(table.back());
-  last = {table.back().startTime, table.back().endTime};
-  return true;
+  }
+  if (latest != "-") {
+    std::int64_t seconds = 0;
+    if (std::from_chars(latest.data(), latest.data() + latest.size(), seconds).ptr != latest.data() + latest.size())
+      return std::nullopt;
+    m.latestBefore = DateTime{seconds};
+  }
+  return m;
+}
+
+// The log's finished connections that start within the window, and its last one, in
+// one streamed pass that never holds the whole table.
+class StoredScan {
+ public:
+  // From the record at `from` (one that began a connection, or 0) on; latest is the
+  // latest start of the connections before it.
+  StoredScan(std::optional<std::pair<DateTime, DateTime>> window, std::uint64_t from, std::optional<DateTime> latest)
+      : window_(window), end_(from), latest_(latest) {
+    if (from == 0) builder_.emplace(table_, 2 * kStep);
+    else builder_.emplace(table_, RebuildPoint{from, 1, true});
+  }
+
+  bool Read(FileSystem& fs, const std::string& path) {
+    return ForEachRecordBlock(
+        fs, path, [&](const unsigned char* records, std::size_t count) { Add(records, count); }, end_);
+  }
+
+  // Records in log order, a few thousand at a time: the rows they make are let go
+  // at once, so that the table stays small enough for the cache.
+  void Add(const unsigned char* records, std::size_t count) {
+    for (std::size_t done = 0; done < count; done += kStep) {
+      const std::size_t n = std::min(kStep, count - done);
+      const unsigned char* block = records + done * kLogEventSize;
+      if (!first_) first_ = std::string(reinterpret_cast<const char*>(block), kLogEventSize);
+      builder_->AddRecords(block, n);
+      const std::uint64_t row = builder_->LastRowPoint().offset;
+      if (row >= end_ && row < end_ + n * kLogEventSize)
+        rowRecord_.assign(reinterpret_cast<const char*>(block + (row - end_)), kLogEventSize);
+      end_ += n * kLogEventSize;
+      // Later records change only the last row.
+      for (auto r = table_.begin(); r != table_.end() - 1; ++r) {
+        Note(*r);
+        if (r->startTime && (!latest_ || *latest_ < *r->startTime)) latest_ = r->startTime;
+      }
+      table_.erase(table_.begin(), table_.end() - 1);
+    }
+  }
+
+  // The finished connections in the window, the last row among them when finished.
+  Spans TakeSpans() {
+    Note(table_.back());
+    return std::move(spans_);
+  }
+  LastRow Last() const { return {table_.back().startTime, table_.back().endTime}; }
+  // The bytes of the first record read; empty when there was none.
+  const std::string& FirstRecord() const { return first_ ? *first_ : empty_; }
+  Mark MarkNow() const { return {end_, builder_->LastRowPoint().offset, rowRecord_, latest_}; }
+
+ private:
+  static constexpr std::size_t kStep = 4096;
+
+  void Note(const SessionRecord& r) {
+    if (window_ && r.startTime && r.endTime && *r.startTime >= window_->first && *r.startTime <= window_->second)
+      spans_.emplace(r.startTime->seconds, Span{r.endTime->seconds, r.transmitted, r.received});
+  }
+
+  std::optional<std::pair<DateTime, DateTime>> window_;
+  SessionTable table_;
+  std::optional<SessionTableBuilder> builder_;
+  std::uint64_t end_;
+  std::optional<DateTime> latest_;
+  std::string rowRecord_;
+  std::optional<std::string> first_;
+  std::string empty_;
+  Spans spans_;
+};
+
+// The scan of the log as the batch needs it: from the last connection that the mark
+// holds when the log only grew since and no stored connection before it can match
+// the batch, else from the start.
+std::unique_ptr<StoredScan> ScanStored(FileSystem& fs, const std::string& path,
+                                       std::optional<std::pair<DateTime, DateTime>> window,
+                                       const std::string& markText) {
+  const auto mark = ParseMark(markText);
+  const auto size = fs.FileSize(path);
+  if (mark && !mark->rowRecord.empty() && size && *size >= mark->length && mark->length > mark->rowOffset &&
+      (!window || !mark->latestBefore || window->first > *mark->latestBefore)) {
+    auto scan = std::make_unique<StoredScan>(window, mark->rowOffset, mark->latestBefore);
+    if (scan->Read(fs, path) && scan->FirstRecord() == mark->rowRecord) return scan;
+  }
+  auto scan = std::make_unique<StoredScan>(window, 0, std::nullopt);
+  if (!scan->Read(fs, path)) return nullptr;
+  return scan;
 }
 
 }  // namespace
 
 bool DropStoredConnections(FileSystem& fs, const std::string& sessionLog, std::vector<LogEvent>& events,
-                           std::optional<DateTime>& lastStart) {
+                           std::optional<DateTime>& lastStart, std::string& mark) {
   if (events.empty()) return true;
   const std::vector<Part> parts = Split(events);
   std::optional<std::pair<DateTime, DateTime>> window;
@@ -115,9 +222,10 @@ bool DropStoredConnections(FileSystem& fs, const std::string& sessionLog, std::v
       const DateTime from{p.start->seconds - kSameConnectionSeconds}, to{p.start->seconds + kSameConnectionSeconds};
       window = window ? std::pair(std::min(window->first, from), std::max(window->second, to)) : std::pair(from, to);
     }
-  Spans spans;
-  LastRow last;
-  if (!ReadStored(fs, sessionLog, window, spans, last)) return false;
+  const auto scan = ScanStored(fs, sessionLog, window, mark);
+  if (!scan) return false;
+  Spans spans = scan->TakeSpans();
+  LastRow last = scan->Last();
 
   std::vector<LogEvent> kept;
   const auto keep = [&](std::size_t from, std::size_t to) {
@@ -153,5 +261,10 @@ bool DropStoredConnections(FileSystem& fs, const std::string& sessionLog, std::v
     last = {shownOpen ? last.start : p.start, p.finish};
   }
   events = std::move(kept);
+  // Where the log will stand once they are appended.
+  std::vector<unsigned char> records(events.size() * kLogEventSize);
+  for (std::size_t i = 0; i < events.size(); ++i) EncodeLogEvent(events[i], records.data() + i * kLogEventSize);
+  scan->Add(records.data(), events.size());
+  mark = SerializeMark(scan->MarkNow());
   return true;
 }

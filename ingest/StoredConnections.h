@@ -21,7 +21,10 @@ inline constexpr std::int64_t kSameConnectionSeconds = 2;
 // a connection that is not the log's last one any more. lastStart is the start of
 // the last connection the source gave before (events ahead of the batch's first
 // start belong to it; none when not known); it becomes that of this batch. The log
-// is read only when events is not empty. False when the log could not be read;
-// events are then as given.
+// is read only when events is not empty. mark (empty at first) tells how far the
+// last call read the log, so that one whose log only grew since, and whose batch
+// starts after every connection stored before, reads only the log's end; it becomes
+// where the log stands once events are appended. False when the log could not be
+// read; events and mark are then as given.
 bool DropStoredConnections(FileSystem& fs, const std::string& sessionLog, std::vector<LogEvent>& events,
-                           std::optional<DateTime>& lastStart);
+                           std::optional<DateTime>& lastStart, std::string& mark);

@@ -54,7 +54,8 @@ TEST_P(DropStoredConnectionsTest, KeepsOnlyWhatIsNew) {
   }
   Events batch = c.batch;
   std::optional<DateTime> lastStart = c.lastStart ? std::optional(At(*c.lastStart)) : std::nullopt;
-  ASSERT_TRUE(DropStoredConnections(fs, kLog, batch, lastStart));
+  std::string mark;
+  ASSERT_TRUE(DropStoredConnections(fs, kLog, batch, lastStart, mark));
   EXPECT_EQ(batch, c.kept);
   EXPECT_EQ(lastStart, c.lastStartAfter ? std::optional(At(*c.lastStartAfter)) : std::nullopt);
 }
@@ -89,8 +90,45 @@ TEST(DropStoredConnections, AnEmptyBatchReadsNothing) {
   fs.Put(kLog, "not a whole record");
   Events batch;
   std::optional<DateTime> lastStart;
-  EXPECT_TRUE(DropStoredConnections(fs, kLog, batch, lastStart));
+  std::string mark;
+  EXPECT_TRUE(DropStoredConnections(fs, kLog, batch, lastStart, mark));
   EXPECT_TRUE(batch.empty());
+}
+
+void AppendTo(MemoryFileSystem& fs, const Events& events) {
+  FileError error = FileError::None;
+  auto out = EventAppender::Open(fs, kLog, error);
+  ASSERT_TRUE(out);
+  for (const LogEvent& e : events) out->Append(e);
+  ASSERT_EQ(out->Commit(), FileError::None);
+}
+
+// The mark lets a pass read only the log's end; what it keeps must be what a read
+// of the whole log keeps.
+TEST(DropStoredConnections, TheMarkKeepsWhatAWholeReadKeeps) {
+  MemoryFileSystem fs;
+  std::string mark;
+  std::optional<DateTime> lastStart, lastStartWhole;
+  const std::vector<Events> batches = {
+      Join({Whole(0, 60), Whole(100, 160)}), Whole(200, 260), Join({Whole(100, 160), Whole(300, 360)}), {Up(400)},
+      Join({Rest(460), Whole(500, 560)}),    {Up(600)},       Join({Whole(600, 660), Whole(200, 260)})};
+  for (const Events& batch : batches) {
+    Events withMark = batch, whole = batch;
+    std::string none;
+    ASSERT_TRUE(DropStoredConnections(fs, kLog, whole, lastStartWhole, none));
+    ASSERT_TRUE(DropStoredConnections(fs, kLog, withMark, lastStart, mark));
+    EXPECT_EQ(withMark, whole);
+    AppendTo(fs, withMark);
+  }
+  EXPECT_NE(mark, "");
+  // A log replaced since by a longer one: the mark's place holds another record.
+  const std::string before = fs.Contents(kLog);
+  fs.Put(kLog, "");
+  AppendTo(fs, Whole(6000, 6060));
+  while (fs.Contents(kLog).size() < before.size()) AppendTo(fs, Whole(5000, 5060));
+  Events again = Whole(6000, 6060);
+  ASSERT_TRUE(DropStoredConnections(fs, kLog, again, lastStart, mark));
+  EXPECT_TRUE(again.empty());
 }
 
 TEST(SourceCursors, RoundTripAndDamage) {
