@@ -24,14 +24,20 @@ TEST(CrashStatesModel, UnsyncedWritesAreMissingOrCutAtSectorBoundaries) {
   file->WriteAt(100, data.data(), data.size());
   fs.SyncDirectory("/d");
   const CrashStates states(fs);
-  // The write reaches the disk up to 512 or 1024 bytes into the file, wholly, or not at all.
-  const std::set<FileState> expected = {
-      FileState{{"/d/old", "kept"}, {"/d/new", ""}},
-      FileState{{"/d/old", "kept"}, {"/d/new", std::string(100, '\0') + data.substr(0, 412)}},
-      FileState{{"/d/old", "kept"}, {"/d/new", std::string(100, '\0') + data.substr(0, 924)}},
-      FileState{{"/d/old", "kept"}, {"/d/new", std::string(100, '\0') + data}}};
+  // The write reaches the disk up to 512 or 1024 bytes into the file, wholly, or
+  // not at all; and the file may have grown to its new size with zeros meanwhile.
+  const std::string zeros(100, '\0');
+  const std::set<std::string> contents = {"",
+                                          zeros + data.substr(0, 412),
+                                          zeros + data.substr(0, 924),
+                                          zeros + data,
+                                          std::string(1200, '\0'),
+                                          zeros + data.substr(0, 412) + std::string(688, '\0'),
+                                          zeros + data.substr(0, 924) + std::string(176, '\0')};
+  std::set<FileState> expected;
+  for (const std::string& c : contents) expected.insert(FileState{{"/d/old", "kept"}, {"/d/new", c}});
   EXPECT_EQ(All(states, 3), expected);
-  EXPECT_EQ(states.Count(3), 4u);
+  EXPECT_EQ(states.Count(3), 8u);
   // Before the folder was synced the file may also not be there at all.
   std::set<FileState> before = expected;
   before.insert(FileState{{"/d/old", "kept"}});
@@ -74,9 +80,28 @@ TEST(CrashStatesModel, WritesToTwoFilesReachTheDiskInEitherOrder) {
   fs.OpenWrite("/d/a", error)->WriteAt(0, "1", 1);
   fs.OpenWrite("/d/b", error)->WriteAt(0, "2", 1);
   const CrashStates states(fs);
-  EXPECT_EQ(All(states, 2),
-            (std::set<FileState>{FileState{{"/d/a", ""}, {"/d/b", ""}}, FileState{{"/d/a", "1"}, {"/d/b", ""}},
-                                 FileState{{"/d/a", ""}, {"/d/b", "2"}}, FileState{{"/d/a", "1"}, {"/d/b", "2"}}}));
+  // Each file empty, written, or grown by a byte that never arrived, whatever the other holds.
+  std::set<FileState> expected;
+  const std::string kinds[] = {"", "1", std::string(1, '\0')};
+  for (const std::string& a : kinds)
+    for (std::string b : kinds) expected.insert(FileState{{"/d/a", a}, {"/d/b", b == "1" ? "2" : b}});
+  EXPECT_EQ(All(states, 2), expected);
+}
+
+TEST(CrashStatesModel, WritesToOneFileReachTheDiskInAnyOrder) {
+  MemoryFileSystem memory;
+  memory.Put("/d/a", "");
+  RecordingFileSystem fs(memory);
+  FileError error = FileError::None;
+  auto file = fs.OpenWrite("/d/a", error);
+  file->WriteAt(0, "AB", 2);
+  file->WriteAt(2, "CD", 2);
+  const CrashStates states(fs);
+  std::set<std::string> contents;
+  for (const FileState& state : All(states, 2)) contents.insert(state.at("/d/a"));
+  // The second write may arrive without the first, and the size without either.
+  EXPECT_EQ(contents, (std::set<std::string>{"", std::string(4, '\0'), "AB", std::string("AB\0\0", 4),
+                                             std::string("\0\0CD", 4), "ABCD"}));
 }
 
 TEST(CrashStatesModel, AFolderMadeMayVanishWithItsFilesUntilItsParentIsSynced) {

@@ -79,18 +79,34 @@ CrashStates::Disk CrashStates::Replay(std::size_t done) const {
   return disk;
 }
 
-std::vector<CrashStates::DataChoice> CrashStates::DataChoices(const std::vector<const FileOperation*>& changes) {
-  std::vector<DataChoice> choices;
-  for (std::size_t applied = 0; applied <= changes.size(); ++applied) {
-    choices.push_back({applied, 0});
-    if (applied == changes.size() || changes[applied]->kind != Kind::Write) continue;
-    const FileOperation& next = *changes[applied];
-    for (std::uint64_t boundary = (next.offset / kSector + 1) * kSector; boundary < next.offset + next.data.size();
-         boundary += kSector)
-      choices.push_back({applied, static_cast<std::size_t>(boundary - next.offset)});
+std::vector<std::size_t> CrashStates::Ways(const std::vector<const FileOperation*>& changes) {
+  std::vector<std::size_t> ways;
+  for (const FileOperation* change : changes) {
+    std::size_t cuts = 0;
+    if (change->kind == Kind::Write)
+      for (std::uint64_t boundary = (change->offset / kSector + 1) * kSector;
+           boundary < change->offset + change->data.size(); boundary += kSector)
+        ++cuts;
+    ways.push_back(2 + cuts);
   }
-  return choices;
+  return ways;
 }
+
+std::uint64_t CrashStates::WayCount(const std::vector<std::size_t>& ways) {
+  std::uint64_t count = 2;  // grown or not
+  for (std::size_t w : ways) count = Times(count, w);
+  return count;
+}
+
+namespace {
+
+// The bytes of a write that reach the disk when it is cut after k sectors.
+std::size_t CutBytes(const FileOperation& write, std::size_t k) {
+  const std::uint64_t boundary = (write.offset / kSector + k) * kSector;
+  return static_cast<std::size_t>(boundary - write.offset);
+}
+
+}  // namespace
 
 FileState CrashStates::Build(const Disk& disk, const std::map<std::uint64_t, DataChoice>& data,
                              const std::vector<bool>& names) {
@@ -111,9 +127,16 @@ FileState CrashStates::Build(const Disk& disk, const std::map<std::uint64_t, Dat
     const auto changes = disk.unsyncedData.find(inode);
     const auto choice = data.find(inode);
     if (changes != disk.unsyncedData.end() && choice != data.end()) {
-      const auto& list = changes->second;
-      for (std::size_t k = 0; k < choice->second.applied; ++k) Apply(contents, *list[k], list[k]->data.size());
-      if (choice->second.cut > 0) Apply(contents, *list[choice->second.applied], choice->second.cut);
+      std::uint64_t size = contents.size();
+      for (std::size_t k = 0; k < changes->second.size(); ++k) {
+        const FileOperation& change = *changes->second[k];
+        size = change.kind == Kind::Truncate ? change.offset
+                                             : std::max<std::uint64_t>(size, change.offset + change.data.size());
+        const std::size_t way = choice->second.changes[k];
+        if (way == 1) Apply(contents, change, change.data.size());
+        if (way > 1) Apply(contents, change, CutBytes(change, way - 1));
+      }
+      if (choice->second.grown && contents.size() < size) contents.resize(size, '\0');
     }
     state[path] = std::move(contents);
   }
@@ -123,7 +146,7 @@ FileState CrashStates::Build(const Disk& disk, const std::map<std::uint64_t, Dat
 std::uint64_t CrashStates::Count(std::size_t done) const {
   const Disk disk = Replay(done);
   std::uint64_t count = 1;
-  for (const auto& [inode, changes] : disk.unsyncedData) count = Times(count, DataChoices(changes).size());
+  for (const auto& [inode, changes] : disk.unsyncedData) count = Times(count, WayCount(Ways(changes)));
   for (std::size_t i = 0; i < disk.unsyncedNames.size(); ++i) count = Times(count, 2);
   return count;
 }
@@ -140,43 +163,40 @@ std::vector<FileState> CrashStates::States(std::size_t done, std::size_t limit, 
 void CrashStates::ForEachState(std::size_t done, std::size_t limit, std::mt19937& random,
                                const std::function<bool(FileState)>& visit) const {
   const Disk disk = Replay(done);
-  std::vector<std::pair<std::uint64_t, std::vector<DataChoice>>> files;
-  for (const auto& [inode, changes] : disk.unsyncedData) files.emplace_back(inode, DataChoices(changes));
+  std::vector<std::pair<std::uint64_t, std::vector<std::size_t>>> files;
+  for (const auto& [inode, changes] : disk.unsyncedData) files.emplace_back(inode, Ways(changes));
   const std::size_t nameCount = disk.unsyncedNames.size();
   const std::uint64_t count = Count(done);
 
   bool going = true;
-  // The choice of every file and every name change, from one number in mixed radix.
-  const auto build = [&](std::uint64_t number) {
+  // Every choice from a digit: pick(radix) gives one in [0, radix).
+  const auto build = [&](const std::function<std::size_t(std::size_t)>& pick) {
     std::map<std::uint64_t, DataChoice> data;
-    for (const auto& [inode, choices] : files) {
-      data[inode] = choices[number % choices.size()];
-      number /= choices.size();
+    for (const auto& [inode, ways] : files) {
+      DataChoice& choice = data[inode];
+      for (std::size_t w : ways) choice.changes.push_back(pick(w));
+      choice.grown = pick(2) == 1;
     }
     std::vector<bool> names(nameCount);
-    for (std::size_t i = 0; i < nameCount; ++i, number /= 2) names[i] = number % 2 == 1;
+    for (std::size_t i = 0; i < nameCount; ++i) names[i] = pick(2) == 1;
     going = visit(Build(disk, data, names));
   };
   if (count <= limit) {
-    for (std::uint64_t number = 0; number < count && going; ++number) build(number);
+    // One number in mixed radix for each state.
+    for (std::uint64_t number = 0; number < count && going; ++number) {
+      std::uint64_t rest = number;
+      build([&](std::size_t radix) {
+        const std::size_t digit = static_cast<std::size_t>(rest % radix);
+        rest /= radix;
+        return digit;
+      });
+    }
     return;
   }
-  // Too many: each choice drawn on its own. The first and last ways (nothing and
-  // everything unsynced reached the disk) are always among them.
-  const auto draw = [&](bool all, bool none) {
-    std::map<std::uint64_t, DataChoice> data;
-    for (const auto& [inode, choices] : files) {
-      const std::size_t pick = all    ? choices.size() - 1
-                               : none ? 0
-                                      : std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random);
-      data[inode] = choices[pick];
-    }
-    std::vector<bool> names(nameCount);
-    for (std::size_t i = 0; i < nameCount; ++i)
-      names[i] = all || (!none && std::uniform_int_distribution<int>(0, 1)(random) == 1);
-    going = visit(Build(disk, data, names));
-  };
-  draw(false, true);
-  if (going) draw(true, false);
-  for (std::size_t i = 2; i < limit && going; ++i) draw(false, false);
+  // Too many: each choice drawn on its own. Nothing unsynced reached the disk, and
+  // all of it did, are always among them.
+  build([](std::size_t) { return std::size_t{0}; });
+  if (going) build([](std::size_t) { return std::size_t{1}; });
+  for (std::size_t i = 2; i < limit && going; ++i)
+    build([&](std::size_t radix) { return std::uniform_int_distribution<std::size_t>(0, radix - 1)(random); });
 }

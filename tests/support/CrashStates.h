@@ -1,8 +1,9 @@
 #pragma once
 // The states a POSIX file system may leave when the power goes after some of a
 // recorded run's operations. What the last sync covering it made durable survives;
-// unsynced writes may be missing or cut at any 512-byte boundary, each file
-// independently of the others; unsynced creates, renames and removes may or may
+// each unsynced write may be missing, whole or cut at any 512-byte boundary,
+// independently of the others (so in any order), and a file may have grown to its
+// new size with zeros where the bytes did not arrive; unsynced creates, renames and removes may or may
 // not have happened, each independently, and a folder made but not yet in its
 // synced parent may be gone with everything in it.
 #include <cstdint>
@@ -45,15 +46,18 @@ class CrashStates {
     std::map<std::uint64_t, std::vector<const FileOperation*>> unsyncedData;
     std::vector<PendingName> unsyncedNames;
   };
-  // One way a file's unsynced changes may have reached the disk: the first
-  // applied of them whole, and the next cut after cut bytes (none when 0).
+  // One way a file's unsynced changes may have reached the disk: for each change,
+  // 0 not at all, 1 whole, k > 1 its first k - 1 sectors (writes only); and
+  // whether the file's size grew as the changes made it, with zeros where their
+  // bytes did not arrive.
   struct DataChoice {
-    std::size_t applied = 0;
-    std::size_t cut = 0;
+    std::vector<std::size_t> changes;
+    bool grown = false;
   };
-
   Disk Replay(std::size_t done) const;
-  static std::vector<DataChoice> DataChoices(const std::vector<const FileOperation*>& changes);
+  // How many ways each change may reach the disk (see DataChoice).
+  static std::vector<std::size_t> Ways(const std::vector<const FileOperation*>& changes);
+  static std::uint64_t WayCount(const std::vector<std::size_t>& ways);
   static FileState Build(const Disk& disk, const std::map<std::uint64_t, DataChoice>& data,
                          const std::vector<bool>& names);
 
