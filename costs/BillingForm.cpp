@@ -48,7 +48,11 @@ BillingTake TakeBillingTexts(const BillingTexts& texts, std::string_view decimal
     return take;
   };
   BillingSettings s;
-  const auto day = ParseCount(texts.periodStartDay);
+  // "last" is the day every month has at its end: 31, falling back to the month's last day.
+  std::string word(Trim(texts.periodStartDay));
+  for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const auto day =
+      word == "last" ? std::optional<std::int64_t>(BillingSettings::kLastStartDay) : ParseCount(texts.periodStartDay);
   if (!day || *day < BillingSettings::kFirstStartDay || *day > BillingSettings::kLastStartDay)
     return fail(BillingBox::PeriodStartDay, kStartDayNotValid);
   s.periodStartDay = static_cast<int>(*day);

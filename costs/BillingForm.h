@@ -14,7 +14,8 @@ struct BillingTexts {
 
 enum class BillingBox { PeriodStartDay, Budget, DataAllowance, TimeAllowance };
 
-inline constexpr const char* kStartDayNotValid = "The billing period starts on a day from 1 to 28.";
+inline constexpr const char* kStartDayNotValid =
+    "The billing period starts on a day from 1 to 31, or on \"last\", the month's last day.";
 inline constexpr const char* kBudgetNotValid =
     "The budget is an amount of money, 0 or more. Leave the box empty for no budget.";
 inline constexpr const char* kDataAllowanceNotValid =

@@ -1,5 +1,7 @@
 #include "costs/BillingPeriod.h"
 
+#include <algorithm>
+
 namespace {
 
 CivilDay DayOf(DateTime t) {
@@ -7,10 +9,18 @@ CivilDay DayOf(DateTime t) {
   return CivilDay{c.year, c.month, c.day};
 }
 
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// The period's first day in that month: the start day, or the month's last day
+// when the month is shorter (so 31 is the last day of every month).
 CivilDay FirstDay(int year, int month, int startDay) {
-  if (month < 1) return CivilDay{year - 1, month + 12, startDay};
-  if (month > 12) return CivilDay{year + 1, month - 12, startDay};
-  return CivilDay{year, month, startDay};
+  if (month < 1) return FirstDay(year - 1, month + 12, startDay);
+  if (month > 12) return FirstDay(year + 1, month - 12, startDay);
+  return CivilDay{year, month, std::min(startDay, DaysInMonth(year, month))};
 }
 
 BillingPeriod StartingOn(const CivilDay& first, int startDay) {
@@ -26,7 +36,7 @@ DateTime StartOfDay(const CivilDay& day) {
 
 BillingPeriod BillingPeriodOf(DateTime t, int startDay) {
   const CivilDay day = DayOf(t);
-  const int month = day.day >= startDay ? day.month : day.month - 1;
+  const int month = day.day >= FirstDay(day.year, day.month, startDay).day ? day.month : day.month - 1;
   return StartingOn(FirstDay(day.year, month, startDay), startDay);
 }
 

@@ -15,7 +15,8 @@ struct BillingPeriod {
   friend bool operator==(const BillingPeriod&, const BillingPeriod&) = default;
 };
 
-// The period that holds t when periods start on startDay (1 to 28) of every month.
+// The period that holds t when periods start on startDay (1 to 31) of every month;
+// in a month without that day the period starts on the month's last day.
 BillingPeriod BillingPeriodOf(DateTime t, int startDay);
 // The period right after this one.
 BillingPeriod NextBillingPeriod(const BillingPeriod& period, int startDay);

@@ -12,7 +12,8 @@ enum class AllowanceBytes { Sent, Received, Both };
 
 struct BillingSettings {
   static constexpr int kFirstStartDay = 1;
-  static constexpr int kLastStartDay = 28;  // every month has it
+  // A day a month lacks falls back to its last day, so 31 is "the last day of the month".
+  static constexpr int kLastStartDay = 31;
   // The largest allowances whose bytes and seconds a 64-bit count still holds.
   static constexpr std::int64_t kMaxDataAllowanceMegabytes = std::numeric_limits<std::int64_t>::max() / 1000000;
   static constexpr std::int64_t kMaxTimeAllowanceMinutes = std::numeric_limits<std::int64_t>::max() / 60;

@@ -22,7 +22,7 @@ BillingGroupBox::BillingGroupBox(const BillingSettings& settings, const std::str
     return box;
   };
   periodStartDayBox = addRow("lblPeriodStartDay", QStringLiteral("Billing period starts on day"), "txtPeriodStartDay",
-                             QStringLiteral("(1 - 28)"));
+                             QStringLiteral("(1 - 31, last)"));
   budgetBox = addRow("lblBudget", QStringLiteral("Budget per period"), "txtBudget", QString());
   dataAllowanceBox = addRow("lblDataAllowance", QStringLiteral("Data allowance (MB)"), "txtDataAllowance", QString());
   allowanceBytesList =

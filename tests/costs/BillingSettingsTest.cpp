@@ -22,7 +22,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, BillingFormCases, testing::Values(
     FormCase{"Everything",    {" 15 ", "30,5", "500", "600"},   std::nullopt},
     FormCase{"Day28",         {"28", "0", "0", "0"},            std::nullopt},
     FormCase{"Day0",          {"0", "", "", ""},                BillingBox::PeriodStartDay},
-    FormCase{"Day29",         {"29", "", "", ""},               BillingBox::PeriodStartDay},
+    FormCase{"Day29",         {"29", "", "", ""},               std::nullopt},
+    FormCase{"Day31",         {"31", "", "", ""},               std::nullopt},
+    FormCase{"Last",          {" Last ", "", "", ""},           std::nullopt},
+    FormCase{"Day32",         {"32", "", "", ""},               BillingBox::PeriodStartDay},
+    FormCase{"Lastly",        {"lastly", "", "", ""},           BillingBox::PeriodStartDay},
     FormCase{"DayText",       {"first", "", "", ""},            BillingBox::PeriodStartDay},
     FormCase{"DayEmpty",      {"", "", "", ""},                 BillingBox::PeriodStartDay},
     FormCase{"DayFraction",   {"1,5", "", "", ""},              BillingBox::PeriodStartDay},
@@ -65,6 +69,12 @@ TEST(BillingForm, ValuesRoundTripThroughTheTexts) {
   EXPECT_EQ(*zero.settings, BillingSettings{});
 }
 
+TEST(BillingForm, LastIsTheThirtyFirst) {
+  const BillingTake take = TakeBillingTexts({"last", "", "", ""}, ".");
+  ASSERT_TRUE(take.settings);
+  EXPECT_EQ(take.settings->periodStartDay, 31);
+}
+
 TEST(BillingSettingsStorage, AnOldSettingsFileReadsAsBefore) {
   MemorySettingsStore store;
   store.sections["Costs"] = {{"sVersion", "1.70"}, {"vAditionalConnectSeconds", "30"}, {"vServFlatMonth", "25"}};
@@ -90,7 +100,7 @@ TEST(BillingSettingsStorage, SavedValuesLoadAgainAndDamagedOnesGiveDefaults) {
   EXPECT_EQ(store.sections["Billing"]["vBudget"], "12,5");
   EXPECT_EQ(LoadBillingSettings(store, formats), s);
 
-  store.sections["Billing"] = {{"iPeriodStartDay", "29"},
+  store.sections["Billing"] = {{"iPeriodStartDay", "32"},
                                {"vBudget", "-3"},
                                {"iDataAllowanceMb", "lots"},
                                {"sAllowanceBytes", "Some"},

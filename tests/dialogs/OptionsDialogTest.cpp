@@ -75,6 +75,31 @@ class OptionsDialogTest : public QObject {
     }
   }
 
+  // Days past the 28th and "last" are taken; "last" is kept as 31, the last day of every month.
+  void takesLateBillingDays_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("day");
+    QTest::newRow("29") << "29" << 29;
+    QTest::newRow("30") << "30" << 30;
+    QTest::newRow("31") << "31" << 31;
+    QTest::newRow("last") << "last" << 31;
+  }
+
+  void takesLateBillingDays() {
+    QFETCH(QString, typed);
+    QFETCH(int, day);
+    DialogFixture f;
+    const auto d = Open(f);
+    d->billingGroup->periodStartDayBox->selectAll();
+    QTest::keyClicks(d->billingGroup->periodStartDayBox, typed);
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::keyClick(d->billingGroup->periodStartDayBox, Qt::Key_Return);  // OK is the default button
+    QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
+    QVERIFY(!d->isVisible());
+    QCOMPARE(f.settings.billing.periodStartDay, day);
+    QCOMPARE(f.store.ReadText("Billing", "iPeriodStartDay", ""), std::to_string(day));
+  }
+
   void takesTheTypedBillingSettings() {
     DialogFixture f;
     const auto d = Open(f);
@@ -111,8 +136,8 @@ class OptionsDialogTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("day 0") << "txtPeriodStartDay"
                            << "0" << kStartDayNotValid;
-    QTest::newRow("day 29") << "txtPeriodStartDay"
-                            << "29" << kStartDayNotValid;
+    QTest::newRow("day 32") << "txtPeriodStartDay"
+                            << "32" << kStartDayNotValid;
     QTest::newRow("day text") << "txtPeriodStartDay"
                               << "first" << kStartDayNotValid;
     QTest::newRow("negative budget") << "txtBudget"
