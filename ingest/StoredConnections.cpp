@@ -59,10 +59,11 @@ using Spans = std::multimap<std::int64_t, Span>;
 // Two links of one multilink bundle go up and down together, but each pppd counts
 // its own bytes; a connection without counts (a source that missed its block) is
 // the same one whatever the other's.
-bool SameCounts(const Span& a, const Part& b) {
-  const bool aCounted = a.transmitted != 0 || a.received != 0;
-  const bool bCounted = b.transmitted != 0 || b.received != 0;
-  return !aCounted || !bCounted || (a.transmitted == b.transmitted && a.received == b.received);
+bool SameCounts(const Span& stored, const Part& given) {
+  const bool storedCounted = stored.transmitted != 0 || stored.received != 0;
+  const bool givenCounted = given.transmitted != 0 || given.received != 0;
+  return !storedCounted || !givenCounted ||
+         (stored.transmitted == given.transmitted && stored.received == given.received);
 }
 
 // A stored connection that starts near start; with a part, one that also ends near
