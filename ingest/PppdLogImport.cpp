@@ -53,9 +53,10 @@ struct YearRule {
   int endYear = 0;
   std::int64_t yearEnds = 0;
 
-  int Of(const ScannedPppdLine& line) const {
-    return startYear ? startYear + static_cast<int>(line.yearEndsBefore)
-                     : endYear - static_cast<int>(yearEnds - line.yearEndsBefore);
+  int Of(const SyslogStamp& stamp, std::int64_t yearEndsBefore) const {
+    if (stamp.year) return stamp.year;
+    return startYear ? startYear + static_cast<int>(yearEndsBefore)
+                     : endYear - static_cast<int>(yearEnds - yearEndsBefore);
   }
 };
 
@@ -217,15 +218,22 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
     if (scan.error != FileError::None)
       result.unreadableParts.push_back(log.path + ": " + (log.gzip ? "damaged or cut short" : ReasonText(scan.error)));
     const YearRule years = YearsOf(scan, continuing && next.year ? next.year : 0, log.modified);
-    for (const ScannedPppdLine& line : scan.lines) {
-      sawPppd = sawPppd || !line.boot;
-      const auto time = LineTime(logs, line.stamp, line.stamp.year ? line.stamp.year : years.Of(line));
+    std::size_t nextBoot = 0;
+    // The boots written before the line (all of them after the last one).
+    const auto bootsBefore = [&](std::size_t lineIndex) {
+      for (; nextBoot < scan.boots.size() && scan.boots[nextBoot].pppdLinesBefore <= lineIndex; ++nextBoot) {
+        const ScannedBoot& boot = scan.boots[nextBoot];
+        const auto time = LineTime(logs, boot.stamp, years.Of(boot.stamp, boot.yearEndsBefore));
+        if (time && (!notAfter || *time > *notAfter)) connections.MachineStarted(*time);
+      }
+    };
+    sawPppd = sawPppd || !scan.lines.empty();
+    for (std::size_t i = 0; i < scan.lines.size(); ++i) {
+      bootsBefore(i);
+      const ScannedPppdLine& line = scan.lines[i];
+      const auto time = LineTime(logs, line.stamp, years.Of(line.stamp, line.yearEndsBefore));
       if (!time) continue;
       if (notAfter && *time < *notAfter) continue;
-      if (line.boot) {
-        if (!notAfter || *time > *notAfter) connections.MachineStarted(*time);
-        continue;
-      }
       if (notAfter && *time == *notAfter && skipSame > 0) {
         --skipSame;
         continue;
@@ -238,6 +246,7 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
         ++next.lastCount;
       }
     }
+    bootsBefore(scan.lines.size());
     // The cursor stays in a file as long as the newer ones are empty: a log renamed by
     // logrotate is still written until the syslog daemon opens the new one.
     if (scan.end > 0 || !cursorSet) {

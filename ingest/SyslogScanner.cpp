@@ -50,6 +50,7 @@ class Scanner {
         // A step back of half a year or more is a new year, not a clock set back...
         ++scan_.yearEnds;
         stepLine_ = scan_.lines.size();
+        stepBoot_ = scan_.boots.size();
         stepped_ = true;
         atYearEnd_ = month_ == 12 && day_ == 31 && month == 1 && day == 1;
       } else if (stepped_ && month >= month_ + 6) {
@@ -60,6 +61,7 @@ class Scanner {
           // clock that started at its first of January (a dead CMOS battery).
           --scan_.yearEnds;
           for (std::size_t i = stepLine_; i < scan_.lines.size(); ++i) --scan_.lines[i].yearEndsBefore;
+          for (std::size_t i = stepBoot_; i < scan_.boots.size(); ++i) --scan_.boots[i].yearEndsBefore;
           stepped_ = false;
         }
       }
@@ -81,7 +83,7 @@ class Scanner {
     if (line->program == kProgram)
       scan_.lines.push_back({line->stamp, line->pid, std::string(line->message), yearEnds});
     else if (mayBeBoot && line->program == "kernel" && line->message.find(kBoot) != std::string_view::npos)
-      scan_.lines.push_back({line->stamp, 0, {}, yearEnds, true});
+      scan_.boots.push_back({line->stamp, yearEnds, scan_.lines.size()});
   }
 
  private:
@@ -98,6 +100,7 @@ class Scanner {
   bool stepped_ = false;      // a year end was counted in this scan
   bool atYearEnd_ = false;    // and it went from Dec 31 to Jan 1
   std::size_t stepLine_ = 0;  // the first pppd line after it
+  std::size_t stepBoot_ = 0;  // and the first boot
   int headMonth_ = 0;
   char lastHead_[4] = {0, 0, 0, 0};
 };

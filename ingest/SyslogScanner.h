@@ -16,11 +16,18 @@ struct ScannedPppdLine {
   std::int64_t pid = 0;
   std::string message;
   std::int64_t yearEndsBefore = 0;  // year ends between the scan's start and this line
-  bool boot = false;                // not pppd's but the kernel's first line: the machine started
+};
+
+// The kernel's first line: the machine started again.
+struct ScannedBoot {
+  SyslogStamp stamp;
+  std::int64_t yearEndsBefore = 0;
+  std::size_t pppdLinesBefore = 0;  // of the scan's lines, the ones written before it
 };
 
 struct SyslogScan {
   std::vector<ScannedPppdLine> lines;
+  std::vector<ScannedBoot> boots;
   std::uint64_t end = 0;           // the offset after the last whole line; a line still being written stays unread
   std::string tail;                // the last bytes (at most kCursorWindow) before end
   int lastMonth = 0, lastDay = 0;  // of the last line without a year; 0 when none
