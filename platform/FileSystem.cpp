@@ -102,3 +102,12 @@ FileError FileSystem::CreateDirectories(const std::string& path) {
   }
   return SyncDirectory(parent);
 }
+
+std::vector<std::string> FileSystem::ListFolder(const std::string&) { return {}; }
+
+std::size_t RemoveOrphanedTemporaries(FileSystem& fs, const std::string& folder) {
+  std::size_t removed = 0;
+  for (const std::string& name : fs.ListFolder(folder))
+    if (IsTemporaryName(name) && fs.Remove(JoinPath(folder, name)) == FileError::None) ++removed;
+  return removed;
+}

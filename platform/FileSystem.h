@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class FileError {
   None,
@@ -75,6 +76,8 @@ class FileSystem {
   // One folder whose parent is there (Exists when the name is taken).
   virtual FileError MakeFolder(const std::string& path);
   virtual bool IsFolder(const std::string& path);
+  // The names in a folder (not . and ..); nothing when it cannot be read.
+  virtual std::vector<std::string> ListFolder(const std::string& path);
   // Makes renames and removals in the folder durable.
   virtual FileError SyncDirectory(const std::string& path) = 0;
 
@@ -91,6 +94,11 @@ std::string TemporaryName(const std::string& path, std::uint32_t number);
 // Whether name is such a temporary of some file, left by a replacement that a power
 // cut or a kill interrupted.
 bool IsTemporaryName(std::string_view name);
+// Removes the temporaries in the folder that an interrupted replacement left, for
+// the next start to call before anything in the folder is replaced again: nothing
+// reads them, and a power cut at the wrong time leaves one at every replacement.
+// The count removed.
+std::size_t RemoveOrphanedTemporaries(FileSystem& fs, const std::string& folder);
 
 // Joins a folder and a file name with one separator.
 std::string JoinPath(const std::string& folder, const std::string& name);

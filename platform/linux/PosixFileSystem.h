@@ -19,6 +19,7 @@ class PosixFileSystem final : public FileSystem {
   FileError ClearAttributes(const std::string& path) override;
   FileError MakeFolder(const std::string& path) override;
   bool IsFolder(const std::string& path) override;
+  std::vector<std::string> ListFolder(const std::string& path) override;
   FileError SyncDirectory(const std::string& path) override;
   std::optional<std::string> ReadWholeFile(const std::string& path, FileError& error) override;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <type_traits>
 
 #include "platform/linux/PosixFileSystem.h"
@@ -89,6 +90,22 @@ TEST(CreateDirectories, RealFoldersAreMadeAndAFileInTheWayRefuses) {
   EXPECT_NE(fs.CreateDirectories(dir / "file"), FileError::None);
   EXPECT_NE(fs.CreateDirectories(dir / "file/sub"), FileError::None);
   EXPECT_EQ(ReadFile(dir / "file"), "x");
+}
+
+TEST(AtomicReplace, TemporariesLeftByAnInterruptedReplaceAreRemoved) {
+  TempDir dir;
+  PosixFileSystem fs;
+  for (const char* name :
+       {"Tallexer.ini", "Tallexer.ini.tmp123456", "SesLog.jnl.tmp000001", "notes.tmp12345", "SesLog.log"})
+    WriteFile(dir / name, "x");
+  std::filesystem::create_directory(dir / "sub");
+  WriteFile(dir / "sub/system.reg.tmp654321", "x");
+  EXPECT_EQ(RemoveOrphanedTemporaries(fs, dir.path()), 2u);
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.insert(entry.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{"Tallexer.ini", "notes.tmp12345", "SesLog.log", "sub"}));
+  EXPECT_TRUE(FileExists(dir / "sub/system.reg.tmp654321"));  // only the folder named
+  EXPECT_EQ(RemoveOrphanedTemporaries(fs, dir / "missing"), 0u);
 }
 
 TEST(AtomicReplace, TemporaryNamesAreKnownAgain) {

@@ -80,6 +80,7 @@ FileError FaultyFileSystem::ClearAttributes(const std::string& p) {
 }
 FileError FaultyFileSystem::CreateDirectories(const std::string& p) { return inner_.CreateDirectories(p); }
 FileError FaultyFileSystem::SyncDirectory(const std::string& p) { return inner_.SyncDirectory(p); }
+std::vector<std::string> FaultyFileSystem::ListFolder(const std::string& p) { return inner_.ListFolder(p); }
 std::optional<std::string> FaultyFileSystem::ReadWholeFile(const std::string& p, FileError& e) {
   if (unreadable.count(p)) {
     e = FileError::AccessDenied;

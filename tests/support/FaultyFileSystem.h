@@ -33,6 +33,7 @@ class FaultyFileSystem final : public FileSystem {
   FileError ClearAttributes(const std::string& p) override;
   FileError CreateDirectories(const std::string& p) override;
   FileError SyncDirectory(const std::string& p) override;
+  std::vector<std::string> ListFolder(const std::string& p) override;
   std::optional<std::string> ReadWholeFile(const std::string& p, FileError& e) override;
   FileError WriteFileAtomically(const std::string& p, std::string_view c) override;
 

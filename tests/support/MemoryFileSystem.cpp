@@ -111,3 +111,12 @@ FileError MemoryFileSystem::WriteFileAtomically(const std::string& path, std::st
   Put(path, std::string(contents));
   return FileError::None;
 }
+
+std::vector<std::string> MemoryFileSystem::ListFolder(const std::string& path) {
+  std::vector<std::string> names;
+  const std::string prefix = path.back() == '/' ? path : path + "/";
+  for (const auto& [name, file] : files)
+    if (name.compare(0, prefix.size(), prefix) == 0 && name.find('/', prefix.size()) == std::string::npos)
+      names.push_back(name.substr(prefix.size()));
+  return names;
+}

@@ -35,6 +35,7 @@ class MemoryFileSystem final : public FileSystem {
   FileError ClearAttributes(const std::string& path) override;
   FileError CreateDirectories(const std::string& path) override;
   FileError SyncDirectory(const std::string& path) override;
+  std::vector<std::string> ListFolder(const std::string& path) override;
   std::optional<std::string> ReadWholeFile(const std::string& path, FileError& error) override;
   FileError WriteFileAtomically(const std::string& path, std::string_view contents) override;
 };

@@ -121,3 +121,5 @@ FileError RecordingFileSystem::WriteFileAtomically(const std::string& path, std:
   replacements.emplace_back(path, contents);
   return FileSystem::WriteFileAtomically(path, contents);
 }
+
+std::vector<std::string> RecordingFileSystem::ListFolder(const std::string& path) { return files_.ListFolder(path); }

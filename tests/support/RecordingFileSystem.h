@@ -47,6 +47,7 @@ class RecordingFileSystem final : public FileSystem {
   FileError MakeFolder(const std::string& path) override;
   bool IsFolder(const std::string& path) override;
   FileError SyncDirectory(const std::string& path) override;
+  std::vector<std::string> ListFolder(const std::string& path) override;
   std::optional<std::string> ReadWholeFile(const std::string& path, FileError& error) override;
   FileError WriteFileAtomically(const std::string& path, std::string_view contents) override;
 
