@@ -105,9 +105,13 @@ FileError FileSystem::CreateDirectories(const std::string& path) {
 
 std::vector<std::string> FileSystem::ListFolder(const std::string&) { return {}; }
 
-std::size_t RemoveOrphanedTemporaries(FileSystem& fs, const std::string& folder) {
+std::size_t RemoveOrphanedTemporaries(FileSystem& fs, const std::string& path) {
+  const std::string folder = ParentFolder(path);
+  const std::string stem = path.substr(path.find_last_of('/') + 1);
   std::size_t removed = 0;
   for (const std::string& name : fs.ListFolder(folder))
-    if (IsTemporaryName(name) && fs.Remove(JoinPath(folder, name)) == FileError::None) ++removed;
+    if (IsTemporaryName(name) && name.size() == stem.size() + kTemporaryInfix.size() + kTemporaryDigits &&
+        name.starts_with(stem) && fs.Remove(JoinPath(folder, name)) == FileError::None)
+      ++removed;
   return removed;
 }

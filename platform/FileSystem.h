@@ -94,11 +94,11 @@ std::string TemporaryName(const std::string& path, std::uint32_t number);
 // Whether name is such a temporary of some file, left by a replacement that a power
 // cut or a kill interrupted.
 bool IsTemporaryName(std::string_view name);
-// Removes the temporaries in the folder that an interrupted replacement left, for
-// the next start to call before anything in the folder is replaced again: nothing
-// reads them, and a power cut at the wrong time leaves one at every replacement.
-// The count removed.
-std::size_t RemoveOrphanedTemporaries(FileSystem& fs, const std::string& folder);
+// Removes the temporaries of the file at path that an interrupted replacement left:
+// nothing reads them, and a power cut at the wrong time leaves one at every
+// replacement. Call it holding the lock its writers hold, so that no replacement
+// under way loses its temporary. The count removed.
+std::size_t RemoveOrphanedTemporaries(FileSystem& fs, const std::string& path);
 
 // Joins a folder and a file name with one separator.
 std::string JoinPath(const std::string& folder, const std::string& name);

@@ -13,6 +13,10 @@ std::optional<IniDocument> IniSettingsStore::Load() {
 
 bool IniSettingsStore::Store(const IniDocument& doc) {
   if (fs_.CreateDirectories(ParentFolder(path_)) != FileError::None) return false;
+  // The start's clearing of temporaries takes this lock too, so it never removes this one's.
+  FileError error = FileError::None;
+  const auto lock = fs_.LockFile(path_ + ".lock", true, error);
+  if (!lock) return false;
   return fs_.WriteFileAtomically(path_, doc.Serialize()) == FileError::None;
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui/AppServices.h"
 
+#include "app/core/LeftTemporaries.h"
+
 namespace {
 std::string Prepared(PosixFileSystem& fs, const std::string& folder) {
   fs.CreateDirectories(folder);
@@ -12,4 +14,6 @@ AppServices::AppServices(const std::string& dataDirectory, const std::string& se
       registry(fs, JoinPath(this->dataDirectory, "system.reg")),
       system(fs, registry, this->dataDirectory),
       settings(fs, settingsFile),
-      formats(locale) {}
+      formats(locale) {
+  RemoveLeftTemporaries(fs, this->dataDirectory, settingsFile);
+}

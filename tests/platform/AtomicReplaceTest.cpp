@@ -95,17 +95,19 @@ TEST(CreateDirectories, RealFoldersAreMadeAndAFileInTheWayRefuses) {
 TEST(AtomicReplace, TemporariesLeftByAnInterruptedReplaceAreRemoved) {
   TempDir dir;
   PosixFileSystem fs;
-  for (const char* name :
-       {"Tallexer.ini", "Tallexer.ini.tmp123456", "SesLog.jnl.tmp000001", "notes.tmp12345", "SesLog.log"})
+  for (const char* name : {"Tallexer.ini", "Tallexer.ini.tmp123456", "Tallexer.ini.tmp000002", "SesLog.jnl.tmp000001",
+                           "Tallexer.ini.tmp12345", "xTallexer.ini.tmp123456"})
     WriteFile(dir / name, "x");
   std::filesystem::create_directory(dir / "sub");
-  WriteFile(dir / "sub/system.reg.tmp654321", "x");
-  EXPECT_EQ(RemoveOrphanedTemporaries(fs, dir.path()), 2u);
+  WriteFile(dir / "sub/Tallexer.ini.tmp654321", "x");
+  EXPECT_EQ(RemoveOrphanedTemporaries(fs, dir / "Tallexer.ini"), 2u);
   std::set<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.insert(entry.path().filename());
-  EXPECT_EQ(left, (std::set<std::string>{"Tallexer.ini", "notes.tmp12345", "SesLog.log", "sub"}));
-  EXPECT_TRUE(FileExists(dir / "sub/system.reg.tmp654321"));  // only the folder named
-  EXPECT_EQ(RemoveOrphanedTemporaries(fs, dir / "missing"), 0u);
+  // Another file's temporaries may belong to a write under way that holds another lock.
+  EXPECT_EQ(left, (std::set<std::string>{"Tallexer.ini", "SesLog.jnl.tmp000001", "Tallexer.ini.tmp12345",
+                                         "xTallexer.ini.tmp123456", "sub"}));
+  EXPECT_TRUE(FileExists(dir / "sub/Tallexer.ini.tmp654321"));  // only the file's own folder
+  EXPECT_EQ(RemoveOrphanedTemporaries(fs, dir / "missing/Tallexer.ini"), 0u);
 }
 
 TEST(AtomicReplace, TemporaryNamesAreKnownAgain) {
