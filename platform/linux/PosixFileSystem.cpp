@@ -1,6 +1,5 @@
 #include "platform/linux/PosixFileSystem.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,6 +11,7 @@
 
 #include "platform/linux/BackgroundWriteback.h"
 #include "platform/linux/ErrnoFileError.h"
+#include "platform/linux/FolderNames.h"
 
 namespace {
 
@@ -213,17 +213,7 @@ bool PosixFileSystem::IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::vector<std::string> PosixFileSystem::ListFolder(const std::string& path) {
-  std::vector<std::string> names;
-  DIR* dir = ::opendir(path.c_str());
-  if (!dir) return names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  return names;
-}
+std::vector<std::string> PosixFileSystem::ListFolder(const std::string& path) { return FolderNames(path); }
 
 FileError PosixFileSystem::SyncDirectory(const std::string& path) {
   Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

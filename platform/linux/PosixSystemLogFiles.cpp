@@ -1,6 +1,5 @@
 #include "platform/linux/PosixSystemLogFiles.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <ctime>
 
 #include "platform/linux/ErrnoFileError.h"
+#include "platform/linux/FolderNames.h"
 
 namespace {
 
@@ -79,17 +79,7 @@ std::unique_ptr<SystemLogFile> PosixSystemLogFiles::Open(const std::string& path
   return std::make_unique<PosixSystemLogFile>(fd);
 }
 
-std::vector<std::string> PosixSystemLogFiles::NamesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  return names;
-}
+std::vector<std::string> PosixSystemLogFiles::NamesIn(const std::string& folder) { return FolderNames(folder); }
 
 DateTime PosixSystemLogFiles::LocalTime(DateTime utc) {
   const std::int64_t unixSeconds = utc.seconds - kUnixEpoch;
