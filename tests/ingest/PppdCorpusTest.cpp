@@ -32,7 +32,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utime.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,6 +46,7 @@
 #include "ingest/PppdLogImport.h"
 #include "platform/linux/PosixSystemLogFiles.h"
 #include "platform/linux/SdSystemJournal.h"
+#include "support/Gzip.h"
 #include "support/ImportFixture.h"
 #include "support/Process.h"
 #include "support/ReportRunner.h"
@@ -101,20 +101,6 @@ bool SetModified(const std::string& path, const std::string& day, const std::str
   const time_t t = std::mktime(&tm);
   const utimbuf times{t, t};
   return ::utime(path.c_str(), &times) == 0;
-}
-
-std::string Gzip(const std::string& text) {
-  std::string out(compressBound(static_cast<uLong>(text.size())) + 64, '\0');
-  z_stream z{};
-  deflateInit2(&z, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  z.avail_in = static_cast<uInt>(text.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return out;
 }
 
 class PppdCorpus : public ::testing::TestWithParam<std::string> {
