@@ -24,14 +24,22 @@ std::optional<std::int64_t> HolidayOf(std::string_view text) {
   return DayNumber(*date);
 }
 
+bool AddTypedHoliday(Holidays& holidays, std::string_view text) {
+  if (const auto day = HolidayOf(text)) {
+    holidays.Add(*day);
+    return true;
+  }
+  if (const auto monthDay = ParseYearlyHoliday(text)) {
+    holidays.AddYearly(*monthDay);
+    return true;
+  }
+  return false;
+}
+
 std::optional<CommField> TakeCommCosts(const CommCostsForm& form, const RateTable& rates, CostSettings& settings,
                                        std::string_view separator) {
   Holidays holidays = form.holidays;
-  if (!form.holidayDateBox.empty()) {
-    const auto typed = HolidayOf(form.holidayDateBox);
-    if (!typed) return CommField::HolidayDate;
-    holidays.Add(*typed);
-  }
+  if (!form.holidayDateBox.empty() && !AddTypedHoliday(holidays, form.holidayDateBox)) return CommField::HolidayDate;
   settings.commCostsOn = form.enabledBox;
   const auto connect = ParseRegionalMoney(form.connectChargeBox, separator);
   if (!connect) return CommField::ComCon;

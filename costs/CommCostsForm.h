@@ -23,7 +23,8 @@ struct CommCostsForm {
 enum class CommField { ComCon, Delay, Rate1, Rate2, Rate3, HolidayDate };
 
 inline constexpr const char* kNotAHoliday =
-    "This is not a date that exists.\rType the holiday as YYYY-MM-DD, such as 2024-12-25.";
+    "The holiday Date box holds no date that exists.\rType the holiday as YYYY-MM-DD, such as 2024-12-25, or as "
+    "MM-DD for every year, such as 12-25.";
 
 // The settings as the dialog shows them: amounts in their shortest regional form.
 CommCostsForm CommCostsFormOf(const CostSettings& settings, std::string_view separator);
@@ -33,6 +34,8 @@ void LoadRateTable(RateTable& rates, const RateZoneTable& table);
 
 // The day of a holiday typed into the dialog; nothing when it is no date that exists.
 std::optional<std::int64_t> HolidayOf(std::string_view text);
+// Adds a typed holiday: a date, or "MM-DD" for every year; false when it is neither.
+bool AddTypedHoliday(Holidays& holidays, std::string_view text);
 
 // A holiday date typed but not added that is no date stops the take before
 // anything is taken. Then takes, in this order, the flag, the charge per

@@ -106,7 +106,9 @@ class SectionReader {
 
 // Absent keys mean no holidays, as in a store written before there were any.
 void TakeHolidays(Holidays& holidays, SettingsStore& store, SectionReader& read) {
-  holidays.days = ParseHolidayList(store.ReadText(kCostsSection, kHolidaysKey, ""));
+  const std::string list = store.ReadText(kCostsSection, kHolidaysKey, "");
+  holidays.days = ParseHolidayList(list);
+  holidays.yearly = ParseYearlyHolidayList(list);
   std::int16_t day = 1;
   read.Integer(day, kHolidayRatesDayKey, "1");
   holidays.ratesDay = day >= 1 && day <= 7 ? day : std::int16_t{1};

@@ -101,6 +101,7 @@ void CommunicationCostsDialog::CreateHolidayControls() {
       NewLabel(holidaysFrame, "lblHolidayDate", QStringLiteral("&Date (YYYY-MM-DD)"), 120, 300, 2355, 255);
   holidayDateBox = PlaceTwips(new QLineEdit(holidaysFrame), "txtHolidayDate", 120, 570, 1335, 285);
   holidayDateLabel->setBuddy(holidayDateBox);
+  holidayDateBox->setToolTip(QStringLiteral("YYYY-MM-DD for one day, MM-DD for that day of every year"));
   addHolidayButton =
       PlaceTwips(new QPushButton(QStringLiteral("&Add"), holidaysFrame), "cmdAddHoliday", 1560, 555, 915, 315);
   holidayList = PlaceTwips(new QListWidget(holidaysFrame), "lstHolidays", 120, 960, 2355, 1950);
@@ -125,29 +126,33 @@ void CommunicationCostsDialog::CreateHolidayControls() {
 void CommunicationCostsDialog::ShowHolidays() {
   holidayList->clear();
   for (const std::int64_t day : holidays_.days) holidayList->addItem(Qs(FormatIsoDate(DateTime{day * kSecondsPerDay})));
+  // Those of every year follow the dated ones.
+  for (const std::int16_t monthDay : holidays_.yearly) holidayList->addItem(Qs(FormatYearlyHoliday(monthDay)));
 }
 
 void CommunicationCostsDialog::AddHoliday() {
   const std::string text = holidayDateBox->text().trimmed().toStdString();
   if (text.empty()) return;
-  const auto day = HolidayOf(text);
-  if (!day) {
+  if (!AddTypedHoliday(holidays_, text)) {
     ReportInvalid(boxes_, kNotAHoliday, holidayDateBox);
     holidayDateBox->selectAll();
     return;
   }
-  holidays_.Add(*day);
   ShowHolidays();
-  holidayList->setCurrentRow(
-      static_cast<int>(std::lower_bound(holidays_.days.begin(), holidays_.days.end(), *day) - holidays_.days.begin()));
+  const auto added = holidayList->findItems(Qs(text), Qt::MatchExactly);
+  if (!added.isEmpty()) holidayList->setCurrentItem(added.constFirst());
   holidayDateBox->clear();
   changed_ = true;
 }
 
 void CommunicationCostsDialog::RemoveHoliday() {
   const int row = holidayList->currentRow();
-  if (row < 0 || static_cast<std::size_t>(row) >= holidays_.days.size()) return;
-  holidays_.Remove(holidays_.days[static_cast<std::size_t>(row)]);
+  if (row < 0) return;
+  const auto index = static_cast<std::size_t>(row);
+  if (index < holidays_.days.size()) holidays_.Remove(holidays_.days[index]);
+  else if (index - holidays_.days.size() < holidays_.yearly.size())
+    holidays_.RemoveYearly(holidays_.yearly[index - holidays_.days.size()]);
+  else return;
   ShowHolidays();
   holidayList->setCurrentRow(std::min(row, holidayList->count() - 1));
   changed_ = true;

@@ -13,7 +13,11 @@ namespace {
 // The zone of a minute counted from 1899-12-30 00:00 (all the minutes here lie after it).
 int Zone(const CostSettings& s, std::int64_t minute) {
   const std::int64_t day = minute / 1440;
-  const bool holiday = std::find(s.holidays.days.begin(), s.holidays.days.end(), day) != s.holidays.days.end();
+  const CivilTime c = ToCivil(DateTime{day * kSecondsPerDay});
+  const auto monthDay = static_cast<std::int16_t>(c.month * 100 + c.day);
+  const bool holiday =
+      std::find(s.holidays.days.begin(), s.holidays.days.end(), day) != s.holidays.days.end() ||
+      std::find(s.holidays.yearly.begin(), s.holidays.yearly.end(), monthDay) != s.holidays.yearly.end();
   const int weekday = holiday ? s.holidays.ratesDay : static_cast<int>((day + 6) % 7) + 1;
   const std::int16_t code = s.commRateZones.At(weekday, static_cast<int>(minute / 60 % 24));
   return code == 2 || code == 3 ? code : 1;
@@ -105,6 +109,11 @@ void RandomHolidays(Holidays& holidays, Random& random, DateTime start, std::int
   for (auto n = random.Between(0, 8); n > 0; --n) holidays.Add(random.Between(first, last + 1));
   if (random.OneIn(5))
     for (auto day = random.Between(first, last), n = random.Between(2, 10); n > 0; --n) holidays.Add(day++);
+  // Now and then one of every year, met once or several times along the way.
+  if (random.OneIn(3)) {
+    const CivilTime c = ToCivil(DateTime{random.Between(first - 1, last + 1) * kSecondsPerDay});
+    holidays.AddYearly(static_cast<std::int16_t>(c.month * 100 + c.day));
+  }
 }
 
 std::int16_t RandomDelay(Random& random) {
@@ -149,6 +158,25 @@ TEST(CalcCommCost, AgreesWithMinuteByMinutePricing) {
          << s.commRateDelayMinutes << ", holidays " << FormatHolidayList(s.holidays) << " like day "
          << s.holidays.ratesDay;
     ASSERT_EQ(cost->units, Reference(s, start, length).units) << what.str();
+  }
+}
+
+// A holiday of every year takes the holidays' zones on its day in any year, whatever
+// weekday it falls on, and not on the day before.
+TEST(CalcCommCost, HolidayOfEveryYearIsBilledSoInEachYear) {
+  CostSettings s;
+  for (int day = 1; day <= 7; ++day)
+    for (int hour = 0; hour < 24; ++hour) s.commRateZones.At(day, hour) = day == 1 ? 2 : 1;
+  s.commRates = {Money{0}, Money{1000}, Money{100}, Money{0}};
+  s.holidays.ratesDay = 1;  // billed like Sunday
+  s.holidays.AddYearly(1225);
+  const auto hourFrom = [&s](int year, int month, int day) {
+    return CalcCommCost(s, *MakeDateTime(year, month, day, 10, 0, 0), 3600)->units;
+  };
+  // 25 December 1998 is a Friday, 25 December 2024 a Wednesday.
+  for (const int year : {1998, 2024}) {
+    EXPECT_EQ(hourFrom(year, 12, 25), 60 * 100) << year;
+    EXPECT_EQ(hourFrom(year, 12, 24), 60 * 1000) << year;
   }
 }
 

@@ -97,6 +97,35 @@ class HolidaysDialogTest : public QObject {
     QCOMPARE(f.Stored("vHolidays"), std::string("2024-12-25"));
   }
 
+  // "MM-DD" is a holiday of every year: listed after the dates, saved and read back.
+  void aHolidayOfEveryYearIsAddedAndKept() {
+    DialogFixture f;
+    f.settings.commCostsOn = true;
+    auto dialog = OpenDialog(f);
+    for (const char* typed : {"2024-05-01", "12-25", "01-01"}) {
+      QTest::keyClicks(dialog->holidayDateBox, QString::fromLatin1(typed));
+      QTest::keyClick(dialog->holidayDateBox, Qt::Key_Return);
+    }
+    QCOMPARE(ListedDates(*dialog), (QStringList{"2024-05-01", "01-01", "12-25"}));
+    QCOMPARE(dialog->holidayList->currentItem()->text(), QStringLiteral("01-01"));
+    QTest::mouseClick(dialog->removeHolidayButton, Qt::LeftButton);
+    QCOMPARE(ListedDates(*dialog), (QStringList{"2024-05-01", "12-25"}));
+    QTest::keyClicks(dialog->holidayDateBox, QStringLiteral("13-40"));
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::keyClick(dialog->holidayDateBox, Qt::Key_Return);
+    QCOMPARE(f.ShownTexts(), std::vector<std::string>{kNotAHoliday});
+    QVERIFY(f.ShownTexts().front().find("holiday Date box") != std::string::npos);
+    QCOMPARE(ListedDates(*dialog), (QStringList{"2024-05-01", "12-25"}));
+    dialog->holidayDateBox->clear();
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(f.Stored("vHolidays"), std::string("2024-05-01 12-25"));
+    CostSettings reread;
+    LoadSettings(reread, f.store, f.formats);
+    QCOMPARE(reread.holidays.yearly, std::vector<std::int16_t>{1225});
+  }
+
   // Enter in the date box adds the date, as Add does, and the dialog stays open.
   void enterInTheDateBoxAddsTheDate() {
     DialogFixture f;
