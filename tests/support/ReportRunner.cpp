@@ -7,8 +7,7 @@
 
 #include "support/TempDir.h"
 
-ReportOutput RunReport(const std::string& environment, const std::string& arguments) {
-  const std::string command = "env " + environment + " '" + DIALTALLY_REPORT + "' " + arguments + " 2>/dev/null";
+ReportOutput RunShell(const std::string& command) {
   ReportOutput result;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -17,6 +16,20 @@ ReportOutput RunReport(const std::string& environment, const std::string& argume
   const int status = ::pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+namespace {
+std::string ReportCommand(const std::string& environment, const std::string& arguments) {
+  return "env " + environment + " '" + DIALTALLY_REPORT + "' " + arguments;
+}
+}  // namespace
+
+ReportOutput RunReport(const std::string& environment, const std::string& arguments) {
+  return RunShell(ReportCommand(environment, arguments) + " 2>/dev/null");
+}
+
+ReportOutput RunReportWithErrors(const std::string& environment, const std::string& arguments) {
+  return RunShell(ReportCommand(environment, arguments) + " 2>&1");
 }
 
 void WriteSessionLog(const std::string& path, const std::vector<LogEvent>& events) {

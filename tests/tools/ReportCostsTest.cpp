@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ReportErrors.h"
 #include "support/ReportRunner.h"
 #include "support/TempDir.h"
 #include "types/EventCodes.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "ReportErrors.h"
 #include "support/Process.h"
+#include "support/ReportRunner.h"
 #include "support/TempDir.h"
 
 namespace {

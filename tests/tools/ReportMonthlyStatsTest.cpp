@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "ReportErrors.h"
 #include "support/ReportRunner.h"
 #include "support/TempDir.h"
 #include "types/EventCodes.h"

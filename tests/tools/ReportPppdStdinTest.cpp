@@ -58,18 +58,6 @@ TEST(ReportPppdStdin, ImportsFromAPipeOnceAndOnlyOnce) {
   EXPECT_EQ(std::count(sessions.begin(), sessions.end(), '\n'), 3) << sessions;
 }
 
-// A shell command's exit status and what it printed on both outputs.
-ReportOutput RunShell(const std::string& command) {
-  ReportOutput result;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
 class ReportStdin : public ::testing::Test {
  protected:
   // The report program on standard input, stopped after a minute should it hang
@@ -87,7 +75,7 @@ TEST_F(ReportStdin, ReadsALastLineWithoutItsNewline) {
   log.erase(log.find("2024-11-10T17:40:51.000000+01:00 host pppd[485]: Connection terminated."));
   log.pop_back();  // the "Sent" line ends the input without a newline
   WriteFile(dir / "ppp.log", log);
-  EXPECT_EQ(RunShell(Import() + "< '" + (dir / "ppp.log") + "'").out, "imported 4 events\n");
+  EXPECT_EQ(RunShell(Import() + "< '" + (dir / "ppp.log") + "' 2>&1").out, "imported 4 events\n");
   const std::string sessions =
       RunReport(kEnvironment, "--data '" + dir.path() + "' --settings '" + (dir / "Tallexer.ini") + "' sessions").out;
   EXPECT_NE(sessions.find(",2024-11-10 17:02:09,2024-11-10 17:40:51,0:38:42,2322,123456,7890123,"), std::string::npos)
@@ -96,7 +84,7 @@ TEST_F(ReportStdin, ReadsALastLineWithoutItsNewline) {
 
 // An endless pipe is cut off at a bound with a word, instead of filling the disk.
 TEST_F(ReportStdin, StopsAtItsBoundWithAnError) {
-  const ReportOutput r = RunShell("head -c 50000000 /dev/zero | " + Import("DIALTALLY_STDIN_LIMIT=1000000"));
+  const ReportOutput r = RunShell("head -c 50000000 /dev/zero | " + Import("DIALTALLY_STDIN_LIMIT=1000000") + " 2>&1");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("standard input is longer than 1000000 bytes"), std::string::npos) << r.out;
   EXPECT_FALSE(FileExists(dir / "SesLog.log"));
@@ -105,7 +93,7 @@ TEST_F(ReportStdin, StopsAtItsBoundWithAnError) {
 // A copy that cannot be written (here past the file size limit) ends the import with
 // an error, instead of reading the pipe for ever.
 TEST_F(ReportStdin, AFailedCopyEndsWithAnError) {
-  const ReportOutput r = RunShell("head -c 5000000 /dev/zero | sh -c 'ulimit -f 8; exec " + Import() + "'");
+  const ReportOutput r = RunShell("head -c 5000000 /dev/zero | sh -c 'ulimit -f 8; exec " + Import() + "' 2>&1");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("cannot copy standard input to a temporary file"), std::string::npos) << r.out;
 }
