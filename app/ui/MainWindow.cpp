@@ -100,12 +100,11 @@ void MainWindow::CreateMenus() {
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   connect(item(file, "mnuPrint", QStringLiteral("&Print Log")), &QAction::triggered, this, [this] { Print(); });
-  connect(item(file, "mnuExport", QStringLiteral("E&xport...")), &QAction::triggered, this,
-          [this] {
-            if (const auto done =
-                    ExportCommand(this, chooseExportFile, services_.fs, messages_, model_.Table(), model_.Range()))
-              model_.ShowStatusText(*done);
-          });
+  connect(item(file, "mnuExport", QStringLiteral("E&xport...")), &QAction::triggered, this, [this] {
+    if (const auto done =
+            ExportCommand(this, chooseExportFile, services_.fs, messages_, model_.Table(), model_.Range()))
+      model_.ShowStatusText(*done);
+  });
   file->addSeparator();
   connect(item(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this, [this] { model_.Exit(); });
 

@@ -156,7 +156,8 @@ std::string Format(const Entry& e, PppdFormat format, std::uint64_t index) {
              "\n__MONOTONIC_TIMESTAMP=" + std::to_string(1000000 + index) +
              "\n_BOOT_ID=6b1b5f3a0c9a4c43a5b0b6c1d3e2f401\n_HOSTNAME=dialbox\n_TRANSPORT=syslog\nPRIORITY=5\n"
              "SYSLOG_IDENTIFIER=" +
-             program + "\n_COMM=" + program.substr(0, 15) + "\n_UID=0\n_PID=" + std::to_string(e.program.empty() ? 1 : e.pid) + "\nMESSAGE=" + message + "\n\n";
+             program + "\n_COMM=" + program.substr(0, 15) +
+             "\n_UID=0\n_PID=" + std::to_string(e.program.empty() ? 1 : e.pid) + "\nMESSAGE=" + message + "\n\n";
     }
   }
   return {};
