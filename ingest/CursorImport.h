@@ -16,10 +16,10 @@
 
 struct CursorRead {
   std::vector<LogEvent> events;
-  std::string cursor;                        // where the next read begins; empty keeps the old one
-  FileError sourceError = FileError::None;   // the source could not be read at all
-  std::vector<std::string> unreadableParts;  // what could not be read while the rest was ("path: reason")
-  bool noPppdLines = false;                  // the source holds no line of pppd at all
+  std::string cursor;                          // where the next read begins; empty keeps the old one
+  FileError sourceError = FileError::None;     // the source could not be read at all
+  std::vector<std::string> unreadableParts{};  // what could not be read while the rest was ("path: reason")
+  bool noPppdLines = false;                    // the source holds no line of pppd at all
 };
 
 // Called with the lock held and the stored cursor (empty when none).

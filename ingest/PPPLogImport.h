@@ -15,7 +15,7 @@ struct ImportResult {
   // Why a system log could not be read (AccessDenied: the user may not read it).
   FileError sourceError = FileError::None;
   // Parts of a system log that could not be read while the rest was ("path: reason").
-  std::vector<std::string> unreadableParts;
+  std::vector<std::string> unreadableParts{};
   // The system log was read but holds no line of pppd at all.
   bool noPppdLines = false;
 };

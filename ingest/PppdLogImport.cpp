@@ -15,8 +15,8 @@ struct OpenLog {
   std::string path;
   std::unique_ptr<SystemLogFile> file;
   bool gzip = false;
-  DateTime modified;
-  DateTime firstTime;  // of its first line, by which the copies are put in order
+  DateTime modified{};
+  DateTime firstTime{};  // of its first line, by which the copies are put in order
 };
 
 // Reads up to size bytes, fewer only at the end.

@@ -84,7 +84,7 @@ TEST(CrashStatesModel, WritesToTwoFilesReachTheDiskInEitherOrder) {
   std::set<FileState> expected;
   const std::string kinds[] = {"", "1", std::string(1, '\0')};
   for (const std::string& a : kinds)
-    for (std::string b : kinds) expected.insert(FileState{{"/d/a", a}, {"/d/b", b == "1" ? "2" : b}});
+    for (const std::string& b : kinds) expected.insert(FileState{{"/d/a", a}, {"/d/b", b == "1" ? "2" : b}});
   EXPECT_EQ(All(states, 2), expected);
 }
 

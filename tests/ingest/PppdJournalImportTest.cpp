@@ -105,7 +105,9 @@ TEST_F(PppdJournal, ANewBootEndsWhatTheOldOneLeftOpen) {
     std::filesystem::remove(f.SessionLog());
     std::filesystem::remove(f.dir / kImportJournalName);
     Add("connection-start.export");
-    if (acrossImports) EXPECT_EQ(Import().events, 1u);
+    if (acrossImports) {
+      EXPECT_EQ(Import().events, 1u);
+    }
     Add("new-boot.export");
     EXPECT_TRUE(Import().ok);
     EXPECT_EQ(Shown(), expected);
