@@ -210,7 +210,8 @@ void PppdConnections::Emit(const Connection& c, std::vector<LogEvent>& events) {
 void PppdConnections::EndTheGone() {
   // The latest start of a complete connection, and the latest of one on another link than that.
   std::optional<DateTime> latest, second;
-  std::string_view latestLink;
+  // A copy: ending a connection below adds to complete_, which may move its strings.
+  std::string latestLink;
   for (const Connection& c : complete_) {
     if (!latest || *latest < *c.start) {
       if (latest && c.link != latestLink) second = latest;
