@@ -11,6 +11,7 @@
 #include "platform/linux/PosixSystemLogFiles.h"
 #include "support/FaultyFileSystem.h"
 #include "support/ImportFixture.h"
+#include "support/MemoryJournal.h"
 
 namespace {
 
@@ -64,21 +65,6 @@ class SyslogSource final : public Source {
  private:
   std::string path_;
   PosixSystemLogFiles logs_;
-};
-
-class MemoryJournal final : public SystemJournal {
- public:
-  std::vector<JournalEntry> entries;
-  bool ReadPppd(const std::string& cursor, const std::function<void(const JournalEntry&)>& sink,
-                FileError& error) override {
-    error = FileError::None;
-    bool after = cursor.empty();
-    for (const JournalEntry& e : entries) {
-      if (after) sink(e);
-      after |= e.cursor == cursor;
-    }
-    return true;
-  }
 };
 
 class JournalSource final : public Source {

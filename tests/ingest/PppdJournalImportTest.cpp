@@ -49,16 +49,7 @@ class PppdJournal : public ::testing::Test {
     SdSystemJournal journal(journalDir);
     return ImportPppdJournal(f.fs, f.system, journal);
   }
-  std::vector<std::string> Shown() {
-    SessionTable table;
-    RebuildSessionTable(f.fs, f.SessionLog(), table);
-    std::vector<std::string> shown;
-    for (const SessionRecord& r : table)
-      if (r.startTime)
-        shown.push_back(FormatIsoDateTime(*r.startTime) + ".." + (r.endTime ? FormatIsoDateTime(*r.endTime) : "") +
-                        (r.endTime ? " " + std::to_string(r.transmitted) + "/" + std::to_string(r.received) : ""));
-    return shown;
-  }
+  std::vector<std::string> Shown() { return f.Shown(); }
   ImportFixture f;
   std::string journalDir = f.dir / "journal";
 };

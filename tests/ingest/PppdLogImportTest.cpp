@@ -56,18 +56,7 @@ class PppdLogImport : public ::testing::Test {
  protected:
   std::string Log() const { return f.dir / "syslog"; }
   ImportResult Import() { return ImportPppdLogFiles(f.fs, f.system, logs, RotatedLogFiles(f.fs, logs, Log())); }
-  // The connections of the session log: "start..end sent/received", an open one "start..".
-  std::vector<std::string> Shown() {
-    SessionTable table;
-    RebuildSessionTable(f.fs, f.SessionLog(), table);
-    std::vector<std::string> shown;
-    for (const SessionRecord& r : table) {
-      if (!r.startTime) continue;
-      shown.push_back(FormatIsoDateTime(*r.startTime) + ".." + (r.endTime ? FormatIsoDateTime(*r.endTime) : "") +
-                      (r.endTime ? " " + std::to_string(r.transmitted) + "/" + std::to_string(r.received) : ""));
-    }
-    return shown;
-  }
+  std::vector<std::string> Shown() { return f.Shown(); }
   ImportFixture f;
   PosixSystemLogFiles logs;
 };

@@ -80,16 +80,7 @@ class SourceSwitch : public ::testing::Test {
   ImportResult ImportFiles(const std::vector<std::string>& files) {
     return ImportPppdLogFiles(f.fs, f.system, logs, files);
   }
-  std::vector<std::string> Shown() {
-    SessionTable table;
-    RebuildSessionTable(f.fs, f.SessionLog(), table);
-    std::vector<std::string> shown;
-    for (const SessionRecord& r : table)
-      if (r.startTime)
-        shown.push_back(FormatIsoDateTime(*r.startTime) + ".." + (r.endTime ? FormatIsoDateTime(*r.endTime) : "") +
-                        (r.endTime ? " " + std::to_string(r.transmitted) + "/" + std::to_string(r.received) : ""));
-    return shown;
-  }
+  std::vector<std::string> Shown() { return f.Shown(); }
   ImportFixture f;
   PosixSystemLogFiles logs;
   std::string journalDir = f.dir / "journal";

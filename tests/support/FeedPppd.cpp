@@ -8,6 +8,7 @@
 #include "support/FileSystemLogFiles.h"
 #include "support/FuzzFeeds.h"
 #include "support/MemoryFileSystem.h"
+#include "support/MemoryJournal.h"
 
 namespace {
 
@@ -25,21 +26,6 @@ const char* const kLog =
     "Nov 10 17:02:09 host pppd[485]: Connect: ppp0 <--> /dev/ttyUSB3\n"
     "Nov 10 17:40:51 host pppd[485]: Sent 123456 bytes, received 7890123 bytes.\n"
     "Nov 10 17:40:51 host pppd[485]: Connection terminated.\n";
-
-class BytesJournal final : public SystemJournal {
- public:
-  std::vector<JournalEntry> entries;
-  bool ReadPppd(const std::string& cursor, const std::function<void(const JournalEntry&)>& sink,
-                FileError& error) override {
-    error = FileError::None;
-    bool after = cursor.empty();
-    for (const JournalEntry& e : entries) {
-      if (after) sink(e);
-      after |= e.cursor == cursor;
-    }
-    return true;
-  }
-};
 
 }  // namespace
 
@@ -72,7 +58,7 @@ std::string FeedPppdState(std::string_view bytes) {
   FileSystemLogFiles logs(fs, kModified);
   const CursorRead read = ReadPppdLogFiles(logs, {"/log"}, text);
   if (std::string problem = CheckEvents(read, "the syslog read"); !problem.empty()) return problem;
-  BytesJournal journal;
+  MemoryJournal journal;
   journal.entries.push_back({*MakeDateTime(2024, 11, 10, 17, 2, 9), 485, "Connect: ppp0 <--> /dev/ttyUSB3", "c1", "b"});
   return CheckEvents(ReadPppdJournal(journal, text), "the journal read");
 }
@@ -80,7 +66,7 @@ std::string FeedPppdState(std::string_view bytes) {
 std::string FeedPppdJournal(std::string_view bytes) {
   // One entry a line: byte 0 of the line steps the clock (seconds), byte 1 the pid,
   // byte 2 chooses a new boot; the rest is the message.
-  BytesJournal journal;
+  MemoryJournal journal;
   DateTime time = *MakeDateTime(2024, 11, 10, 17, 0, 0);
   std::string boot = "boot0";
   std::size_t start = 0;

@@ -22,4 +22,6 @@ struct ImportFixture {
   void SetVersion(const std::string& versionNumber);
   ImportResult Import() { return ImportPPPLog(fs, system); }
   std::vector<LogEvent> Events();
+  // The connections of the session log in the order shown: "start..end sent/received", an open one "start..".
+  std::vector<std::string> Shown();
 };
