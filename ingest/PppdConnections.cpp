@@ -122,11 +122,17 @@ void PppdConnections::Resume(Process& p, PppdMessage::Kind kind) {
     c.rowReceived = c.blocks > 0 ? c.received : -1;
   } else if (p.endedStored) {
     // Stored with others after it. A late block, or the end of a process taken for
-    // gone, makes a connection of its own from where the stored one ends, so that
-    // no time and no byte is lost and none counted twice; other lines say nothing.
+    // gone, is stored as the rest of it, from where the stored one ends, which the
+    // rebuild joins to its row: no time and no byte is lost, none is counted twice,
+    // and the connection is priced once. Other lines say nothing.
     if (p.ending == Ending::Terminated || kind == Kind::ProcessEnd || kind == Kind::Other) return;
     if (p.ending == Ending::Statistics && kind != Kind::Counts) return;
-    c = Connection{.id = nextId_++, .start = c.end, .heard = true, .continued = true, .link = c.link};
+    c = Connection{.id = nextId_++,
+                   .start = c.end,
+                   .heard = true,
+                   .continued = true,
+                   .continues = c.continues ? c.continues : c.start,
+                   .link = c.link};
   }
   if (p.ending != Ending::Terminated) c.end.reset();
   p.current = std::move(c);
@@ -195,7 +201,7 @@ void PppdConnections::EndProcess(Process& p) {
 }
 
 void PppdConnections::Emit(const Connection& c, std::vector<LogEvent>& events) {
-  if (!c.startStored) events.push_back(LogEvent{*c.start, EV_IPCP_UP, 0});
+  if (!c.startStored) StoreStart(c, events);
   if (c.blocks > 0 && (c.sent != c.rowSent || c.received != c.rowReceived)) {
     AppendByteCount(events, *c.end, EV_BYTES_TRANSMITTED, c.sent);
     AppendByteCount(events, *c.end, EV_BYTES_RECEIVED, c.received);
@@ -205,6 +211,11 @@ void PppdConnections::Emit(const Connection& c, std::vector<LogEvent>& events) {
   lastRow_->startStored = true;
   lastRow_->rowEnd.reset();
   lastRow_->rowSent = lastRow_->rowReceived = -1;
+}
+
+void PppdConnections::StoreStart(const Connection& c, std::vector<LogEvent>& events) {
+  events.push_back(LogEvent{*c.start, EV_IPCP_UP, 0});
+  if (c.continues) events.push_back(LogEvent{*c.continues, EV_CONNECTION_CONTINUED, 0});
 }
 
 void PppdConnections::EndTheGone() {
@@ -279,8 +290,10 @@ void PppdConnections::TakeEvents(std::vector<LogEvent>& events) {
         ++open;
         only = &*p.current;
       }
-    if (open == 1 && only->heard) {
-      events.push_back(LogEvent{*only->start, EV_IPCP_UP, 0});
+    // The rest of a connection stored before is stored whole, when it is done: its
+    // row is joined to one before the last.
+    if (open == 1 && only->heard && !only->continued) {
+      StoreStart(*only, events);
       only->startStored = true;
       shownOpen_ = only->id;
       lastRow_.reset();

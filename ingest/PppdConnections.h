@@ -61,10 +61,11 @@ class PppdConnections {
     std::optional<DateTime> earliest{};  // the earliest block's time less its "Connect time"
     std::int64_t sent = 0, received = 0;
     std::int64_t blocks = 0;
-    std::int64_t connectTenths = -1;  // pppd's own length, the sum of its blocks' "Connect time"
-    bool startStored = false;         // its start is in the session log
-    bool heard = false;               // its process spoke after "Connect:"
-    bool continued = false;           // the rest of one stored before, from that one's end
+    std::int64_t connectTenths = -1;      // pppd's own length, the sum of its blocks' "Connect time"
+    bool startStored = false;             // its start is in the session log
+    bool heard = false;                   // its process spoke after "Connect:"
+    bool continued = false;               // the rest of one stored before, from that one's end
+    std::optional<DateTime> continues{};  // the start of the row it is the rest of, as stored
     // What its row in the session log holds while more of it amends that row: only what changed is stored again.
     std::optional<DateTime> rowEnd{};
     std::int64_t rowSent = -1, rowReceived = -1;
@@ -91,6 +92,7 @@ class PppdConnections {
   void Complete(Process& p, Ending ending = Ending::Terminated);
   void EndProcess(Process& p);
   void Emit(const Connection& c, std::vector<LogEvent>& events);
+  static void StoreStart(const Connection& c, std::vector<LogEvent>& events);
   // Ends the open connections whose process a later connection of another link shows gone.
   void EndTheGone();
   // Keeps at most a bounded number of processes, ending the longest silent ones.

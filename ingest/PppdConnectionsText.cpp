@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::string_view kMagic = "pppd-connections 2";
+constexpr std::string_view kMagic = "pppd-connections 3";
+constexpr std::string_view kMagicTwo = "pppd-connections 2";     // written before a rest named its row
 constexpr std::string_view kMagicBefore = "pppd-connections 1";  // written before links were escaped
 
 std::string Optional(const std::optional<DateTime>& t) { return t ? std::to_string(t->seconds) : "-"; }
@@ -94,8 +95,8 @@ std::string PppdConnections::Save() const {
   const auto connection = [&out](char kind, const std::string& owner, const Connection& c) {
     out << kind << ' ' << owner << ' ' << c.id << ' ' << Optional(c.start) << ' ' << Optional(c.end) << ' '
         << Optional(c.earliest) << ' ' << c.sent << ' ' << c.received << ' ' << c.blocks << ' ' << c.connectTenths
-        << ' ' << c.startStored << ' ' << c.heard << ' ' << c.continued << ' ' << Optional(c.rowEnd) << ' ' << c.rowSent
-        << ' ' << c.rowReceived << ' ' << EscapeLink(c.link) << '\n';
+        << ' ' << c.startStored << ' ' << c.heard << ' ' << c.continued << ' ' << Optional(c.continues) << ' '
+        << Optional(c.rowEnd) << ' ' << c.rowSent << ' ' << c.rowReceived << ' ' << EscapeLink(c.link) << '\n';
   };
   for (const auto& [pid, p] : processes_) {
     out << "P " << pid << ' ' << p.lastSeen.seconds << ' ' << p.aliveAt.seconds << ' ' << p.connectTenths << ' '
@@ -112,8 +113,9 @@ std::string PppdConnections::Save() const {
 std::optional<PppdConnections> PppdConnections::Load(std::string_view text) {
   std::istringstream in{std::string(text)};
   std::string line;
-  if (!std::getline(in, line) || (line != kMagic && line != kMagicBefore)) return std::nullopt;
+  if (!std::getline(in, line) || (line != kMagic && line != kMagicTwo && line != kMagicBefore)) return std::nullopt;
   const bool before = line == kMagicBefore;
+  const bool named = line == kMagic;
   PppdConnections state;
   const auto header = [&in](std::string_view name, auto& value) {
     std::string word;
@@ -161,8 +163,8 @@ std::optional<PppdConnections> PppdConnections::Load(std::string_view text) {
         if (!Read(in, c.startStored) || !(in >> c.link)) return std::nullopt;
         if (c.link == "-") c.link.clear();
       } else if (!Read(in, c.connectTenths) || !Read(in, c.startStored) || !Read(in, c.heard) ||
-                 !Read(in, c.continued) || !ReadOptional(in, c.rowEnd) || !Read(in, c.rowSent) ||
-                 !Read(in, c.rowReceived) || !(in >> link) || !UnescapeLink(link, c.link)) {
+                 !Read(in, c.continued) || (named && !ReadOptional(in, c.continues)) || !ReadOptional(in, c.rowEnd) ||
+                 !Read(in, c.rowSent) || !Read(in, c.rowReceived) || !(in >> link) || !UnescapeLink(link, c.link)) {
         return std::nullopt;
       }
       if (kind == "R") {

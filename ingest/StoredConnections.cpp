@@ -8,6 +8,7 @@
 
 #include "store/EventFile.h"
 #include "store/SessionTableBuilder.h"
+#include "types/ByteCount.h"
 #include "types/EventCodes.h"
 
 namespace {
@@ -151,22 +152,29 @@ class StoredScan {
       const unsigned char* block = records + done * kLogEventSize;
       if (!first_) first_ = std::string(reinterpret_cast<const char*>(block), kLogEventSize);
       builder_->AddRecords(block, n);
+      // The rest of a connection stored before joins its row, here or among the spans.
+      std::vector<ContinuationMark> unjoined;
+      builder_->JoinContinued(&unjoined);
+      std::vector<bool> joined(table_.size(), false);
+      joined.front() = lastJoined_;
+      for (const ContinuationMark& mark : unjoined) joined[mark.row] = Extend(table_[mark.row], mark.of);
       const std::uint64_t row = builder_->LastRowPoint().offset;
       if (row >= end_ && row < end_ + n * kLogEventSize)
         rowRecord_.assign(reinterpret_cast<const char*>(block + (row - end_)), kLogEventSize);
       end_ += n * kLogEventSize;
       // Later records change only the last row.
       for (auto r = table_.begin(); r != table_.end() - 1; ++r) {
-        Note(*r);
+        if (!joined[static_cast<std::size_t>(r - table_.begin())]) Note(*r);
         if (r->startTime && (!latest_ || *latest_ < *r->startTime)) latest_ = r->startTime;
       }
+      lastJoined_ = joined.back();
       table_.erase(table_.begin(), table_.end() - 1);
     }
   }
 
   // The finished connections in the window, the last row among them when finished.
   Spans TakeSpans() {
-    Note(table_.back());
+    if (!lastJoined_) Note(table_.back());
     return std::move(spans_);
   }
   LastRow Last() const { return {table_.back().startTime, table_.back().endTime}; }
@@ -176,6 +184,20 @@ class StoredScan {
 
  private:
   static constexpr std::size_t kStep = 4096;
+
+  // Joins a rest to the span of the row it continues; false when that is not among them.
+  bool Extend(const SessionRecord& rest, DateTime of) {
+    if (!rest.startTime || !rest.endTime) return false;
+    for (auto [it, last] = spans_.equal_range(of.seconds); it != last; ++it) {
+      Span& span = it->second;
+      if (span.end != rest.startTime->seconds) continue;
+      span.end = rest.endTime->seconds;
+      span.transmitted = AddByteCounts(span.transmitted, rest.transmitted);
+      span.received = AddByteCounts(span.received, rest.received);
+      return true;
+    }
+    return false;
+  }
 
   void Note(const SessionRecord& r) {
     if (window_ && r.startTime && r.endTime && *r.startTime >= window_->first && *r.startTime <= window_->second)
@@ -191,6 +213,7 @@ class StoredScan {
   std::optional<std::string> first_;
   std::string empty_;
   Spans spans_;
+  bool lastJoined_ = false;  // the last row is a rest, joined to the span of its connection
 };
 
 // The scan of the log as the batch needs it: from the last connection that the mark

@@ -73,6 +73,9 @@ bool IncrementalRebuild::Pass(File& file, std::uint64_t end, SessionTable& table
       },
       from, end);
   if (check && oldHash.Value() != tailHash_) return false;
+  // The rest of a connection changes its row, which lies before the point: read anew.
+  if (check && builder->SawContinuation()) return false;
+  builder->JoinContinued();
   result.built = builder->Ok();
   size_ = end;
   tailHash_ = newHash.Value();

@@ -13,7 +13,17 @@
 
 namespace {
 
-enum class Role : unsigned char { None, Start, StartRestart, End, Received, Transmitted, HighPart, ErrorCounter };
+enum class Role : unsigned char {
+  None,
+  Start,
+  StartRestart,
+  End,
+  Received,
+  Transmitted,
+  HighPart,
+  ErrorCounter,
+  Continuation
+};
 
 struct RoleTable {
   Role role[512] = {};
@@ -27,6 +37,7 @@ struct RoleTable {
     role[EV_LOG_CLOSED + DIALECT2_OFFSET] = Role::End;
     role[EV_BYTES_RECEIVED_HIGH] = Role::HighPart;
     role[EV_BYTES_TRANSMITTED_HIGH] = Role::HighPart;
+    role[EV_CONNECTION_CONTINUED] = Role::Continuation;
     for (int offset : {0, DIALECT2_OFFSET}) {
       role[EV_BYTES_RECEIVED + offset] = Role::Received;
       role[EV_BYTES_TRANSMITTED + offset] = Role::Transmitted;
@@ -95,6 +106,12 @@ void SessionTableBuilder::AddRecords(const unsigned char* records, std::size_t c
 void SessionTableBuilder::Add(const LogEvent& event) {
   const Role role = kRoles.Of(event.code);
   if (role == Role::None) return;
+  if (role == Role::Continuation) {
+    // It names the connection it continues only right after that connection's start.
+    sawContinuation_ = true;
+    if (open_) continuations_.push_back({table_.size() - 1, event.time});
+    return;
+  }
   // A high part belongs to the bytes event right after it and to no other.
   const std::optional<LogEvent> high = std::exchange(highPart_, std::nullopt);
   if (role == Role::HighPart) {
@@ -134,9 +151,17 @@ void SessionTableBuilder::Add(const LogEvent& event) {
   }
 }
 
+void SessionTableBuilder::JoinContinued(std::vector<ContinuationMark>* unjoined) {
+  if (continuations_.empty()) return;
+  // A joined last row began at a record before the one noted: only a rebuild from the start knows it.
+  if (JoinContinuations(table_, continuations_, unjoined)) lastRow_ = RebuildPoint{};
+  else if (lastRow_.row > 0) lastRow_.row = table_.size() - 1;
+}
+
 bool BuildSessionTable(const std::vector<LogEvent>& events, SessionTable& table) {
   SessionTableBuilder builder(table, events.size());
   for (const LogEvent& event : events) builder.Add(event);
+  builder.JoinContinued();
   OrderByStart(table);
   return builder.Ok();
 }
@@ -158,6 +183,7 @@ bool ContinueSessionTable(FileSystem& fs, const std::string& path, SessionTable&
   const bool read = ForEachRecordBlock(
       fs, path, [&builder](const unsigned char* records, std::size_t count) { builder->AddRecords(records, count); },
       point.row == 0 ? 0 : point.offset);
+  builder->JoinContinued();
   if (buildOk) *buildOk = builder->Ok();
   point = builder->LastRowPoint();
   return read;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "store/ContinuedConnections.h"
 #include "store/SessionRecord.h"
 #include "types/LogEvent.h"
 
@@ -29,6 +30,12 @@ class SessionTableBuilder {
   // Stored records in log order; a record whose date-time is none is skipped, as
   // reading skips it.
   void AddRecords(const unsigned char* records, std::size_t count);
+  // Joins the rests of connections to the rows they continue (store/ContinuedConnections.h),
+  // as far as the events so far tell; the marks of rests whose row is not in the table go
+  // to unjoined, when given. Rows and the point of LastRowPoint() change with it.
+  void JoinContinued(std::vector<ContinuationMark>* unjoined = nullptr);
+  // Whether a continuation record was read: it changes a row before the last one.
+  bool SawContinuation() const { return sawContinuation_; }
   // False once an error counter was out of the 16-bit range and was not stored.
   bool Ok() const { return ok_; }
   // Where a later rebuild can go on from, as far as AddRecords saw.
@@ -36,6 +43,8 @@ class SessionTableBuilder {
 
  private:
   SessionTable& table_;
+  std::vector<ContinuationMark> continuations_;  // not joined yet
+  bool sawContinuation_ = false;
   std::optional<LogEvent> highPart_;  // the high part of a large byte count, waiting for its bytes event
   bool open_ = false;
   bool ok_ = true;

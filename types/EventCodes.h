@@ -13,6 +13,10 @@ enum EventCode : std::int16_t {
   EV_IPCP_STARTED = 13,
   EV_LCP_UP = 21,
   EV_LCP_DOWN = 22,
+  // Right after a start: this connection is the rest of the stored one that began at
+  // this record's time, taken for gone when its process fell silent, and the rebuild
+  // joins the two (store/ContinuedConnections.h). No driver line has this code.
+  EV_CONNECTION_CONTINUED = 33,
   EV_BYTES_RECEIVED = 101,
   EV_BYTES_TRANSMITTED = 102,
   EV_FRAMES_RECEIVED = 103,

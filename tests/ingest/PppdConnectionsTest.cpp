@@ -411,11 +411,11 @@ TEST(PppdConnections, LinkTakenForGoneThatEndsAfterAllKeepsEverySecondAndByte) {
   const std::vector<Conn> whole = {
       {"09:00:00", "09:45:00", 1, 2}, {"09:30:00", "12:00:00", 5, 6}, {"10:00:00", "10:10:00", 3, 4}};
   EXPECT_EQ(Shown(lines), whole);
-  // Imported at 09:50 and 10:20: ppp1 was shown open alone, then ppp0's connection was done.
-  EXPECT_EQ(Shown(lines, {7, 12}), (std::vector<Conn>{{"09:00:00", "09:45:00", 1, 2},
-                                                      {"09:30:00", "09:30:03"},
-                                                      {"09:30:03", "12:00:00", 5, 6},
-                                                      {"10:00:00", "10:10:00", 3, 4}}));
+  // Imported at 09:50 and 10:20: ppp1 was shown open alone, then ppp0's connection was
+  // done, and ppp1 was taken for gone at 09:30:03. Its rest joins that row: one
+  // connection, priced once.
+  EXPECT_EQ(Shown(lines, {7, 12}), whole);
+  EXPECT_EQ(Shown(lines, {7, 12, 13}), whole);
 }
 
 // A shown connection whose process lives holds back what the higher links do, but only so many.

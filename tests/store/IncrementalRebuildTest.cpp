@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "costs/SessionCosts.h"
 #include "platform/FixedRegionalFormats.h"
@@ -165,6 +167,80 @@ std::string OverlappingLinksLog(std::mt19937& random, int connections) {
     }
   }
   return log;
+}
+
+// The same, but now and then a connection is taken for gone three seconds after its
+// start and stored so, and its rest is stored when it ends, naming its row, as the pppd
+// import does when a link outlives the others in silence. Gives the connections as
+// they really were (start, end, received bytes).
+std::string LogWithRests(std::mt19937& random, int connections,
+                         std::multiset<std::tuple<std::int64_t, std::int64_t, int>>& real) {
+  const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const std::int64_t base = MakeDateTime(1998, 3, 1, 10, 0, 0)->seconds;
+  std::vector<std::int64_t> free(2 + pick(2), base);
+  std::vector<std::pair<std::int64_t, std::vector<LogEvent>>> writes;  // when, what
+  for (int i = 0; i < connections; ++i) {
+    std::int64_t& link = free[static_cast<std::size_t>(pick(static_cast<int>(free.size())))];
+    const std::int64_t start = std::max(link, base + 600 * (i / 3)) + pick(3) * 600;
+    link = start + 4 + pick(pick(4) == 0 ? 20000 : 1500);
+    const int bytes = (i + 1) * 1000;
+    real.insert({start, link, bytes});
+    const DateTime from{start}, to{link};
+    if (pick(3) == 0) {
+      const DateTime gone{start + 3};
+      writes.push_back({gone.seconds, {{from, EV_IPCP_UP, 0}, {gone, EV_IPCP_DOWN, 0}}});
+      writes.push_back({link,
+                        {{gone, EV_IPCP_UP, 0},
+                         {from, EV_CONNECTION_CONTINUED, 0},
+                         {to, EV_BYTES_RECEIVED, bytes},
+                         {to, EV_IPCP_DOWN, 0}}});
+    } else {
+      writes.push_back({link, {{from, EV_IPCP_UP, 0}, {to, EV_BYTES_RECEIVED, bytes}, {to, EV_IPCP_DOWN, 0}}});
+    }
+  }
+  std::stable_sort(writes.begin(), writes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string log;
+  for (const auto& [when, events] : writes)
+    for (const LogEvent& e : events) {
+      unsigned char record[kLogEventSize];
+      EncodeLogEvent(e, record);
+      log.append(reinterpret_cast<const char*>(record), kLogEventSize);
+    }
+  return log;
+}
+
+TEST(IncrementalRebuild, RestsOfConnectionsJoinTheirRowsAtEveryStep) {
+  std::mt19937 random(31);
+  for (int round = 0; round < 30; ++round) {
+    std::multiset<std::tuple<std::int64_t, std::int64_t, int>> real;
+    const std::string log = LogWithRests(random, 1 + static_cast<int>(random() % 200), real);
+    MemoryFileSystem fs;
+    FileError error = FileError::None;
+    fs.Put(kLog, "");
+    auto writer = fs.OpenWrite(kLog, error);
+    ASSERT_TRUE(writer);
+    IncrementalRebuild rebuild;
+    SessionTable table;
+    std::size_t written = 0;
+    while (written < log.size()) {
+      const std::size_t cut = std::min(log.size(), written + 1 + random() % (8 * kLogEventSize));
+      ASSERT_EQ(writer->WriteAt(written, log.data() + written, cut - written), FileError::None);
+      written = cut;
+      const RebuildResult result = rebuild.Rebuild(fs, kLog, table);
+      ComputeDurations(table, kConnectSeconds, result.fromRow);
+      CalcSessionCosts(table, Tariff(), result.fromRow);
+      bool built = true;
+      const SessionTable full = FullTable(fs, built);
+      ASSERT_EQ(table, full) << "round " << round << " at byte " << written;
+      ASSERT_EQ(Shown(table), Shown(full));
+    }
+    SessionTable rows;
+    RebuildSessionTable(fs, kLog, rows);
+    std::multiset<std::tuple<std::int64_t, std::int64_t, int>> built;
+    for (const SessionRecord& r : rows)
+      built.insert({r.startTime->seconds, r.endTime->seconds, static_cast<int>(r.received)});
+    ASSERT_EQ(built, real) << "round " << round;
+  }
 }
 
 // Update Log as the links come and go: every rebuild, which now and then ends on a
