@@ -20,6 +20,7 @@ std::string GridSelectionText(Grid& grid) {
   const std::size_t startRow = std::max(grid.SelStartRow(), Grid::FixedRows());
   const std::size_t endRow = std::min(grid.SelEndRow(), grid.Rows() - 1);
   for (std::size_t r = startRow; r <= endRow && r < grid.Rows(); ++r) {
+    if (grid.RowMarked(r)) continue;  // a connection the user took out is copied no more than summed
     grid.SetRow(r);
     for (std::size_t c = grid.SelStartCol(); c <= grid.SelEndCol(); ++c) {
       grid.SetCol(c);

@@ -63,7 +63,8 @@ ColumnEdges PlaceColumns(PagePrinter& printer, const SessionTable& table, std::i
   measure(kHeadings2, 0);
   const std::int64_t lastIndex = static_cast<std::int64_t>(table.size()) - 1;
   for (std::int64_t i = std::max<std::int64_t>(first, 0); i <= last && i <= lastIndex; ++i)
-    measure(SessionCells(table[static_cast<std::size_t>(i)], formats), 0);
+    if (IsCounted(table[static_cast<std::size_t>(i)]))
+      measure(SessionCells(table[static_cast<std::size_t>(i)], formats), 0);
   if (sums) measure(SumCells(*sums), 2);  // the period of the sum line gets a line of its own when too long
 
   const double gap = ColumnGap(printer);
@@ -120,6 +121,8 @@ void PrintLog(PagePrinter& printer, const SessionTable& table, std::int64_t firs
   const std::int64_t lastIndex = static_cast<std::int64_t>(table.size()) - 1;
   for (std::int64_t i = first; i <= last; ++i) {
     statusBar.SetValue(static_cast<std::int32_t>(i));
+    // A connection the user took out is left out of the printout, as of every sum.
+    if (i >= 0 && i <= lastIndex && !IsCounted(table[static_cast<std::size_t>(i)])) continue;
     SetSessionFont(printer);
     if (i >= 0 && i <= lastIndex)
       PrintColumns(printer, edges, SessionCells(table[static_cast<std::size_t>(i)], formats), 0);

@@ -51,6 +51,7 @@ std::string SessionsCsv(const SessionTable& table, std::int64_t first, std::int6
   CsvWriter csv(out);
   for (std::int64_t i = first; i <= last; ++i) {
     const SessionRecord& r = table[static_cast<std::size_t>(i)];
+    if (!IsCounted(r)) continue;  // taken out by the user: exported no more than summed
     csv.Number(i);
     csv.Comma();
     csv.Time(r.startTime);

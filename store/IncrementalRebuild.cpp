@@ -55,6 +55,9 @@ bool IncrementalRebuild::Pass(File& file, std::uint64_t end, SessionTable& table
   std::optional<SessionTableBuilder> builder;
   if (check) builder.emplace(table, start);
   else builder.emplace(table, static_cast<std::size_t>(end / kLogEventSize));
+  // Records read again after the start keep their order, so the last one still wins.
+  if (!check) exclusions_.Clear();
+  builder->CollectExclusions(&exclusions_);
   TailHash oldHash, newHash;
   std::uint64_t at = from;
   result.read = ForEachRecordBlock(
@@ -100,6 +103,7 @@ void IncrementalRebuild::Order(SessionTable& table, RebuildResult& result, std::
   const auto after =
       std::upper_bound(table.begin() + static_cast<std::ptrdiff_t>(first), table.end(), lastStart_, ByStart{});
   lastAt_ = static_cast<std::size_t>(after - table.begin()) - 1;
+  exclusions_.ApplyTo(table, moved, first);
 }
 
 RebuildResult IncrementalRebuild::Rebuild(FileSystem& fs, const std::string& path, SessionTable& table) {

@@ -48,4 +48,7 @@ class IncrementalRebuild {
   RebuildPoint point_;
   std::size_t lastAt_ = 0;             // the row of the log's last connection
   std::optional<DateTime> lastStart_;  // its start as the events give it
+  // Every exclusion record of the log: one appended after a connection may name any
+  // earlier one, and a pass reads only the log's end.
+  ExcludedConnections exclusions_;
 };

@@ -24,9 +24,15 @@ struct SessionRecord {
   std::int16_t framingErrors = 0;
   std::int16_t bufferOverrunErrors = 0;
   std::int16_t incompletePackets = 0;
+  // Taken out of every sum, report and export by the user (store/ExcludedConnections.h);
+  // still shown, so that it can be brought back.
+  bool excluded = false;
 
   friend bool operator==(const SessionRecord&, const SessionRecord&) = default;
 };
+
+// Whether a row counts in sums, reports and exports: every one the user has not taken out.
+inline bool IsCounted(const SessionRecord& r) { return !r.excluded; }
 
 // Never empty: an empty log is one blank record. Indexes are std::size_t, so a
 // log of many years is not cut at 32,768 connections.

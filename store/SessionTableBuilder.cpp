@@ -22,6 +22,7 @@ enum class Role : unsigned char {
   Transmitted,
   HighPart,
   ErrorCounter,
+  Exclusion,
   Continuation
 };
 
@@ -37,6 +38,8 @@ struct RoleTable {
     role[EV_LOG_CLOSED + DIALECT2_OFFSET] = Role::End;
     role[EV_BYTES_RECEIVED_HIGH] = Role::HighPart;
     role[EV_BYTES_TRANSMITTED_HIGH] = Role::HighPart;
+    role[EV_CONNECTION_EXCLUDED] = Role::Exclusion;
+    role[EV_CONNECTION_INCLUDED] = Role::Exclusion;
     role[EV_CONNECTION_CONTINUED] = Role::Continuation;
     for (int offset : {0, DIALECT2_OFFSET}) {
       role[EV_BYTES_RECEIVED + offset] = Role::Received;
@@ -106,6 +109,12 @@ void SessionTableBuilder::AddRecords(const unsigned char* records, std::size_t c
 void SessionTableBuilder::Add(const LogEvent& event) {
   const Role role = kRoles.Of(event.code);
   if (role == Role::None) return;
+  // The user's word on a connection: it neither touches the open connection nor
+  // comes between a high part and its bytes.
+  if (role == Role::Exclusion) {
+    if (exclusions_) exclusions_->Add(event);
+    return;
+  }
   if (role == Role::Continuation) {
     // It names the connection it continues only right after that connection's start.
     sawContinuation_ = true;
@@ -160,26 +169,32 @@ void SessionTableBuilder::JoinContinued(std::vector<ContinuationMark>* unjoined)
 
 bool BuildSessionTable(const std::vector<LogEvent>& events, SessionTable& table) {
   SessionTableBuilder builder(table, events.size());
+  ExcludedConnections exclusions;
+  builder.CollectExclusions(&exclusions);
   for (const LogEvent& event : events) builder.Add(event);
   builder.JoinContinued();
   OrderByStart(table);
+  exclusions.ApplyTo(table);
   return builder.Ok();
 }
 
 bool RebuildSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, bool* buildOk) {
   RebuildPoint point;
-  const bool read = ContinueSessionTable(fs, path, table, point, buildOk);
+  ExcludedConnections exclusions;
+  const bool read = ContinueSessionTable(fs, path, table, point, buildOk, &exclusions);
   OrderByStart(table);
+  exclusions.ApplyTo(table);
   return read;
 }
 
 bool ContinueSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, RebuildPoint& point,
-                          bool* buildOk) {
+                          bool* buildOk, ExcludedConnections* exclusions) {
   const auto size = fs.FileSize(path);
   const auto events = size ? static_cast<std::size_t>(*size / kLogEventSize) : 0;
   std::optional<SessionTableBuilder> builder;
   if (point.row == 0) builder.emplace(table, events);
   else builder.emplace(table, point);
+  builder->CollectExclusions(exclusions);
   const bool read = ForEachRecordBlock(
       fs, path, [&builder](const unsigned char* records, std::size_t count) { builder->AddRecords(records, count); },
       point.row == 0 ? 0 : point.offset);

@@ -5,6 +5,7 @@
 
 #include "platform/FileSystem.h"
 #include "store/ContinuedConnections.h"
+#include "store/ExcludedConnections.h"
 #include "store/SessionRecord.h"
 #include "types/LogEvent.h"
 
@@ -27,6 +28,9 @@ class SessionTableBuilder {
   // that build (what durations and costs did to them stays).
   SessionTableBuilder(SessionTable& table, const RebuildPoint& from);
   void Add(const LogEvent& event);
+  // Where the exclusion records go; without it they are passed over like any record
+  // that makes no connection.
+  void CollectExclusions(ExcludedConnections* exclusions) { exclusions_ = exclusions; }
   // Stored records in log order; a record whose date-time is none is skipped, as
   // reading skips it.
   void AddRecords(const unsigned char* records, std::size_t count);
@@ -43,6 +47,7 @@ class SessionTableBuilder {
 
  private:
   SessionTable& table_;
+  ExcludedConnections* exclusions_ = nullptr;
   std::vector<ContinuationMark> continuations_;  // not joined yet
   bool sawContinuation_ = false;
   std::optional<LogEvent> highPart_;  // the high part of a large byte count, waiting for its bytes event
@@ -53,8 +58,8 @@ class SessionTableBuilder {
 };
 
 // Replaces table by the connections the events describe, in order of their start
-// (store/StartOrder.h). The table is complete either way; false means an error
-// counter was out of the 16-bit range and was not stored.
+// (store/StartOrder.h), each flagged as the exclusion records among the events say. The table is complete either way;
+// false means an error counter was out of the 16-bit range and was not stored.
 bool BuildSessionTable(const std::vector<LogEvent>& events, SessionTable& table);
 
 // Reads the session log and rebuilds the table in one pass, without holding the
@@ -64,6 +69,7 @@ bool BuildSessionTable(const std::vector<LogEvent>& events, SessionTable& table)
 bool RebuildSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, bool* buildOk = nullptr);
 
 // The same from a point of an earlier build of this table (see SessionTableBuilder),
-// with the rows in log order; point becomes the one of the new build.
+// with the rows in log order; point becomes the one of the new build. The exclusion
+// records read go to exclusions when given; their flags are not set here.
 bool ContinueSessionTable(FileSystem& fs, const std::string& path, SessionTable& table, RebuildPoint& point,
-                          bool* buildOk = nullptr);
+                          bool* buildOk = nullptr, ExcludedConnections* exclusions = nullptr);

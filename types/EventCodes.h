@@ -13,6 +13,13 @@ enum EventCode : std::int16_t {
   EV_IPCP_STARTED = 13,
   EV_LCP_UP = 21,
   EV_LCP_DOWN = 22,
+  // The user took a connection out of every sum, or brought it back. The time is that
+  // of the connection's start event, the value its ordinal among the connections of
+  // exactly that start (0 for the first), which tells a doubled connection from its
+  // twin. No driver line has these codes; a rebuild that does not know them passes
+  // them over (store/ExcludedConnections.h).
+  EV_CONNECTION_EXCLUDED = 31,
+  EV_CONNECTION_INCLUDED = 32,
   // Right after a start: this connection is the rest of the stored one that began at
   // this record's time, taken for gone when its process fell silent, and the rebuild
   // joins the two (store/ContinuedConnections.h). No driver line has this code.

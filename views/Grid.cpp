@@ -70,6 +70,10 @@ std::string Grid::Cell(std::size_t row, std::size_t col) const {
   return cells_[row * cols_ + col];
 }
 
+bool Grid::RowMarked(std::size_t row) const {
+  return source_ && row >= sourceFirst_ && row < rows_ && source_->RowMarked(row - sourceFirst_);
+}
+
 void Grid::SetText(std::string text) {
   if (row_ >= rows_ || col_ >= cols_) return;
   if (source_ && row_ >= sourceFirst_) HoldSourceRows();

@@ -27,6 +27,8 @@ class GridRowSource {
   virtual ~GridRowSource() = default;
   // The text of a column of the source's row index; empty past its rows.
   virtual std::string CellText(std::size_t index, std::size_t col) const = 0;
+  // Whether the row shows something left out of every sum (shown apart, never copied).
+  virtual bool RowMarked(std::size_t /*index*/) const { return false; }
 };
 
 inline constexpr int kAlignDefault = -1;
@@ -56,6 +58,8 @@ class Grid {
   std::string Text() const { return Cell(row_, col_); }
   void SetText(std::string text);
   std::string Cell(std::size_t row, std::size_t col) const;
+  // What the source says of a row it makes (GridRowSource::RowMarked); false for held rows.
+  bool RowMarked(std::size_t row) const;
 
   // Appends count rows whose texts the source makes when asked. Any change to
   // those rows (but dropping them) first turns them into held texts.

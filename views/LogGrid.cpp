@@ -42,6 +42,9 @@ class LogGridRows final : public GridRowSource {
     // The table may change under a grid not yet filled anew.
     return first_ + index < table_.size() ? LogGridCell(table_[first_ + index], col, formats_) : std::string();
   }
+  bool RowMarked(std::size_t index) const override {
+    return first_ + index < table_.size() && !IsCounted(table_[first_ + index]);
+  }
 
  private:
   const SessionTable& table_;
@@ -87,6 +90,7 @@ std::optional<SessionSums> SumSessions(const SessionTable& table, std::int64_t f
   std::optional<Money> comm, serv;
   for (std::int64_t i = from; i <= to; ++i) {
     const SessionRecord& r = table[static_cast<std::size_t>(i)];
+    if (!IsCounted(r)) continue;
     transmitted = AddByteCounts(transmitted, r.transmitted);
     received = AddByteCounts(received, r.received);
     seconds += r.lengthSeconds;

@@ -16,7 +16,8 @@ std::string LogGridCell(const SessionRecord& r, std::size_t col, const RegionalF
 // The six cells of one session, joined with TAB.
 std::string LogGridRow(const SessionRecord& r, const RegionalFormats& formats);
 
-// Shows entries from..to, one row each under the header; an empty range leaves the
+// Shows entries from..to, one row each under the header, an excluded one marked
+// (Grid::RowMarked); an empty range leaves the
 // header only. The grid formats the rows from the table when they are shown, so the
 // table must outlive the grid's rows, and a change to it is shown by filling anew.
 void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t from, std::int64_t to,
@@ -30,7 +31,8 @@ struct SessionSums {
   friend bool operator==(const SessionSums&, const SessionSums&) = default;
 };
 
-// Totals of entries from..to; nothing when the range does not lie in the table.
+// Totals of the counted entries (IsCounted) of from..to, the span from the first to
+// the last; nothing when the range does not lie in the table.
 std::optional<SessionSums> SumSessions(const SessionTable& table, std::int64_t from, std::int64_t to,
                                        const RegionalFormats& formats);
 

@@ -27,7 +27,7 @@ std::optional<Int128> MonthTotals::CostSum() const {
 std::vector<MonthTotals> GroupMonths(const SessionTable& table, Money servFlatMonthCharge, int periodStartDay) {
   std::vector<MonthTotals> months;
   for (const SessionRecord& r : table) {
-    if (!r.startTime || !r.endTime) continue;
+    if (!r.startTime || !r.endTime || !IsCounted(r)) continue;
     const BillingPeriod period = BillingPeriodOf(*r.startTime, periodStartDay);
     if (months.empty() || months.back().period != period) months.emplace_back();
     MonthTotals& current = months.back();

@@ -20,7 +20,7 @@ struct MonthTotals {
   std::optional<Int128> CostSum() const;
 };
 
-// Groups the sessions that have a start and an end by the billing period of their
+// Groups the counted sessions (IsCounted) that have a start and an end by the billing period of their
 // start (periods start on periodStartDay; on the 1st they are the calendar months),
 // in log order: a new entry begins whenever that period changes. Months of two
 // years are never one entry. Each entry's service costs include the flat monthly

@@ -29,7 +29,7 @@ PeriodForecast ForecastPeriod(const SessionTable& table, const CostSettings& set
   f.daysLeft = f.daysInPeriod - f.daysElapsed;
   f.flatCharge = settings.servFlatMonthCharge.amount;
   for (const SessionRecord& r : table) {
-    if (!r.startTime || !r.endTime || *r.startTime < start || *r.startTime > now) continue;
+    if (!r.startTime || !r.endTime || !IsCounted(r) || *r.startTime < start || *r.startTime > now) continue;
     f.usageSeconds += r.lengthSeconds;
     f.transmitted += r.transmitted;
     f.received += r.received;

@@ -14,7 +14,7 @@ struct PeriodForecast {
   std::int64_t daysInPeriod = 0;
   std::int64_t daysElapsed = 0;  // today counts as elapsed
   std::int64_t daysLeft = 0;     // the days after today
-  // The sessions that started in the period up to now.
+  // The counted sessions (IsCounted) that started in the period up to now.
   std::int64_t usageSeconds = 0;
   std::int64_t transmitted = 0, received = 0;
   Money sessionCosts;  // communication and service costs of those sessions

@@ -14,8 +14,16 @@ void CalcStatistics(const SessionTable& table, const SelectionRange& range, Stat
   const SessionRecord* longestRecord = nullptr;
   const SessionRecord* shortestRecord = nullptr;
   std::int64_t seconds = 0;
+  // Only the connections the user has not taken out count, the first and last too.
+  std::int64_t count = 0;
+  const SessionRecord* firstCounted = nullptr;
+  const SessionRecord* lastCounted = nullptr;
   for (std::int64_t i = range.first; i <= range.last; ++i) {
     const SessionRecord& r = table[static_cast<std::size_t>(i)];
+    if (!IsCounted(r)) continue;
+    ++count;
+    if (!firstCounted) firstCounted = &r;
+    lastCounted = &r;
     if (!r.startTime || !r.endTime) continue;
     // Strictly greater and smaller: of equal lengths the earliest stays.
     if (r.lengthSeconds > longest) {
@@ -35,12 +43,10 @@ void CalcStatistics(const SessionTable& table, const SelectionRange& range, Stat
     result.bufferOverrunErrors += r.bufferOverrunErrors;
     result.incompletePackets += r.incompletePackets;
   }
-  const std::int64_t count = range.last - range.first + 1;
-  const bool emptied = count == 1 && !table[static_cast<std::size_t>(range.first)].endTime &&
-                       !table[static_cast<std::size_t>(range.first)].startTime;
+  const bool emptied = count == 1 && !firstCounted->endTime && !firstCounted->startTime;
   if (count > 0 && !emptied) {
-    result.periodStart = table[static_cast<std::size_t>(range.first)].startTime;
-    result.periodEnd = table[static_cast<std::size_t>(range.last)].endTime;
+    result.periodStart = firstCounted->startTime;
+    result.periodEnd = lastCounted->endTime;
     if (longestRecord) {
       result.longestStart = longestRecord->startTime;
       result.longestEnd = longestRecord->endTime;

@@ -21,7 +21,7 @@ struct StatisticsRecord {
   friend bool operator==(const StatisticsRecord&, const StatisticsRecord&) = default;
 };
 
-// Analyses range.first..last. An empty range or an emptied log gives blank
+// Analyses the counted entries (IsCounted) of range.first..last. An empty range or an emptied log gives blank
 // values and zero counts rather than those of an earlier range.
 void CalcStatistics(const SessionTable& table, const SelectionRange& range, StatisticsRecord& stats);
 

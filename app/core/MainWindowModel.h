@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,13 @@ class MainWindowModel {
 
   void UpdateLog();
   void ClearLog();
+  // Whether logGrid's row (1 = the first under the header) shows a connection that can
+  // be excluded and is: nothing for a row that names none (blank, or begun before the log).
+  std::optional<bool> LogRowExcluded(std::size_t gridRow) const;
+  // Takes that connection out of every sum, report and export, or brings it back: one
+  // record appended at the session log's end under the import's lock, then a refresh.
+  // A failure is told in a message box and changes nothing.
+  void ExcludeConnection(std::size_t gridRow, bool exclude);
   void Exit();
   void LoggingCommand();
   // After a settings dialog has closed: refreshes when it saved new settings.
@@ -137,6 +145,8 @@ class MainWindowModel {
   // warnings of its budget and allowances.
   void ShowBillingPeriod();
   std::string StartDate(std::int64_t index) const;
+  // The table's index of logGrid's row; nothing for a row that shows no entry.
+  std::optional<std::size_t> LogRowIndex(std::size_t gridRow) const;
 
   FileSystem& fs_;
   SystemInfo& system_;
