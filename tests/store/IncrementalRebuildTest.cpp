@@ -209,37 +209,58 @@ std::string LogWithRests(std::mt19937& random, int connections,
   return log;
 }
 
+// How often Update Log went on from the log's last connection, and how often that put
+// a new connection before others.
+struct Steps {
+  int continued = 0, moved = 0;
+};
+
+// Writes the log a few records at a time, as imports do, and checks after each step
+// that Update Log gives what a full refresh gives, in start order.
+void GrowInSteps(const std::string& log, std::mt19937& random, Steps& steps) {
+  MemoryFileSystem fs;
+  FileError error = FileError::None;
+  fs.Put(kLog, "");
+  auto writer = fs.OpenWrite(kLog, error);
+  ASSERT_TRUE(writer);
+  IncrementalRebuild rebuild;
+  SessionTable table;
+  std::size_t written = 0;
+  while (written < log.size()) {
+    const std::size_t cut = std::min(log.size(), written + 1 + random() % (8 * kLogEventSize));
+    ASSERT_EQ(writer->WriteAt(written, log.data() + written, cut - written), FileError::None);
+    written = cut;
+    const std::size_t rowsBefore = table.size();
+    const RebuildResult result = rebuild.Rebuild(fs, kLog, table);
+    ComputeDurations(table, kConnectSeconds, result.fromRow);
+    CalcSessionCosts(table, Tariff(), result.fromRow);
+    steps.continued += result.fromRow > 0;
+    steps.moved += result.fromRow > 0 && result.fromRow + 1 < rowsBefore;
+    bool built = true;
+    const SessionTable full = FullTable(fs, built);
+    ASSERT_EQ(table, full) << "at byte " << written;
+    ASSERT_TRUE(std::is_sorted(table.begin(), table.end(), ByStart{}));
+    ASSERT_EQ(Shown(table), Shown(full));
+  }
+}
+
 TEST(IncrementalRebuild, RestsOfConnectionsJoinTheirRowsAtEveryStep) {
   std::mt19937 random(31);
+  Steps steps;
   for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
     std::multiset<std::tuple<std::int64_t, std::int64_t, int>> real;
     const std::string log = LogWithRests(random, 1 + static_cast<int>(random() % 200), real);
+    GrowInSteps(log, random, steps);
+    if (HasFatalFailure()) return;
     MemoryFileSystem fs;
-    FileError error = FileError::None;
-    fs.Put(kLog, "");
-    auto writer = fs.OpenWrite(kLog, error);
-    ASSERT_TRUE(writer);
-    IncrementalRebuild rebuild;
-    SessionTable table;
-    std::size_t written = 0;
-    while (written < log.size()) {
-      const std::size_t cut = std::min(log.size(), written + 1 + random() % (8 * kLogEventSize));
-      ASSERT_EQ(writer->WriteAt(written, log.data() + written, cut - written), FileError::None);
-      written = cut;
-      const RebuildResult result = rebuild.Rebuild(fs, kLog, table);
-      ComputeDurations(table, kConnectSeconds, result.fromRow);
-      CalcSessionCosts(table, Tariff(), result.fromRow);
-      bool built = true;
-      const SessionTable full = FullTable(fs, built);
-      ASSERT_EQ(table, full) << "round " << round << " at byte " << written;
-      ASSERT_EQ(Shown(table), Shown(full));
-    }
+    fs.Put(kLog, log);
     SessionTable rows;
     RebuildSessionTable(fs, kLog, rows);
     std::multiset<std::tuple<std::int64_t, std::int64_t, int>> built;
     for (const SessionRecord& r : rows)
       built.insert({r.startTime->seconds, r.endTime->seconds, static_cast<int>(r.received)});
-    ASSERT_EQ(built, real) << "round " << round;
+    ASSERT_EQ(built, real);
   }
 }
 
@@ -247,34 +268,13 @@ TEST(IncrementalRebuild, RestsOfConnectionsJoinTheirRowsAtEveryStep) {
 // connection still up, gives the full table in the order the connections began.
 TEST(IncrementalRebuild, OverlappingLinksGiveTheFullTableInStartOrder) {
   std::mt19937 random(23);
-  int continued = 0, moved = 0;
+  Steps steps;
   for (int round = 0; round < 40; ++round) {
-    const std::string log = OverlappingLinksLog(random, 1 + static_cast<int>(random() % 300));
-    MemoryFileSystem fs;
-    FileError error = FileError::None;
-    fs.Put(kLog, "");
-    auto writer = fs.OpenWrite(kLog, error);
-    ASSERT_TRUE(writer);
-    IncrementalRebuild rebuild;
-    SessionTable table;
-    std::size_t written = 0;
-    while (written < log.size()) {
-      const std::size_t cut = std::min(log.size(), written + 1 + random() % (8 * kLogEventSize));
-      ASSERT_EQ(writer->WriteAt(written, log.data() + written, cut - written), FileError::None);
-      written = cut;
-      const std::size_t rowsBefore = table.size();
-      const RebuildResult result = rebuild.Rebuild(fs, kLog, table);
-      ComputeDurations(table, kConnectSeconds, result.fromRow);
-      CalcSessionCosts(table, Tariff(), result.fromRow);
-      continued += result.fromRow > 0;
-      moved += result.fromRow > 0 && result.fromRow + 1 < rowsBefore;
-      bool built = true;
-      const SessionTable full = FullTable(fs, built);
-      ASSERT_EQ(table, full) << "round " << round << " at byte " << written;
-      ASSERT_TRUE(std::is_sorted(table.begin(), table.end(), ByStart{})) << "round " << round;
-      ASSERT_EQ(Shown(table), Shown(full));
-    }
+    SCOPED_TRACE(round);
+    GrowInSteps(OverlappingLinksLog(random, 1 + static_cast<int>(random() % 300)), random, steps);
+    if (HasFatalFailure()) return;
   }
+  const int continued = steps.continued, moved = steps.moved;
   EXPECT_GT(continued, 1000);  // most rebuilds went on from the last connection
   EXPECT_GT(moved, 100);       // and many of them put a new one before others
 }
