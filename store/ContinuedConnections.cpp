@@ -43,7 +43,7 @@ bool JoinContinuations(SessionTable& rows, std::vector<ContinuationMark>& marks,
   std::size_t kept = 0;
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (!joined[i]) {
-      if (kept != i) rows[kept] = std::move(rows[i]);
+      if (kept != i) rows[kept] = rows[i];
       ++kept;
     }
   // The rest that waits is the last row; a table never loses its last row to a join
