@@ -34,8 +34,8 @@ std::string ExportDoneText(const std::string& path, std::int64_t connections) {
 }
 
 bool ExportSessions(FileSystem& fs, MessageBoxes& boxes, const std::string& path, const SessionTable& table,
-                    const PrintRange& range) {
-  const FileError error = fs.WriteFileAtomically(path, SessionsCsv(table, range.first, range.last));
+                    const PrintRange& range, const CsvStyle& style) {
+  const FileError error = fs.WriteFileAtomically(path, SessionsCsv(table, range.first, range.last, style));
   if (error == FileError::None) return true;
   boxes.Show(ExportFailedMessage(fs, path, error), MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
   return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "output/CsvStyle.h"
 #include "output/PrintRange.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
@@ -16,8 +17,8 @@ std::string ExportFailedMessage(FileSystem& fs, const std::string& path, FileErr
 // The status bar's word after a successful export.
 std::string ExportDoneText(const std::string& path, std::int64_t connections);
 
-// Saves the connections of range as SessionsCsv to path. The file is replaced
+// Saves the connections of range as SessionsCsv in style to path. The file is replaced
 // atomically, so it is never left half-written; when that fails, a message box
 // says why, whatever was at path stays as it was, and the result is false.
 bool ExportSessions(FileSystem& fs, MessageBoxes& boxes, const std::string& path, const SessionTable& table,
-                    const PrintRange& range);
+                    const PrintRange& range, const CsvStyle& style = kPlainCsv);

@@ -7,9 +7,14 @@
 #include <string>
 
 #include "output/CsvFields.h"
+#include "output/CsvStyle.h"
+#include "output/ExportForm.h"
 #include "output/SessionsCsv.h"
+#include "platform/MemorySettingsStore.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/QtRegionalFormats.h"
 #include "store/Durations.h"
+#include "support/CsvReader.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempDir.h"
 #include "tests/views/ViewsFixture.h"
@@ -71,6 +76,100 @@ TEST(SessionsCsv, TheWidestFieldsComeOutWhole) {
   EXPECT_EQ(LengthText(t[0]), "596523:14:07");
 }
 
+// The spreadsheet form of each locale, by hand: the header and the first two rows.
+// Dates stay year-month-day, which every locale's spreadsheet reads as a date.
+TEST(SessionsCsv, TheSpreadsheetFormFollowsTheLocalesDecimalSeparator) {
+  struct Case {
+    const char* locale;
+    std::string lines;
+  };
+  const std::string pointed =
+      "index,start,end,length,seconds,transmitted,received,comm_cost,serv_cost,crc,timeout,alignment,overrun,"
+      "framing,buffer_overrun,incomplete\n"
+      "0,1998-03-01 10:00:00,1998-03-01 11:02:05,1:02:05,3725,1234,0,0.2083,,0,0,0,0,0,0,0\n"
+      "1,1998-03-02 09:05:00,1998-03-02 09:06:05,0:01:05,65,0,99,,123.4567,0,0,0,0,0,0,0\n";
+  const std::string commaed =
+      "index;start;end;length;seconds;transmitted;received;comm_cost;serv_cost;crc;timeout;alignment;overrun;"
+      "framing;buffer_overrun;incomplete\n"
+      "0;1998-03-01 10:00:00;1998-03-01 11:02:05;1:02:05;3725;1234;0;0,2083;;0;0;0;0;0;0;0\n"
+      "1;1998-03-02 09:05:00;1998-03-02 09:06:05;0:01:05;65;0;99;;123,4567;0;0;0;0;0;0;0\n";
+  const Case cases[] = {{"C", pointed}, {"en_US", pointed}, {"en_GB", pointed}, {"de_DE", commaed}, {"fr_FR", commaed}};
+  for (const Case& c : cases) {
+    const QtRegionalFormats formats{QLocale(QString::fromLatin1(c.locale))};
+    EXPECT_EQ(SessionsCsv(Table(), 0, 1, ExportStyle(ExportForm::Spreadsheet, formats)), c.lines) << c.locale;
+    // The plain form is the same bytes whatever the locale.
+    EXPECT_EQ(SessionsCsv(Table(), 0, 1, ExportStyle(ExportForm::Plain, formats)), pointed) << c.locale;
+  }
+}
+
+TEST(SessionsCsv, ASpreadsheetReadsEveryFieldBackWithItsDecimalComma) {
+  const SessionTable t = Table();
+  const auto rows = ReadCsv(SessionsCsv(t, 0, 2, SpreadsheetCsv(",")), ';');
+  ASSERT_EQ(rows.size(), 4u);
+  for (const auto& row : rows) EXPECT_EQ(row.size(), 16u);
+  EXPECT_EQ(rows[1][7], "0,2083");
+  EXPECT_EQ(rows[2][8], "123,4567");
+  EXPECT_EQ(rows[3][7], "-0,0015");  // a negative amount stays a number
+  EXPECT_EQ(rows[3][1], "1998-03-03 23:59:30");
+  EXPECT_EQ(rows[3][13], "-2");  // framing
+  EXPECT_EQ(rows[3][15], "32767");
+}
+
+// Text fields: quoted where they hold the separator, a quote or a line break;
+// for a spreadsheet, led by an apostrophe where they would start a formula.
+TEST(CsvText, QuotesWhatWouldSplitAFieldAndKeepsFormulasText) {
+  struct Case {
+    const char* text;
+    std::string plain, spreadsheet;  // the field as written: the plain form, a locale with a decimal comma
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"May 1998",                  "May 1998",                      "May 1998"},
+      {"20 Dec 1997 - 19 Jan 1998", "20 Dec 1997 - 19 Jan 1998",     "20 Dec 1997 - 19 Jan 1998"},
+      {"a,b",                       "\"a,b\"",                       "a,b"},
+      {"a;b",                       "a;b",                           "\"a;b\""},
+      {"say \"hi\"",                "\"say \"\"hi\"\"\"",              "\"say \"\"hi\"\"\""},
+      {"two\nlines",                "\"two\nlines\"",                "\"two\nlines\""},
+      {"cr\r",                      "\"cr\r\"",                      "\"cr\r\""},
+      {"=SUM(A1:A9)",               "=SUM(A1:A9)",                   "'=SUM(A1:A9)"},
+      {"+49 30 1234",               "+49 30 1234",                   "'+49 30 1234"},
+      {"-1+1",                      "-1+1",                          "'-1+1"},
+      {"@cmd",                      "@cmd",                          "'@cmd"},
+      {"=1;2",                      "=1;2",                          "\"'=1;2\""},
+      {"x=1",                       "x=1",                           "x=1"},
+      {"",                          "",                              ""},
+  };
+  // clang-format on
+  const CsvStyle spreadsheet = SpreadsheetCsv(",");
+  for (const Case& c : cases) {
+    EXPECT_EQ(CsvText(c.text, kPlainCsv), c.plain) << c.text;
+    EXPECT_EQ(CsvText(c.text, spreadsheet), c.spreadsheet) << c.text;
+  }
+  // A line of all of them reads back as the texts, the apostrophes aside.
+  std::vector<std::string> fields, texts;
+  for (const Case& c : cases) {
+    fields.push_back(CsvText(c.text, spreadsheet));
+    texts.push_back(c.spreadsheet.find('\'') == std::string::npos ? c.text : '\'' + std::string(c.text));
+  }
+  const auto rows = ReadCsv(CsvLine(fields, spreadsheet), ';');
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], texts);
+}
+
+TEST(ExportForm, TheChoiceIsRememberedAndAFileWithoutItStaysAsItWas) {
+  MemorySettingsStore settings;
+  EXPECT_EQ(LoadExportForm(settings), ExportForm::Plain);
+  SaveExportForm(settings, ExportForm::Plain);
+  EXPECT_TRUE(settings.sections.empty());  // nothing chosen yet that differs
+  SaveExportForm(settings, ExportForm::Spreadsheet);
+  EXPECT_EQ(settings.sections["Export"]["sCsvForm"], "spreadsheet");
+  EXPECT_EQ(LoadExportForm(settings), ExportForm::Spreadsheet);
+  SaveExportForm(settings, ExportForm::Plain);
+  EXPECT_EQ(LoadExportForm(settings), ExportForm::Plain);
+  settings.sections["Export"]["sCsvForm"] = "something newer";
+  EXPECT_EQ(LoadExportForm(settings), ExportForm::Plain);
+}
+
 struct ExportFixture : testing::Test {
   TempDir dir;
   PosixFileSystem fs;
@@ -85,6 +184,13 @@ TEST_F(ExportFixture, ReplacesAFileWithTheRangeAsOneWhole) {
   EXPECT_EQ(ReadFile(path), SessionsCsv(table, 1, 2));
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
+}
+
+TEST_F(ExportFixture, SavesTheSpreadsheetFormWhenAskedFor) {
+  const std::string path = dir / "out.csv";
+  EXPECT_TRUE(ExportSessions(fs, boxes, path, table, PrintRange{0, 2}, SpreadsheetCsv(",")));
+  EXPECT_EQ(ReadFile(path), SessionsCsv(table, 0, 2, SpreadsheetCsv(",")));
+  EXPECT_NE(ReadFile(path), SessionsCsv(table, 0, 2));
 }
 
 TEST_F(ExportFixture, AFileThatCannotBeWrittenIsReportedAndWhatWasThereStays) {

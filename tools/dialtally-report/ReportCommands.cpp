@@ -129,7 +129,7 @@ int RunConvertOldLog(ReportContext& ctx) {
   return converted ? 0 : 1;
 }
 
-int RunSessions(ReportContext& ctx, const StatsOptions& options) {
+int RunSessions(ReportContext& ctx, const StatsOptions& options, const CsvStyle& style) {
   CostSettings settings;
   const auto loaded = LoadTable(ctx, settings);
   if (!loaded) return kUnreadableSettingsStatus;
@@ -137,29 +137,32 @@ int RunSessions(ReportContext& ctx, const StatsOptions& options) {
   SelectionRange range;
   StatisticsRecord stats;
   SelectOptionsPeriod(table, options, range, stats);
-  ctx.out << SessionsCsv(table, range.first, range.last);
+  ctx.out << SessionsCsv(table, range.first, range.last, style);
   return 0;
 }
 
-int RunMonthly(ReportContext& ctx) {
+int RunMonthly(ReportContext& ctx, const CsvStyle& style) {
   CostSettings settings;
   const auto loaded = LoadTable(ctx, settings);
   if (!loaded) return kUnreadableSettingsStatus;
   const SessionTable& table = *loaded;
   const int startDay = settings.billing.periodStartDay;
   const std::vector<MonthTotals> months = GroupMonths(table, settings.servFlatMonthCharge.amount, startDay);
+  const auto amount = [&style](const std::optional<Money>& m) { return WithDecimalPoint(CsvField(m), style); };
   // Every row names its period by its first and last day, whatever the log spans.
-  std::string out = "period_start,period_end,label,usage_minutes,comm_cost,serv_cost,sum,transmitted,received\n";
+  std::string out = CsvLine({"period_start", "period_end", "label", "usage_minutes", "comm_cost", "serv_cost", "sum",
+                             "transmitted", "received"},
+                            style);
   for (const MonthTotals& m : months)
-    out += Day(m.period.first) + ',' + Day(m.period.last) + ',' + PeriodLabel(m.period, startDay) + ',' +
-           std::to_string(m.usageSeconds / 60) + ',' + CsvField(FitMoney(m.commCost)) + ',' +
-           CsvField(FitMoney(m.servCost)) + ',' + CsvField(FitMoney(m.CostSum())) + ',' +
-           std::to_string(m.transmitted) + ',' + std::to_string(m.received) + '\n';
-  out += "AVERAGES,,";
+    out += CsvLine({Day(m.period.first), Day(m.period.last), CsvText(PeriodLabel(m.period, startDay), style),
+                    std::to_string(m.usageSeconds / 60), amount(FitMoney(m.commCost)), amount(FitMoney(m.servCost)),
+                    amount(FitMoney(m.CostSum())), std::to_string(m.transmitted), std::to_string(m.received)},
+                   style);
   if (const std::optional<MonthlyAverages> a = AverageMonths(months))
-    out += ',' + std::to_string(a->usageSeconds / 60) + ',' + CsvField(a->commCost) + ',' + CsvField(a->servCost) +
-           ',' + CsvField(a->costSum) + ',' + std::to_string(a->transmitted) + ',' + std::to_string(a->received) + '\n';
-  else out += ",,,,,,\n";  // no month to divide by
+    out += CsvLine({"AVERAGES", "", "", std::to_string(a->usageSeconds / 60), amount(a->commCost), amount(a->servCost),
+                    amount(a->costSum), std::to_string(a->transmitted), std::to_string(a->received)},
+                   style);
+  else out += CsvLine({"AVERAGES", "", "", "", "", "", "", "", ""}, style);  // no month to divide by
   ctx.out << out;
   return 0;
 }

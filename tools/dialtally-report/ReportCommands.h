@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "output/CsvStyle.h"
 #include "platform/FileSystem.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
@@ -49,9 +50,9 @@ struct StatsOptions {
 };
 
 // The connections of the shown range as CSV, numbered by their index in the log.
-int RunSessions(ReportContext& ctx, const StatsOptions& options);
+int RunSessions(ReportContext& ctx, const StatsOptions& options, const CsvStyle& style);
 // One row a month of the monthly summary, then their averages.
-int RunMonthly(ReportContext& ctx);
+int RunMonthly(ReportContext& ctx, const CsvStyle& style);
 
 // The statistics of the shown range as name,value lines.
 int RunStats(ReportContext& ctx, const StatsOptions& options);

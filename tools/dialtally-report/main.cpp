@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats|forecast"
-    " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end] [--today YYYY-MM-DD]\n"
+    " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end] [--today YYYY-MM-DD] [--spreadsheet]\n"
     "       dialtally-report [--data DIR] import --pppd-log FILE... | --pppd-journal [--journal-dir DIR]\n"
     "       dialtally-report --help\n";
 
@@ -78,10 +78,13 @@ int main(int argc, char** argv) {
   ImportOptions import;
   std::string journalDir;
   std::optional<DateTime> today;
+  bool spreadsheet = false;
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << kUsage
               << "Imports the dial-up driver's log or pppd's messages and prints connections, months, statistics and "
                  "the billing period's forecast as CSV.\n"
+                 "--spreadsheet prints sessions and monthly in the form a spreadsheet of the locale opens: ';' between "
+                 "the fields and the decimal comma where the locale writes numbers with a comma.\n"
                  "pppd's journal entries count only when the journal says pppd wrote them; log files carry no such "
                  "proof, so name only files that root and the syslog daemon write.\n"
                  "Exit status: 0 done, 1 failed, 2 wrong command line, 3 imported what could be read while files of "
@@ -113,6 +116,8 @@ int main(int argc, char** argv) {
       journalDir = args[++i];
     } else if (args[i] == "--today" && i + 1 < args.size() && !today) {
       if (!(today = ParseIsoDate(args[++i]))) return Usage();
+    } else if (args[i] == "--spreadsheet" && !spreadsheet) {
+      spreadsheet = true;
     } else if (command.empty() && IsCommand(args[i])) {
       command = args[i];
     } else {
@@ -129,6 +134,8 @@ int main(int argc, char** argv) {
                  FormatIsoDate(*stats.from) + ")");
   if ((import.from != ImportOptions::From::Configured || !journalDir.empty()) && command != "import") return Usage();
   if (today && command != "forecast") return Usage();
+  if (spreadsheet && command != "sessions" && command != "monthly")
+    return Usage("--spreadsheet belongs to sessions and monthly");
 
   PosixFileSystem fs;
   if (dataDir.empty()) dataDir = DefaultDataDirectory();
@@ -139,6 +146,7 @@ int main(int argc, char** argv) {
   const QtRegionalFormats formats;  // the system's locale, as the program uses
   PosixSystemLogFiles logs;
   SdSystemJournal journal(journalDir);
+  const CsvStyle style = spreadsheet ? SpreadsheetCsv(formats.DecimalSeparator()) : kPlainCsv;
   ReportContext ctx{fs, system, settings, formats, std::cout, std::cerr, &logs, &journal};
   std::optional<StdinCopy> stdinCopy;
   for (std::string& file : import.files)
@@ -153,8 +161,8 @@ int main(int argc, char** argv) {
   int status = 0;
   if (command == "import") status = RunImport(ctx, import, std::cerr);
   else if (command == "convert-old-log") status = RunConvertOldLog(ctx);
-  else if (command == "sessions") status = RunSessions(ctx, stats);
-  else if (command == "monthly") status = RunMonthly(ctx);
+  else if (command == "sessions") status = RunSessions(ctx, stats, style);
+  else if (command == "monthly") status = RunMonthly(ctx, style);
   // --today means its end, so that the day's connections count.
   else if (command == "forecast")
     status = RunForecast(ctx, today ? DateTime{today->seconds + kSecondsPerDay - 1} : SystemClock().Now());
