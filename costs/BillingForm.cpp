@@ -25,6 +25,16 @@ std::optional<std::optional<std::int64_t>> TakeLimit(std::string_view text, std:
 
 }  // namespace
 
+const char* DataAllowanceNotValid(DataUnit unit) {
+  switch (unit) {
+    case DataUnit::Megabytes: return kDataAllowanceNotValid;
+    case DataUnit::Gigabytes: return kGigabytesNotValid;
+    case DataUnit::Mebibytes: return kMebibytesNotValid;
+    case DataUnit::Gibibytes: break;
+  }
+  return kGibibytesNotValid;
+}
+
 std::optional<std::int64_t> ParseCount(std::string_view text) {
   text = Trim(text);
   std::int64_t n = 0;
@@ -36,8 +46,12 @@ std::optional<std::int64_t> ParseCount(std::string_view text) {
 BillingTexts BillingFormTexts(const BillingSettings& settings, std::string_view decimalSeparator) {
   return BillingTexts{std::to_string(settings.periodStartDay),
                       settings.budget ? FormatRegionalMoney(*settings.budget, decimalSeparator) : "",
-                      CountText(settings.dataAllowanceMegabytes), CountText(settings.timeAllowanceMinutes),
-                      settings.allowanceBytes};
+                      settings.dataAllowanceBytes
+                          ? ExactUnitText(*settings.dataAllowanceBytes, settings.dataAllowanceUnit, decimalSeparator)
+                          : "",
+                      CountText(settings.timeAllowanceMinutes),
+                      settings.allowanceBytes,
+                      settings.dataAllowanceUnit};
 }
 
 BillingTake TakeBillingTexts(const BillingTexts& texts, std::string_view decimalSeparator) {
@@ -62,9 +76,15 @@ BillingTake TakeBillingTexts(const BillingTexts& texts, std::string_view decimal
     if (!budget || budget->units < 0) return fail(BillingBox::Budget, kBudgetNotValid);
     if (budget->units > 0) s.budget = budget;
   }
-  const auto data = TakeLimit(texts.dataAllowanceMegabytes, BillingSettings::kMaxDataAllowanceMegabytes);
-  if (!data) return fail(BillingBox::DataAllowance, kDataAllowanceNotValid);
-  s.dataAllowanceMegabytes = *data;
+  if (!Trim(texts.dataAllowance).empty()) {
+    // Fractions are kept to the byte; the bound is whole units, as the message says.
+    const DataUnit unit = texts.dataAllowanceUnit;
+    const auto bytes = ParseUnitBytes(texts.dataAllowance, decimalSeparator, unit);
+    if (!bytes || *bytes > MaxWholeUnits(unit) * UnitBytes(unit))
+      return fail(BillingBox::DataAllowance, DataAllowanceNotValid(unit));
+    if (*bytes > 0) s.dataAllowanceBytes = bytes;
+  }
+  s.dataAllowanceUnit = texts.dataAllowanceUnit;
   const auto time = TakeLimit(texts.timeAllowanceMinutes, BillingSettings::kMaxTimeAllowanceMinutes);
   if (!time) return fail(BillingBox::TimeAllowance, kTimeAllowanceNotValid);
   s.timeAllowanceMinutes = *time;

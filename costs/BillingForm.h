@@ -8,8 +8,9 @@
 #include "costs/BillingSettings.h"
 
 struct BillingTexts {
-  std::string periodStartDay, budget, dataAllowanceMegabytes, timeAllowanceMinutes;
+  std::string periodStartDay, budget, dataAllowance, timeAllowanceMinutes;
   AllowanceBytes allowanceBytes = AllowanceBytes::Both;
+  DataUnit dataAllowanceUnit = DataUnit::Megabytes;  // the unit of the data allowance's text
 };
 
 enum class BillingBox { PeriodStartDay, Budget, DataAllowance, TimeAllowance };
@@ -18,9 +19,18 @@ inline constexpr const char* kStartDayNotValid =
     "The billing period starts on a day from 1 to 31, or on \"last\", the month's last day.";
 inline constexpr const char* kBudgetNotValid =
     "The budget is an amount of money, 0 or more. Leave the box empty for no budget.";
+// One message a unit, with the most whole units that can be counted.
 inline constexpr const char* kDataAllowanceNotValid =
-    "The data allowance is a whole number of megabytes from 0 to 9223372036854. Leave the box empty for no "
+    "The data allowance is an amount of megabytes (MB) from 0 to 9223372036854. Leave the box empty for no "
     "allowance.";
+inline constexpr const char* kGigabytesNotValid =
+    "The data allowance is an amount of gigabytes (GB) from 0 to 9223372036. Leave the box empty for no allowance.";
+inline constexpr const char* kMebibytesNotValid =
+    "The data allowance is an amount of mebibytes (MiB) from 0 to 8796093022207. Leave the box empty for no "
+    "allowance.";
+inline constexpr const char* kGibibytesNotValid =
+    "The data allowance is an amount of gibibytes (GiB) from 0 to 8589934591. Leave the box empty for no allowance.";
+const char* DataAllowanceNotValid(DataUnit unit);
 inline constexpr const char* kTimeAllowanceNotValid =
     "The time allowance is a whole number of minutes from 0 to 153722867280912930. Leave the box empty for no "
     "allowance.";

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "costs/DataUnit.h"
 #include "types/Money.h"
 
 // Which bytes the data allowance counts.
@@ -14,14 +15,15 @@ struct BillingSettings {
   static constexpr int kFirstStartDay = 1;
   // A day a month lacks falls back to its last day, so 31 is "the last day of the month".
   static constexpr int kLastStartDay = 31;
-  // The largest allowances whose bytes and seconds a 64-bit count still holds.
-  static constexpr std::int64_t kMaxDataAllowanceMegabytes = std::numeric_limits<std::int64_t>::max() / 1000000;
+  // The largest time allowance whose seconds a 64-bit count still holds; the data
+  // allowance's bound is MaxWholeUnits of its unit.
   static constexpr std::int64_t kMaxTimeAllowanceMinutes = std::numeric_limits<std::int64_t>::max() / 60;
 
   int periodStartDay = kFirstStartDay;
   // Nothing when the user set no limit.
   std::optional<Money> budget;
-  std::optional<std::int64_t> dataAllowanceMegabytes;
+  std::optional<std::int64_t> dataAllowanceBytes;
+  DataUnit dataAllowanceUnit = DataUnit::Megabytes;  // how the allowance is typed and shown
   AllowanceBytes allowanceBytes = AllowanceBytes::Both;
   std::optional<std::int64_t> timeAllowanceMinutes;
 

@@ -8,7 +8,12 @@ namespace {
 
 constexpr const char* kStartDayKey = "iPeriodStartDay";
 constexpr const char* kBudgetKey = "vBudget";
+// The data allowance stays in megabytes whatever unit it is shown in, so that every
+// whole number of megabytes reads the same in an older copy of the program, and a
+// fraction (a MiB or GiB allowance) is one that copy names as unreadable instead
+// of misreading. The unit is a key of its own; without it the unit is MB.
 constexpr const char* kDataAllowanceKey = "iDataAllowanceMb";
+constexpr const char* kDataUnitKey = "sDataAllowanceUnit";
 constexpr const char* kAllowanceBytesKey = "sAllowanceBytes";
 constexpr const char* kTimeAllowanceKey = "iTimeAllowanceMinutes";
 
@@ -40,10 +45,15 @@ BillingSettings LoadBillingSettings(SettingsStore& store, const RegionalFormats&
   const auto budget = ParseStoredMoney(text(kBudgetKey), formats.DecimalSeparator());
   if (budget && budget->units > 0) s.budget = budget;
   note(kBudgetKey, "Billing: budget", budget && budget->units >= 0);
-  const auto mb = ParseCount(text(kDataAllowanceKey));
-  const bool mbTaken = mb && *mb <= BillingSettings::kMaxDataAllowanceMegabytes;
-  if (mbTaken && *mb > 0) s.dataAllowanceMegabytes = mb;
-  note(kDataAllowanceKey, "Billing: data allowance", mbTaken);
+  const std::string mbText = text(kDataAllowanceKey);
+  const auto mbSeparator = StoredNumberSeparator(mbText, formats.DecimalSeparator());
+  const auto allowance = mbSeparator ? ParseUnitBytes(mbText, *mbSeparator, DataUnit::Megabytes) : std::nullopt;
+  const bool allowanceTaken =
+      allowance && *allowance <= MaxWholeUnits(DataUnit::Megabytes) * UnitBytes(DataUnit::Megabytes);
+  if (allowanceTaken && *allowance > 0) s.dataAllowanceBytes = allowance;
+  note(kDataAllowanceKey, "Billing: data allowance", allowanceTaken);
+  // An unknown unit shows the allowance in MB; its amount is not touched by it.
+  s.dataAllowanceUnit = UnitOfSymbol(text(kDataUnitKey)).value_or(DataUnit::Megabytes);
   const auto minutes = ParseCount(text(kTimeAllowanceKey));
   const bool minutesTaken = minutes && *minutes <= BillingSettings::kMaxTimeAllowanceMinutes;
   if (minutesTaken && *minutes > 0) s.timeAllowanceMinutes = minutes;
@@ -59,7 +69,12 @@ bool SaveBillingSettings(const BillingSettings& settings, SettingsStore& store, 
   store.BeginBatch();
   bool ok = store.Write(kBillingSection, kStartDayKey, texts.periodStartDay);
   ok &= store.Write(kBillingSection, kBudgetKey, texts.budget);
-  ok &= store.Write(kBillingSection, kDataAllowanceKey, texts.dataAllowanceMegabytes);
+  const std::string megabytes = settings.dataAllowanceBytes
+                                    ? ExactUnitText(*settings.dataAllowanceBytes, DataUnit::Megabytes,
+                                                    StoredWritingSeparator(formats.DecimalSeparator()))
+                                    : "";
+  ok &= store.Write(kBillingSection, kDataAllowanceKey, megabytes);
+  ok &= store.Write(kBillingSection, kDataUnitKey, UnitSymbol(settings.dataAllowanceUnit));
   ok &= store.Write(kBillingSection, kAllowanceBytesKey, AllowanceBytesText(settings.allowanceBytes));
   ok &= store.Write(kBillingSection, kTimeAllowanceKey, texts.timeAllowanceMinutes);
   return store.EndBatch() && ok;

@@ -1,5 +1,7 @@
 #include "views/PeriodForecast.h"
 
+#include "views/PeriodLimits.h"
+
 namespace {
 
 // value / elapsed * days, rounded once, halves to even.
@@ -23,6 +25,7 @@ Money PeriodForecast::ProjectedCost() const {
 PeriodForecast ForecastPeriod(const SessionTable& table, const CostSettings& settings, DateTime now) {
   PeriodForecast f;
   f.period = BillingPeriodOf(now, settings.billing.periodStartDay);
+  f.billing = settings.billing;
   const DateTime start = StartOfDay(f.period.first);
   f.daysInPeriod = DaysIn(f.period);
   f.daysElapsed = DaysBetween(start, now) + 1;
@@ -40,10 +43,7 @@ PeriodForecast ForecastPeriod(const SessionTable& table, const CostSettings& set
 }
 
 std::string MegabytesText(std::int64_t bytes, const RegionalFormats& formats) {
-  const std::int64_t tenths = DivideRoundHalfEven(bytes, 100000);
-  const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
-  return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + formats.DecimalSeparator() +
-         std::to_string(magnitude % 10) + " MB";
+  return UnitAmountText(bytes, DataUnit::Megabytes, formats.DecimalSeparator());
 }
 
 ForecastTexts ShowForecast(const PeriodForecast& f, const RegionalFormats& formats) {
@@ -51,11 +51,21 @@ ForecastTexts ShowForecast(const PeriodForecast& f, const RegionalFormats& forma
   ForecastTexts t;
   t.period = formats.ShortDate(StartOfDay(f.period.first)) + " - " + formats.ShortDate(StartOfDay(f.period.last));
   t.usageMinutes = minutes(f.usageSeconds);
-  t.megabytes = MegabytesText(f.transmitted + f.received, formats);
+  const auto data = [&](std::int64_t bytes) {
+    return UnitAmountText(bytes, f.billing.dataAllowanceUnit, formats.DecimalSeparator());
+  };
+  t.megabytes = data(f.transmitted + f.received);
   t.costs = formats.Currency(f.CostSoFar());
   t.projectedMinutes = minutes(f.ProjectedSeconds());
-  t.projectedMegabytes = MegabytesText(f.ProjectedBytes(f.transmitted + f.received), formats);
+  t.projectedMegabytes = data(f.ProjectedBytes(f.transmitted + f.received));
   t.projectedCosts = formats.Currency(f.ProjectedCost());
   t.daysLeft = std::to_string(f.daysLeft);
+  t.minutesLeftPerDay = t.dataLeftPerDay = t.budgetLeftPerDay = "no limit";
+  for (const PeriodLimit& l : MeasurePeriodLimits(f, f.billing)) {
+    std::string& text = l.limit == UsageLimit::Budget ? t.budgetLeftPerDay
+                        : l.limit == UsageLimit::Data ? t.dataLeftPerDay
+                                                      : t.minutesLeftPerDay;
+    text = LimitAmountText(l, l.leftPerDay, formats);
+  }
   return t;
 }

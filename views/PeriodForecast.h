@@ -5,12 +5,14 @@
 #include <string>
 
 #include "costs/BillingPeriod.h"
+#include "costs/BillingSettings.h"
 #include "costs/CostSettings.h"
 #include "platform/RegionalFormats.h"
 #include "store/SessionRecord.h"
 
 struct PeriodForecast {
   BillingPeriod period;
+  BillingSettings billing;  // the limits the period is measured against, and the data unit
   std::int64_t daysInPeriod = 0;
   std::int64_t daysElapsed = 0;  // today counts as elapsed
   std::int64_t daysLeft = 0;     // the days after today
@@ -33,12 +35,14 @@ PeriodForecast ForecastPeriod(const SessionTable& table, const CostSettings& set
 // Decimal megabytes (1,000,000 bytes), one decimal, the locale's separator.
 std::string MegabytesText(std::int64_t bytes, const RegionalFormats& formats);
 
-// The texts of the statistics page's section on the billing period.
+// The texts of the statistics page's section on the billing period. Data is in the
+// allowance's unit; what is left per day of a limit not set reads "no limit".
 struct ForecastTexts {
   std::string period;
   std::string usageMinutes, megabytes, costs;
   std::string projectedMinutes, projectedMegabytes, projectedCosts;
   std::string daysLeft;
+  std::string minutesLeftPerDay, dataLeftPerDay, budgetLeftPerDay;
   friend bool operator==(const ForecastTexts&, const ForecastTexts&) = default;
 };
 ForecastTexts ShowForecast(const PeriodForecast& forecast, const RegionalFormats& formats);

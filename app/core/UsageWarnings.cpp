@@ -1,7 +1,6 @@
 #include "app/core/UsageWarnings.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -18,8 +17,9 @@ const char* Name(UsageLimit limit) {
   return "Time";
 }
 
-LimitUse Measure(UsageLimit limit, std::int64_t used, std::int64_t allowed) {
-  LimitUse use{limit, used, allowed, WarningLevel::None, 0};
+LimitUse Measure(const PeriodLimit& limit) {
+  LimitUse use{limit, WarningLevel::None, 0};
+  const std::int64_t used = use.used, allowed = use.allowed;
   use.percent = static_cast<int>(std::min<Int128>(Int128{used} * 100 / allowed, 100000));
   if (Int128{used} * 100 >= Int128{allowed} * 100) use.level = WarningLevel::Reached;
   else if (Int128{used} * 100 >= Int128{allowed} * kNearPercent) use.level = WarningLevel::Near;
@@ -28,8 +28,15 @@ LimitUse Measure(UsageLimit limit, std::int64_t used, std::int64_t allowed) {
 
 // What was told names the limit's value too ("Budget80:900000"), so a changed
 // limit is owed its own warnings in the same period.
-std::string ToldKey(const LimitUse& use, int percent) {
-  return std::string(Name(use.limit)) + std::to_string(percent) + ':' + std::to_string(use.allowed);
+std::string ToldKey(const LimitUse& use, const std::string& what) {
+  return std::string(Name(use.limit)) + what + ':' + std::to_string(use.allowed);
+}
+std::string ToldKey(const LimitUse& use, int percent) { return ToldKey(use, std::to_string(percent)); }
+constexpr const char* kRunsOut = "RunsOut";
+
+const char* What(UsageLimit limit) {
+  static const char* const kWhat[] = {"budget", "data allowance", "time allowance"};
+  return kWhat[static_cast<int>(limit)];
 }
 
 std::string DayText(const CivilDay& d) {
@@ -38,17 +45,20 @@ std::string DayText(const CivilDay& d) {
 }
 
 std::string Amounts(const LimitUse& use, const RegionalFormats& formats) {
-  switch (use.limit) {
-    case UsageLimit::Budget: return formats.Currency(Money{use.used}) + " of " + formats.Currency(Money{use.allowed});
-    case UsageLimit::Data: return MegabytesText(use.used, formats) + " of " + MegabytesText(use.allowed, formats);
-    case UsageLimit::Time: break;
-  }
-  return std::to_string(use.used / 60) + " of " + std::to_string(use.allowed / 60) + " minutes";
+  if (use.limit == UsageLimit::Time)
+    return std::to_string(use.used / 60) + " of " + std::to_string(use.allowed / 60) + " minutes";
+  return LimitAmountText(use, use.used, formats) + " of " + LimitAmountText(use, use.allowed, formats);
+}
+
+// "At this rate the data allowance runs out on 24 Nov: 1.20 GB of 2.00 GB used so far."
+std::string RunsOutMessage(const LimitUse& use, const RegionalFormats& formats) {
+  const CivilDay& day = *use.runsOut;
+  return std::string("At this rate the ") + What(use.limit) + " runs out on " + std::to_string(day.day) + ' ' +
+         formats.MonthName(day.month, true) + ": " + Amounts(use, formats) + " used so far.";
 }
 
 std::string Message(const LimitUse& use, const RegionalFormats& formats) {
-  static const char* const kWhat[] = {"budget", "data allowance", "time allowance"};
-  const std::string what = kWhat[static_cast<int>(use.limit)];
+  const std::string what = What(use.limit);
   if (use.level == WarningLevel::Reached)
     return "The " + what + " of this billing period is used up: " + Amounts(use, formats) + ".";
   return std::to_string(use.percent) + " % of the " + what +
@@ -57,26 +67,9 @@ std::string Message(const LimitUse& use, const RegionalFormats& formats) {
 
 }  // namespace
 
-// The allowance in bytes or seconds; one beyond what a period can use counts as
-// the largest number there is, instead of wrapping round to nonsense.
-std::int64_t Scaled(std::int64_t amount, std::int64_t unit) {
-  const Int128 v = Int128{amount} * unit;
-  return v > std::numeric_limits<std::int64_t>::max() ? std::numeric_limits<std::int64_t>::max()
-                                                      : static_cast<std::int64_t>(v);
-}
-
 std::vector<LimitUse> MeasureLimits(const PeriodForecast& f, const BillingSettings& settings) {
   std::vector<LimitUse> uses;
-  if (settings.budget && settings.budget->units > 0)
-    uses.push_back(Measure(UsageLimit::Budget, f.CostSoFar().units, settings.budget->units));
-  if (settings.dataAllowanceMegabytes && *settings.dataAllowanceMegabytes > 0) {
-    const std::int64_t bytes = settings.allowanceBytes == AllowanceBytes::Sent       ? f.transmitted
-                               : settings.allowanceBytes == AllowanceBytes::Received ? f.received
-                                                                                     : f.transmitted + f.received;
-    uses.push_back(Measure(UsageLimit::Data, bytes, Scaled(*settings.dataAllowanceMegabytes, 1000000)));
-  }
-  if (settings.timeAllowanceMinutes && *settings.timeAllowanceMinutes > 0)
-    uses.push_back(Measure(UsageLimit::Time, f.usageSeconds, Scaled(*settings.timeAllowanceMinutes, 60)));
+  for (const PeriodLimit& limit : MeasurePeriodLimits(f, settings)) uses.push_back(Measure(limit));
   return uses;
 }
 
@@ -113,22 +106,27 @@ std::vector<std::string> NewWarnings(const std::vector<LimitUse>& uses, const Bi
   const std::string day = DayText(period.first);
   if (told.period != day) told = ToldWarnings{day, {}};
   std::vector<std::string> messages;
+  const auto isKept = [&told](const std::string& key) {
+    return std::find(told.told.begin(), told.told.end(), key) != told.told.end();
+  };
   for (const LimitUse& use : uses) {
-    if (use.level == WarningLevel::None) continue;
-    const int percent = use.level == WarningLevel::Reached ? 100 : kNearPercent;
-    // A key without a value was kept by an older version, which told it for whatever limit was set.
-    const auto isTold = [&](int threshold) {
-      const std::string bare = std::string(Name(use.limit)) + std::to_string(threshold);
-      return std::find_if(told.told.begin(), told.told.end(), [&](const std::string& t) {
-               return t == bare || t == ToldKey(use, threshold);
-             }) != told.told.end();
-    };
-    if (isTold(percent)) continue;
-    const std::string near = ToldKey(use, kNearPercent);
-    const std::string reached = ToldKey(use, 100);
-    messages.push_back(Message(use, formats));
-    if (!isTold(kNearPercent)) told.told.push_back(near);
-    if (use.level == WarningLevel::Reached) told.told.push_back(reached);
+    if (use.level != WarningLevel::None) {
+      const int percent = use.level == WarningLevel::Reached ? 100 : kNearPercent;
+      // A key without a value was kept by an older version, which told it for whatever limit was set.
+      const auto isTold = [&](int threshold) {
+        return isKept(std::string(Name(use.limit)) + std::to_string(threshold)) || isKept(ToldKey(use, threshold));
+      };
+      if (!isTold(percent)) {
+        messages.push_back(Message(use, formats));
+        if (!isTold(kNearPercent)) told.told.push_back(ToldKey(use, kNearPercent));
+        if (use.level == WarningLevel::Reached) told.told.push_back(ToldKey(use, 100));
+      }
+    }
+    // A reached limit has no day it runs out on: its 100 % warning says more.
+    if (use.runsOut && !isKept(ToldKey(use, kRunsOut))) {
+      messages.push_back(RunsOutMessage(use, formats));
+      told.told.push_back(ToldKey(use, kRunsOut));
+    }
   }
   return messages;
 }

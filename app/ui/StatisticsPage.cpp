@@ -120,17 +120,24 @@ void StatisticsPage::CreateBillingPeriodFrame(QWidget* content, int top) {
   billingPeriod_ = labels.Value("lblBillPeriod", 105, y, 200, true);
   labels.Caption("Days left:", 320, y, 80);
   daysLeft_ = labels.Value("lblDaysLeft", 405, y, 50);
-  labels.Caption("So far", 163, y = 50, 127, true)->setAlignment(Qt::AlignCenter);
-  labels.Caption("By the period's end", 303, y, 152, true)->setAlignment(Qt::AlignCenter);
+  // Three columns: so far, the projection, and what each limit leaves for every day still to come.
+  constexpr int kUsedX = 78, kProjectedX = 212, kLeftX = 356, kColumnWidth = 130;
+  labels.Caption("So far", kUsedX, y = 50, kColumnWidth, true)->setAlignment(Qt::AlignCenter);
+  labels.Caption("By the period's end", kProjectedX, y, kColumnWidth + 10, true)->setAlignment(Qt::AlignCenter);
+  labels.Caption("Left per day", kLeftX, y, kColumnWidth, true)->setAlignment(Qt::AlignCenter);
   const auto line = [&](const char* text, int row, ValueLabel*& used, const char* usedName, ValueLabel*& projected,
-                        const char* projectedName) {
-    labels.Caption(text, 12, row, 150);
-    used = labels.Value(usedName, 163, row, 127);
-    projected = labels.Value(projectedName, 303, row, 152);
+                        const char* projectedName, ValueLabel*& left, const char* leftName) {
+    labels.Caption(text, 12, row, kUsedX - 14);
+    used = labels.Value(usedName, kUsedX, row, kColumnWidth);
+    projected = labels.Value(projectedName, kProjectedX, row, kColumnWidth + 10);
+    left = labels.Value(leftName, kLeftX, row, kColumnWidth);
   };
-  line("Usage:", y = 74, usedMinutes_, "lblUsedMinutes", projectedMinutes_, "lblProjectedMinutes");
-  line("Data:", y = 98, usedMegabytes_, "lblUsedMb", projectedMegabytes_, "lblProjectedMb");
-  line("Costs:", y = 122, usedCosts_, "lblUsedCosts", projectedCosts_, "lblProjectedCosts");
+  line("Usage:", y = 74, usedMinutes_, "lblUsedMinutes", projectedMinutes_, "lblProjectedMinutes", minutesLeftPerDay_,
+       "lblMinutesLeftPerDay");
+  line("Data:", y = 98, usedMegabytes_, "lblUsedMb", projectedMegabytes_, "lblProjectedMb", dataLeftPerDay_,
+       "lblDataLeftPerDay");
+  line("Costs:", y = 122, usedCosts_, "lblUsedCosts", projectedCosts_, "lblProjectedCosts", budgetLeftPerDay_,
+       "lblBudgetLeftPerDay");
 }
 
 void StatisticsPage::Show(const ForecastTexts& t) {
@@ -143,6 +150,9 @@ void StatisticsPage::Show(const ForecastTexts& t) {
   set(projectedMinutes_, t.projectedMinutes);
   set(projectedMegabytes_, t.projectedMegabytes);
   set(projectedCosts_, t.projectedCosts);
+  set(minutesLeftPerDay_, t.minutesLeftPerDay);
+  set(dataLeftPerDay_, t.dataLeftPerDay);
+  set(budgetLeftPerDay_, t.budgetLeftPerDay);
 }
 
 void StatisticsPage::Show(const StatisticsTexts& t) {

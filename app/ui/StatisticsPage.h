@@ -22,7 +22,7 @@ class StatisticsPage : public QWidget {
       *shortestMinutes_, *averageMinutes_, *sessions_, *crcErrors_, *timeoutErrors_, *alignmentErrors_, *overrunErrors_,
       *framingErrors_, *bufferOverrunErrors_, *incompletePackets_;
   ValueLabel *billingPeriod_, *daysLeft_, *usedMinutes_, *usedMegabytes_, *usedCosts_, *projectedMinutes_,
-      *projectedMegabytes_, *projectedCosts_;
+      *projectedMegabytes_, *projectedCosts_, *minutesLeftPerDay_, *dataLeftPerDay_, *budgetLeftPerDay_;
   QScrollArea* scroll_;
   QWidget* billingFrame_;
 

@@ -12,6 +12,9 @@
 
 class BillingGroupBox final : public QGroupBox {
  public:
+  // Five rows of boxes and the margin under them.
+  static constexpr int kHeightTwips = 2160;
+
   // Shows the settings; onEdit runs at every later edit of a box or the list.
   BillingGroupBox(const BillingSettings& settings, const std::string& decimalSeparator,
                   const std::function<void()>& onEdit, QWidget* parent);
@@ -24,6 +27,7 @@ class BillingGroupBox final : public QGroupBox {
   QLineEdit* periodStartDayBox;
   QLineEdit* budgetBox;
   QLineEdit* dataAllowanceBox;
+  QComboBox* dataUnitList;  // MB, GB, MiB, GiB
   QComboBox* allowanceBytesList;
   QLineEdit* timeAllowanceBox;
 

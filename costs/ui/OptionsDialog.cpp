@@ -10,8 +10,9 @@ OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const
     : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
   setObjectName(QStringLiteral("frmOptions"));
   // The connections' source lies below the billing period, and the buttons below both.
-  constexpr int kSourceTop = 3435, kBelowSource = ConnectionSourceBox::kHeightTwips + 60;
-  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, 3945 + kBelowSource);
+  constexpr int kBillingTop = 1575, kSourceTop = kBillingTop + BillingGroupBox::kHeightTwips + 60;
+  constexpr int kBelowSource = ConnectionSourceBox::kHeightTwips + 60;
+  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, kSourceTop + 510 + kBelowSource);
 
   connectionTimeFrame =
       PlaceTwips(new QGroupBox(QStringLiteral("Connect Time"), this), "fraConnectionTime", 120, 60, 4095, 1455);
@@ -31,12 +32,12 @@ OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const
   billingGroup = new BillingGroupBox(
       settings_.billing, formats_.DecimalSeparator(), [this] { changed_ = true; }, this);
   billingGroup->setObjectName(QStringLiteral("fraBilling"));
-  billingGroup->setGeometry(TwipsRect(120, 1575, 4095, 1800));
+  billingGroup->setGeometry(TwipsRect(120, kBillingTop, 4095, BillingGroupBox::kHeightTwips));
 
   connectionSourceBox = new ConnectionSourceBox(LoadConnectionSource(store_), 120, kSourceTop, this);
   connectionSourceBox->changed = [this] { changed_ = true; };
 
-  PlaceButtons(1620, 3495 + kBelowSource);
+  PlaceButtons(1620, kSourceTop + 60 + kBelowSource);
 
   additionalConnectTimeBox->setText(QString::fromStdString(ConnectTimeText(settings_)));
   connect(additionalConnectTimeBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });

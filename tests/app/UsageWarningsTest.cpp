@@ -2,6 +2,8 @@
 // with a clock the test sets.
 #include "app/core/UsageWarnings.h"
 
+#include <algorithm>
+
 #include "ModelFixture.h"
 
 namespace {
@@ -29,17 +31,24 @@ struct ThresholdCase {
   int minutes;
   WarningLevel level;
   std::vector<std::string> messages;
+  // On 15 August, day 15 of 31, the rate so far passes 100 minutes before the period
+  // ends from 49 minutes on: day ceil(100 * 15 / minutes); nothing once reached.
+  std::string runsOut;
 };
 
 class TimeThresholds : public Warnings, public ::testing::WithParamInterface<ThresholdCase> {};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Minutes, TimeThresholds, ::testing::Values(
-    ThresholdCase{79,  WarningLevel::None,    {}},
-    ThresholdCase{80,  WarningLevel::Near,    {"80 % of the time allowance of this billing period is used: 80 of 100 minutes."}},
-    ThresholdCase{99,  WarningLevel::Near,    {"99 % of the time allowance of this billing period is used: 99 of 100 minutes."}},
-    ThresholdCase{100, WarningLevel::Reached, {"The time allowance of this billing period is used up: 100 of 100 minutes."}},
-    ThresholdCase{250, WarningLevel::Reached, {"The time allowance of this billing period is used up: 250 of 100 minutes."}}));
+    ThresholdCase{48,  WarningLevel::None,    {}, ""},
+    ThresholdCase{49,  WarningLevel::None,    {}, "At this rate the time allowance runs out on 31 Aug: 49 of 100 minutes used so far."},
+    ThresholdCase{79,  WarningLevel::None,    {}, "At this rate the time allowance runs out on 19 Aug: 79 of 100 minutes used so far."},
+    ThresholdCase{80,  WarningLevel::Near,    {"80 % of the time allowance of this billing period is used: 80 of 100 minutes."},
+                  "At this rate the time allowance runs out on 19 Aug: 80 of 100 minutes used so far."},
+    ThresholdCase{99,  WarningLevel::Near,    {"99 % of the time allowance of this billing period is used: 99 of 100 minutes."},
+                  "At this rate the time allowance runs out on 16 Aug: 99 of 100 minutes used so far."},
+    ThresholdCase{100, WarningLevel::Reached, {"The time allowance of this billing period is used up: 100 of 100 minutes."}, ""},
+    ThresholdCase{250, WarningLevel::Reached, {"The time allowance of this billing period is used up: 250 of 100 minutes."}, ""}));
 // clang-format on
 
 TEST_P(TimeThresholds, ColourAndOneMessageAtEachThreshold) {
@@ -48,7 +57,13 @@ TEST_P(TimeThresholds, ColourAndOneMessageAtEachThreshold) {
   Start();
   EXPECT_EQ(view.warning.first, GetParam().level);
   EXPECT_EQ(Warned(), GetParam().messages);
-  EXPECT_EQ(view.notifications, GetParam().messages);
+  std::vector<std::string> all = GetParam().messages;
+  if (!GetParam().runsOut.empty()) all.push_back(GetParam().runsOut);
+  EXPECT_EQ(view.notifications, all);
+  std::vector<std::string> boxed;  // each one in a message box too
+  for (const auto& s : boxes.shown)
+    if (s.text.find("time allowance") != std::string::npos) boxed.push_back(s.text);
+  EXPECT_EQ(boxed, all);
 }
 
 TEST_F(Warnings, EachThresholdIsToldOncePerPeriodAcrossRefreshesAndRestarts) {
@@ -63,7 +78,7 @@ TEST_F(Warnings, EachThresholdIsToldOncePerPeriodAcrossRefreshesAndRestarts) {
   Start();  // the program again, on the same settings
   EXPECT_EQ(Warned().size(), 1u);
   EXPECT_EQ(settings.sections["State"]["sWarnedPeriod"], "2001-08-01");
-  EXPECT_EQ(settings.sections["State"]["sWarningsShown"], "Time80:6000");
+  EXPECT_EQ(settings.sections["State"]["sWarningsShown"], "Time80:6000 TimeRunsOut:6000");
 
   Use(20);
   model->UpdateLog();
@@ -153,6 +168,67 @@ TEST_F(Warnings, ARaisedLimitWarnsAgainAtItsThresholds) {
   EXPECT_EQ(Warned().size(), 4u);
 }
 
+// Every message box and notification that is not an 80 % or 100 % warning.
+std::vector<std::string> RunsOut(const std::vector<std::string>& notifications) {
+  std::vector<std::string> texts;
+  for (const std::string& t : notifications)
+    if (t.rfind("At this rate", 0) == 0) texts.push_back(t);
+  return texts;
+}
+
+// 600 MB by 15 August, day 15 of 31: at 40 MB a day the 1 GB runs out on day
+// ceil(1000 / 40) = 25. Told once a period for each allowance value, also across a
+// restart; a raised allowance the rate still passes is told anew, one it does not is not.
+TEST_F(Warnings, RunningOutIsToldOncePerPeriodAndAllowance) {
+  Allow("iDataAllowanceMb", "1000");
+  Allow("sDataAllowanceUnit", "GB");
+  Use(1, 200000000, 400000000);
+  Start();
+  const std::string first = "At this rate the data allowance runs out on 25 Aug: 0.60 GB of 1.00 GB used so far.";
+  EXPECT_EQ(view.notifications, std::vector<std::string>{first});
+  const auto box = std::find_if(boxes.shown.begin(), boxes.shown.end(), [&](const auto& b) { return b.text == first; });
+  ASSERT_NE(box, boxes.shown.end());
+  EXPECT_EQ(box->icon, MessageIcon::Exclamation);
+  EXPECT_EQ(view.warning.first, WarningLevel::None);  // 60 %: the field stays as it is
+  model->UpdateLog();
+  Start();  // the program again
+  EXPECT_EQ(view.notifications.size(), 1u);
+  EXPECT_EQ(settings.sections["State"]["sWarningsShown"], "DataRunsOut:1000000000");
+
+  Allow("iDataAllowanceMb", "1100");  // 1240 MB projected still passes it, on day ceil(1100 / 40) = 28
+  Start();
+  EXPECT_EQ(RunsOut(view.notifications),
+            (std::vector<std::string>{
+                first, "At this rate the data allowance runs out on 28 Aug: 0.60 GB of 1.10 GB used so far."}));
+  Allow("iDataAllowanceMb", "1240");  // exactly the projection: it does not run out
+  Start();
+  EXPECT_EQ(view.notifications.size(), 2u);
+
+  // The next period starts afresh.
+  clock.now = *MakeDateTime(2001, 9, 3, 12, 0, 0);
+  AddSession(2001, 9, 2, 10, 0, 0, 60, 0, 900000000);  // day 3 of 30: on day ceil(1240 / 300) = 5
+  model->UpdateLog();
+  ASSERT_EQ(view.notifications.size(), 3u);
+  EXPECT_EQ(view.notifications[2],
+            "At this rate the data allowance runs out on 5 Sep: 0.90 GB of 1.24 GB used so far.");
+  EXPECT_EQ(settings.sections["State"]["sWarnedPeriod"], "2001-09-01");
+}
+
+// The flat charge is part of the budget from the first day, not of the daily rate:
+// 25.00 flat and 8.00 of calls by day 15 of 31 project 25 + 8 / 15 * 31 = 41.53 over
+// 40.00, reached on day ceil((40 - 25) / 8 * 15) = 29, not on the day 33.00 a day
+// over 15 days would give (19).
+TEST_F(Warnings, TheBudgetRunsOutAtTheRateOfTheCallsWithTheFlatChargeOnce) {
+  Allow("vBudget", "40");
+  settings.sections["Costs"] = {
+      {"sVersion", "1.70"}, {"bServCosts", "True"}, {"vServMinute", "0.5"}, {"vServFlatMonth", "25"}};
+  Use(16);
+  Start();
+  EXPECT_EQ(RunsOut(view.notifications),
+            std::vector<std::string>{"At this rate the budget runs out on 29 Aug: 33.00 of 40.00 used so far."});
+  EXPECT_EQ(Warned(), std::vector<std::string>{"82 % of the budget of this billing period is used: 33.00 of 40.00."});
+}
+
 // A state kept by an older version, without the limit's value, still counts as told.
 TEST_F(Warnings, ThresholdsToldByAnOlderVersionAreNotToldAgain) {
   Allow("iTimeAllowanceMinutes", "100");
@@ -167,7 +243,7 @@ TEST_F(Warnings, ThresholdsToldByAnOlderVersionAreNotToldAgain) {
 // number that is used up at once.
 TEST(MeasureLimits, AllowancesBeyondSixtyFourBitsDoNotWrapRound) {
   BillingSettings s;
-  s.dataAllowanceMegabytes = 10000000000000;
+  s.dataAllowanceBytes = std::numeric_limits<std::int64_t>::max();
   s.timeAllowanceMinutes = 200000000000000000;
   PeriodForecast f;
   f.received = 186900000;

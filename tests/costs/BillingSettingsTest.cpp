@@ -33,10 +33,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, BillingFormCases, testing::Values(
     FormCase{"BudgetNegative",{"1", "-1", "", ""},              BillingBox::Budget},
     FormCase{"BudgetText",    {"1", "ten", "", ""},             BillingBox::Budget},
     FormCase{"DataNegative",  {"1", "5", "-100", ""},           BillingBox::DataAllowance},
-    FormCase{"DataFraction",  {"1", "5", "1,5", ""},            BillingBox::DataAllowance},
+    FormCase{"DataFraction",  {"1", "5", "1,5", ""},            std::nullopt},  // 1.5 MB, exact in bytes
+    FormCase{"DataPoint",     {"1", "5", "1.5", ""},            BillingBox::DataAllowance},  // not this locale's
+    FormCase{"DataText",      {"1", "5", "lots", ""},           BillingBox::DataAllowance},
     FormCase{"TimeNegative",  {"1", "", "", "-60"},             BillingBox::TimeAllowance},
     FormCase{"DataLargest",   {"1", "", "9223372036854", ""},   std::nullopt},
     FormCase{"DataTooLarge",  {"1", "", "10000000000000", ""},  BillingBox::DataAllowance},
+    FormCase{"GbLargest",     {"1", "", "9223372036", "", AllowanceBytes::Both, DataUnit::Gigabytes}, std::nullopt},
+    FormCase{"GbTooLarge",    {"1", "", "9223372037", "", AllowanceBytes::Both, DataUnit::Gigabytes}, BillingBox::DataAllowance},
+    FormCase{"GbFraction",    {"1", "", "9223372036,5", "", AllowanceBytes::Both, DataUnit::Gigabytes}, BillingBox::DataAllowance},
+    FormCase{"MibLargest",    {"1", "", "8796093022207", "", AllowanceBytes::Both, DataUnit::Mebibytes}, std::nullopt},
+    FormCase{"MibTooLarge",   {"1", "", "8796093022208", "", AllowanceBytes::Both, DataUnit::Mebibytes}, BillingBox::DataAllowance},
+    FormCase{"GibLargest",    {"1", "", "8589934591", "", AllowanceBytes::Both, DataUnit::Gibibytes}, std::nullopt},
+    FormCase{"GibTooLarge",   {"1", "", "8589934592", "", AllowanceBytes::Both, DataUnit::Gibibytes}, BillingBox::DataAllowance},
     FormCase{"TimeLargest",   {"1", "", "", "153722867280912930"}, std::nullopt},
     FormCase{"TimeTooLarge",  {"1", "", "", "153722867280912931"}, BillingBox::TimeAllowance}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
@@ -57,7 +66,7 @@ TEST(BillingForm, ValuesRoundTripThroughTheTexts) {
   ASSERT_TRUE(take.settings);
   EXPECT_EQ(take.settings->periodStartDay, 15);
   EXPECT_EQ(take.settings->budget, Money{305000});
-  EXPECT_EQ(take.settings->dataAllowanceMegabytes, 500);
+  EXPECT_EQ(take.settings->dataAllowanceBytes, 500000000);
   EXPECT_EQ(take.settings->timeAllowanceMinutes, 600);
   EXPECT_EQ(take.settings->allowanceBytes, AllowanceBytes::Received);
   const BillingTexts texts = BillingFormTexts(*take.settings, ",");
@@ -67,6 +76,39 @@ TEST(BillingForm, ValuesRoundTripThroughTheTexts) {
   const BillingTake zero = TakeBillingTexts({"1", "0", "0", ""}, ",");
   ASSERT_TRUE(zero.settings);
   EXPECT_EQ(*zero.settings, BillingSettings{});
+}
+
+// The box's number is in the unit chosen beside it; the bytes are exact, and the
+// message of a refused number names the unit's bound.
+TEST(BillingForm, TheDataAllowanceIsInTheChosenUnit) {
+  struct Case {
+    DataUnit unit;
+    const char* typed;
+    std::int64_t bytes;
+    const char* tooLarge;
+    const char* message;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {DataUnit::Megabytes, "1,5", 1500000,    "9223372036855", kDataAllowanceNotValid},
+      {DataUnit::Gigabytes, "1,5", 1500000000, "9223372037",    kGigabytesNotValid},
+      {DataUnit::Mebibytes, "1,5", 1572864,    "8796093022208", kMebibytesNotValid},
+      {DataUnit::Gibibytes, "1,5", 1610612736, "8589934592",    kGibibytesNotValid}};
+  // clang-format on
+  for (const Case& c : cases) {
+    const BillingTake take = TakeBillingTexts({"1", "", c.typed, "", AllowanceBytes::Sent, c.unit}, ",");
+    ASSERT_TRUE(take.settings) << UnitSymbol(c.unit);
+    EXPECT_EQ(take.settings->dataAllowanceBytes, c.bytes);
+    EXPECT_EQ(take.settings->dataAllowanceUnit, c.unit);
+    const BillingTexts shown = BillingFormTexts(*take.settings, ",");
+    EXPECT_EQ(shown.dataAllowance, c.typed);
+    EXPECT_EQ(shown.dataAllowanceUnit, c.unit);
+    const BillingTake refused = TakeBillingTexts({"1", "", c.tooLarge, "", AllowanceBytes::Sent, c.unit}, ",");
+    EXPECT_FALSE(refused.settings);
+    EXPECT_EQ(refused.invalidBox, BillingBox::DataAllowance);
+    EXPECT_STREQ(refused.message, c.message);
+    EXPECT_NE(std::string(refused.message).find(UnitSymbol(c.unit)), std::string::npos);
+  }
 }
 
 TEST(BillingForm, LastIsTheThirtyFirst) {
@@ -87,13 +129,72 @@ TEST(BillingSettingsStorage, AnOldSettingsFileReadsAsBefore) {
   EXPECT_EQ(store.sections, before);  // nothing written
 }
 
+// A [Billing] section written before the unit existed: the allowance is megabytes,
+// its value unchanged, and nothing is written by reading it.
+TEST(BillingSettingsStorage, AnAllowanceWithoutAUnitReadsAsMegabytes) {
+  MemorySettingsStore store;
+  store.sections["Billing"] = {{"iPeriodStartDay", "15"},
+                               {"vBudget", "40"},
+                               {"iDataAllowanceMb", "500"},
+                               {"sAllowanceBytes", "Sent"},
+                               {"iTimeAllowanceMinutes", "600"}};
+  const auto before = store.sections;
+  std::vector<UnreadableSetting> unreadable;
+  const BillingSettings s = LoadBillingSettings(store, FixedRegionalFormats("."), &unreadable);
+  EXPECT_TRUE(unreadable.empty());
+  EXPECT_EQ(s.dataAllowanceBytes, 500000000);
+  EXPECT_EQ(s.dataAllowanceUnit, DataUnit::Megabytes);
+  EXPECT_EQ(BillingFormTexts(s, ".").dataAllowance, "500");
+  EXPECT_EQ(store.sections, before);
+}
+
+// The allowance is stored in megabytes, exact to the byte, beside the unit it is
+// shown in: whole megabytes as today's copy writes them, fractions by the
+// stored-number rule, so that another locale reads the same bytes.
+TEST(BillingSettingsStorage, UnitsRoundTripExactlyUnderEveryLocale) {
+  struct Case {
+    DataUnit unit;
+    std::int64_t bytes;
+    const char* stored;  // under a comma locale
+    const char* unitText;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {DataUnit::Megabytes, 2000000000, "2000",          "MB"},
+      {DataUnit::Gigabytes, 1500000000, "1500",          "GB"},
+      {DataUnit::Mebibytes, 1572864,    "1,572864",      "MiB"},
+      {DataUnit::Gibibytes, 1073741824, "1073,741824",   "GiB"},
+      {DataUnit::Gibibytes, 107374182,  "107,374182",    "GiB"}};
+  // clang-format on
+  for (const Case& c : cases) {
+    MemorySettingsStore store;
+    BillingSettings s;
+    s.dataAllowanceBytes = c.bytes;
+    s.dataAllowanceUnit = c.unit;
+    ASSERT_TRUE(SaveBillingSettings(s, store, FixedRegionalFormats(",")));
+    EXPECT_EQ(store.sections["Billing"]["iDataAllowanceMb"], c.stored);
+    EXPECT_EQ(store.sections["Billing"]["sDataAllowanceUnit"], c.unitText);
+    for (const char* reader : {",", ".", "'"}) {
+      std::vector<UnreadableSetting> unreadable;
+      EXPECT_EQ(LoadBillingSettings(store, FixedRegionalFormats(reader), &unreadable), s) << c.stored << " " << reader;
+      EXPECT_TRUE(unreadable.empty());
+    }
+  }
+  // A unit this copy does not know shows the allowance in MB; the bytes stay.
+  MemorySettingsStore store;
+  store.sections["Billing"] = {{"iDataAllowanceMb", "1500"}, {"sDataAllowanceUnit", "TB"}};
+  const BillingSettings s = LoadBillingSettings(store, FixedRegionalFormats("."));
+  EXPECT_EQ(s.dataAllowanceBytes, 1500000000);
+  EXPECT_EQ(s.dataAllowanceUnit, DataUnit::Megabytes);
+}
+
 TEST(BillingSettingsStorage, SavedValuesLoadAgainAndDamagedOnesGiveDefaults) {
   MemorySettingsStore store;
   const FixedRegionalFormats formats(",");
   BillingSettings s;
   s.periodStartDay = 9;
   s.budget = Money{125000};
-  s.dataAllowanceMegabytes = 2000;
+  s.dataAllowanceBytes = 2000000000;
   s.allowanceBytes = AllowanceBytes::Sent;
   s.timeAllowanceMinutes = 900;
   ASSERT_TRUE(SaveBillingSettings(s, store, formats));
@@ -117,7 +218,7 @@ TEST(BillingSettingsStorage, SavedValuesLoadAgainAndDamagedOnesGiveDefaults) {
   store.sections["Billing"] = {{"iDataAllowanceMb", "10000000000000"}, {"vBudget", "0,5"}};
   unreadable.clear();
   const BillingSettings huge = LoadBillingSettings(store, FixedRegionalFormats("."), &unreadable);
-  EXPECT_EQ(huge.dataAllowanceMegabytes, std::nullopt);
+  EXPECT_EQ(huge.dataAllowanceBytes, std::nullopt);
   EXPECT_EQ(huge.budget, Money{5000});  // written under a comma locale, read under a point one
   ASSERT_EQ(unreadable.size(), 1u);
   EXPECT_EQ(unreadable[0].name, "Billing: data allowance");

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
@@ -9,6 +10,15 @@
 #include "tests/dialogs/DialogTests.h"
 
 namespace {
+
+// Chooses the unit beside the data allowance box with the keyboard, as a user does.
+void ChooseUnit(OptionsDialog& d, const QString& unit) {
+  QComboBox* list = d.billingGroup->dataUnitList;
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Home);
+  while (list->currentText() != unit && list->currentIndex() < list->count() - 1) QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(list->currentText(), unit);
+}
 
 std::unique_ptr<OptionsDialog> Open(DialogFixture& f) {
   auto dialog = std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
@@ -29,7 +39,7 @@ class OptionsDialogTest : public QObject {
     const auto d = Open(f);
     QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
     // The connect time and, under it, the billing group and where the connections come from.
-    QCOMPARE(d->size(), QSize(289, 364));
+    QCOMPARE(d->size(), QSize(289, 388));
     QCOMPARE(d->additionalConnectTimeBox->text(), QStringLiteral("12"));
     QCOMPARE(d->connectionTimeFrame->title(), QStringLiteral("Connect Time"));
     QCOMPARE(d->explanationLabel->text(),
@@ -119,7 +129,7 @@ class OptionsDialogTest : public QObject {
     QVERIFY(f.settingsSaved);
     QCOMPARE(f.settings.billing.periodStartDay, 15);
     QCOMPARE(f.settings.billing.budget, std::optional<Money>(Money{405000}));
-    QCOMPARE(f.settings.billing.dataAllowanceMegabytes, std::optional<std::int64_t>(2000));
+    QCOMPARE(f.settings.billing.dataAllowanceBytes, std::optional<std::int64_t>(2000000000));
     QCOMPARE(f.settings.billing.allowanceBytes, AllowanceBytes::Received);
     QCOMPARE(f.settings.billing.timeAllowanceMinutes, std::optional<std::int64_t>(600));
     QCOMPARE(f.store.ReadText("Billing", "iPeriodStartDay", ""), std::string("15"));
@@ -130,38 +140,90 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(again->billingGroup->allowanceBytesList->currentText(), QStringLiteral("received"));
   }
 
+  // The number is in the unit chosen beside the box, fractions included, and the
+  // bytes are exact; the next dialog shows the number and unit as typed.
+  void takesTheAllowanceInTheChosenUnit_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("MB") << "MB"
+                        << "150" << qint64(150000000) << "150";
+    QTest::newRow("GB") << "GB"
+                        << "1.5" << qint64(1500000000) << "1500";
+    QTest::newRow("MiB") << "MiB"
+                         << "512" << qint64(536870912) << "536.870912";
+    QTest::newRow("GiB") << "GiB"
+                         << "2" << qint64(2147483648) << "2147.483648";
+  }
+
+  void takesTheAllowanceInTheChosenUnit() {
+    QFETCH(QString, unit);
+    QFETCH(QString, typed);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, stored);
+    DialogFixture f;
+    const auto d = Open(f);
+    QCOMPARE(d->billingGroup->dataUnitList->currentText(), QStringLiteral("MB"));
+    QTest::keyClicks(d->billingGroup->dataAllowanceBox, typed);
+    ChooseUnit(*d, unit);
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
+    QVERIFY(!d->isVisible());
+    QCOMPARE(f.settings.billing.dataAllowanceBytes, std::optional<std::int64_t>(bytes));
+    QCOMPARE(f.store.ReadText("Billing", "iDataAllowanceMb", ""), stored.toStdString());
+    QCOMPARE(f.store.ReadText("Billing", "sDataAllowanceUnit", ""), unit.toStdString());
+    const auto again = Open(f);
+    QCOMPARE(again->billingGroup->dataAllowanceBox->text(), typed);
+    QCOMPARE(again->billingGroup->dataUnitList->currentText(), unit);
+  }
+
   void refusesBadBillingValuesAndSavesNothing_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("unit");  // of the data allowance
     QTest::newRow("day 0") << "txtPeriodStartDay"
-                           << "0" << kStartDayNotValid;
+                           << "0" << kStartDayNotValid << "MB";
     QTest::newRow("day 32") << "txtPeriodStartDay"
-                            << "32" << kStartDayNotValid;
+                            << "32" << kStartDayNotValid << "MB";
     QTest::newRow("day text") << "txtPeriodStartDay"
-                              << "first" << kStartDayNotValid;
+                              << "first" << kStartDayNotValid << "MB";
     QTest::newRow("negative budget") << "txtBudget"
-                                     << "-10" << kBudgetNotValid;
+                                     << "-10" << kBudgetNotValid << "MB";
     QTest::newRow("negative data") << "txtDataAllowance"
-                                   << "-100" << kDataAllowanceNotValid;
+                                   << "-100" << kDataAllowanceNotValid << "MB";
     QTest::newRow("negative time") << "txtTimeAllowance"
-                                   << "-1" << kTimeAllowanceNotValid;
+                                   << "-1" << kTimeAllowanceNotValid << "MB";
     // More bytes or seconds than can be counted.
     QTest::newRow("huge data") << "txtDataAllowance"
-                               << "10000000000000" << kDataAllowanceNotValid;
+                               << "10000000000000" << kDataAllowanceNotValid << "MB";
     QTest::newRow("huge time") << "txtTimeAllowance"
-                               << "153722867280912931" << kTimeAllowanceNotValid;
+                               << "153722867280912931" << kTimeAllowanceNotValid << "MB";
+    // The bound of each unit, in its own words.
+    QTest::newRow("huge GB") << "txtDataAllowance"
+                             << "9223372037" << kGigabytesNotValid << "GB";
+    QTest::newRow("huge MiB") << "txtDataAllowance"
+                              << "8796093022208" << kMebibytesNotValid << "MiB";
+    QTest::newRow("huge GiB") << "txtDataAllowance"
+                              << "8589934592" << kGibibytesNotValid << "GiB";
+    QTest::newRow("GB text") << "txtDataAllowance"
+                             << "1.5GB" << kGigabytesNotValid << "GB";
   }
 
   void refusesBadBillingValuesAndSavesNothing() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, message);
+    QFETCH(QString, unit);
     DialogFixture f;
     f.settings.billing.periodStartDay = 5;
+    f.settings.billing.dataAllowanceBytes = 2000000000;
     const std::string iniBefore = f.IniFile();
     const auto d = Open(f);
     d->additionalConnectTimeBox->setText(QStringLiteral("30"));
+    ChooseUnit(*d, unit);
     auto* edit = d->findChild<QLineEdit*>(box);
     QVERIFY(edit);
     edit->selectAll();
@@ -174,6 +236,8 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(d->focusWidget(), static_cast<QWidget*>(edit));
     QVERIFY(!f.settingsSaved);
     QCOMPARE(f.settings.billing.periodStartDay, 5);
+    QCOMPARE(f.settings.billing.dataAllowanceBytes, std::optional<std::int64_t>(2000000000));
+    QCOMPARE(f.settings.billing.dataAllowanceUnit, DataUnit::Megabytes);
     QCOMPARE(f.settings.additionalConnectSeconds, std::int16_t{0});
     QCOMPARE(f.IniFile(), iniBefore);
   }

@@ -159,11 +159,50 @@ TEST(ReportForecast, ThePeriodSoFarAndItsProjectionWhateverTheLocale) {
             "cost_so_far,28.2017\n"
             "projected_minutes,56\n"  // 1861 s / 17 * 31 = 3394 s
             "projected_megabytes,4.6\n"
-            "projected_cost,30.8384\n");  // 3.2017 / 17 * 31 = 5.83839.., and 25
+            "projected_cost,30.8384\n"  // 3.2017 / 17 * 31 = 5.83839.., and 25
+            "data_unit,MB\n"
+            "data,2.5\n"
+            "projected_data,4.6\n"
+            "budget_left_per_day,\n"  // no limits set
+            "data_left_per_day,\n"
+            "minutes_left_per_day,\n"
+            "budget_runs_out,\n"
+            "data_runs_out,\n"
+            "time_runs_out,\n");
 
   TempDir german;
   WriteLog(german);
   WriteFile(german / "Tallexer.ini", Settings(",") + "\n[Billing]\niPeriodStartDay=20\n");
+  EXPECT_EQ(RunReport("LC_ALL=de_DE.UTF-8", Args(german, "forecast --today 1998-02-05")).out, run.out);
+}
+
+// The same period with a budget of 30, an allowance of 4 MiB (4194304 bytes, kept
+// in megabytes with a fraction) and one of 60 minutes: what is left of each over the
+// 15 days left with today, and the day the rate so far uses it up.
+TEST(ReportForecast, EachLimitLookedAheadInTheAllowancesUnit) {
+  const auto settings = [](const std::string& comma) {
+    return Settings(comma) + "\n[Billing]\niPeriodStartDay=20\nvBudget=30\niDataAllowanceMb=4" + comma +
+           "194304\nsDataAllowanceUnit=MiB\niTimeAllowanceMinutes=60\n";
+  };
+  const Log log;
+  WriteFile(log.dir / "Tallexer.ini", settings("."));
+  const ReportOutput run = log.Run("forecast --today 1998-02-05");
+  ASSERT_EQ(run.status, 0);
+  const std::string ahead = run.out.substr(run.out.find("data_unit"));
+  EXPECT_EQ(ahead,
+            "data_unit,MiB\n"
+            "data,2.4\n"                    // 2500004 / 1048576 = 2.38
+            "projected_data,4.3\n"          // 2500004 / 17 * 31 = 4558831 bytes, 4.35
+            "budget_left_per_day,0.1198\n"  // (30 - 28.2017) / 15 = 0.119886.., rounded down
+            "data_left_per_day,0.1\n"       // (4194304 - 2500004) / 15 = 112953 bytes
+            "minutes_left_per_day,1\n"      // (3600 - 1861) / 15 = 115 s
+            "budget_runs_out,1998-02-15\n"  // 25 + 3.2017 / 17 * d reaches 30 on day 27
+            "data_runs_out,1998-02-17\n"    // 2500004 / 17 * d reaches 4194304 on day 29
+            "time_runs_out,\n");            // 1861 / 17 * 31 = 3394 s stays under 3600
+
+  TempDir german;
+  WriteLog(german);
+  WriteFile(german / "Tallexer.ini", settings(","));
   EXPECT_EQ(RunReport("LC_ALL=de_DE.UTF-8", Args(german, "forecast --today 1998-02-05")).out, run.out);
 }
 

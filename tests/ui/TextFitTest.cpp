@@ -122,6 +122,10 @@ class TextFitTest : public QObject {
     period.usageSeconds = 2000LL * 86400;
     period.transmitted = period.received = 4'000'000'000'000;
     period.sessionCosts = Money{20'000'000'000};
+    // Limits ten times as large, so that what is left per day runs into the millions too.
+    period.billing.budget = Money{200'000'000'000};
+    period.billing.dataAllowanceBytes = 80'000'000'000'000;
+    period.billing.timeAllowanceMinutes = 20000LL * 1440;
     f.window().ShowForecast(ShowForecast(period, f.formats()));
 
     int checked = 0;
@@ -136,7 +140,7 @@ class TextFitTest : public QObject {
                    .arg(label->sizeHint().width())
                    .arg(label->width());
     }
-    QCOMPARE(checked, 17 + 5 + 8);  // the statistics, the selection sums and the billing period
+    QCOMPARE(checked, 17 + 5 + 11);  // the statistics, the selection sums and the billing period
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
   }
 

@@ -20,6 +20,7 @@
 #include "store/SessionTableBuilder.h"
 #include "views/MonthTotals.h"
 #include "views/PeriodForecast.h"
+#include "views/PeriodLimits.h"
 #include "views/Selection.h"
 
 namespace {
@@ -69,11 +70,7 @@ void SelectOptionsPeriod(const SessionTable& table, const StatsOptions& options,
 std::string Day(const CivilDay& d) { return FormatIsoDateTime(StartOfDay(d)).substr(0, 10); }
 
 // Decimal megabytes with one decimal and a point, whatever the locale.
-std::string Megabytes(std::int64_t bytes) {
-  const std::int64_t tenths = DivideRoundHalfEven(bytes, 100000);
-  const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
-  return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + '.' + std::to_string(magnitude % 10);
-}
+std::string Megabytes(std::int64_t bytes) { return UnitNumberText(bytes, DataUnit::Megabytes, "."); }
 
 // The row's name for people: "May 1998", or the billing period "20 Dec 1997 - 19 Jan 1998".
 std::string PeriodLabel(const BillingPeriod& period, int startDay) {
@@ -224,8 +221,42 @@ int RunForecast(ReportContext& ctx, DateTime now) {
       {"projected_megabytes", Megabytes(f.ProjectedBytes(bytes))},
       {"projected_cost", FormatMoneyFixed4(f.ProjectedCost())},
   };
+  // The data again in the allowance's unit, then each limit looked ahead; a limit not
+  // set leaves its values empty, and a limit that does not run out at this rate its day.
+  const DataUnit unit = settings.billing.dataAllowanceUnit;
+  const std::vector<PeriodLimit> limits = MeasurePeriodLimits(f, settings.billing);
+  const auto limitValue = [&limits](UsageLimit which, const auto& text) {
+    const auto l =
+        std::find_if(limits.begin(), limits.end(), [which](const PeriodLimit& p) { return p.limit == which; });
+    return l == limits.end() ? std::string() : text(*l);
+  };
+  const auto leftPerDay = [&](UsageLimit which) {
+    return limitValue(which, [unit](const PeriodLimit& l) {
+      switch (l.limit) {
+        case UsageLimit::Budget: return FormatMoneyFixed4(Money{l.leftPerDay});
+        case UsageLimit::Data: return UnitNumberText(l.leftPerDay, unit, ".");
+        case UsageLimit::Time: break;
+      }
+      return std::to_string(l.leftPerDay / 60);
+    });
+  };
+  const auto runsOut = [&](UsageLimit which) {
+    return limitValue(which, [](const PeriodLimit& l) { return l.runsOut ? Day(*l.runsOut) : std::string(); });
+  };
+  const std::pair<const char*, std::string> ahead[] = {
+      {"data_unit", UnitSymbol(unit)},
+      {"data", UnitNumberText(bytes, unit, ".")},
+      {"projected_data", UnitNumberText(f.ProjectedBytes(bytes), unit, ".")},
+      {"budget_left_per_day", leftPerDay(UsageLimit::Budget)},
+      {"data_left_per_day", leftPerDay(UsageLimit::Data)},
+      {"minutes_left_per_day", leftPerDay(UsageLimit::Time)},
+      {"budget_runs_out", runsOut(UsageLimit::Budget)},
+      {"data_runs_out", runsOut(UsageLimit::Data)},
+      {"time_runs_out", runsOut(UsageLimit::Time)},
+  };
   std::string out;
   for (const auto& [name, value] : lines) out += std::string(name) + ',' + value + '\n';
+  for (const auto& [name, value] : ahead) out += std::string(name) + ',' + value + '\n';
   ctx.out << out;
   return 0;
 }
