@@ -18,6 +18,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const auto row = static_cast<std::size_t>(index.row()) + 1, col = static_cast<std::size_t>(index.column());
   if (role == Qt::DisplayRole) return QString::fromStdString(grid_.Cell(row, col));
+  if (role == Qt::ToolTipRole && !markedRowTip.isEmpty() && grid_.RowMarked(row)) return markedRowTip;
   if (role == Qt::TextAlignmentRole) {
     const Qt::Alignment align =
         grid_.ColAlignment(col) == kAlignCentre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;

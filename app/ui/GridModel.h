@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QString>
 #include <functional>
 
 #include "views/Grid.h"
@@ -23,6 +24,8 @@ class GridModel : public QAbstractTableModel, public GridObserver {
   Grid& CoreGrid() { return grid_; }
   // Called after the program changed the grid's selection.
   std::function<void()> onProgramSelection;
+  // The tooltip of a row the grid marks (Grid::RowMarked).
+  QString markedRowTip;
 
  private:
   Grid& grid_;

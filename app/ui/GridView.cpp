@@ -1,9 +1,13 @@
 #include "app/ui/GridView.h"
 
+#include <QContextMenuEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "app/ui/GridModel.h"
@@ -13,11 +17,33 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kRowPixels = 16;  // the grid's default row height, 240 twips
 constexpr int kRightButtonCode = 2;
 constexpr int kMiddleButtonCode = 4;
+
+// Draws the rows the grid marks (a connection taken out of every sum) greyed and
+// struck through, so that they stay in view without passing for counted ones.
+class MarkedRowDelegate final : public QStyledItemDelegate {
+ public:
+  MarkedRowDelegate(const Grid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!grid_.RowMarked(static_cast<std::size_t>(index.row()) + 1)) return;
+    option->font.setStrikeOut(true);
+    const QColor grey = option->palette.color(QPalette::Disabled, QPalette::Text);
+    option->palette.setColor(QPalette::Text, grey);
+    option->palette.setColor(QPalette::HighlightedText,
+                             option->palette.color(QPalette::Disabled, QPalette::HighlightedText));
+  }
+
+ private:
+  const Grid& grid_;
+};
 }  // namespace
 
 GridView::GridView(Grid& grid, QWidget* parent, Selects selects)
     : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)), selects_(selects) {
   setModel(model_);
+  setItemDelegate(new MarkedRowDelegate(grid_, this));
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(selects == Selects::Rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -196,7 +222,32 @@ bool GridView::event(QEvent* event) {
   return QTableView::event(event);
 }
 
+bool GridView::MenuKey() {
+  if (!onMenuKey) return false;
+  const QModelIndex current = currentIndex();
+  const QRect cell = current.isValid() ? visualRect(current) : QRect();
+  // Where the current row is in view, at its start; else at the grid's top left.
+  const QPoint at = viewport()->rect().intersects(cell) ? cell.bottomLeft() : QPoint(0, 0);
+  onMenuKey(viewport()->mapToGlobal(at));
+  return true;
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent* event) {
+  // A right click has brought up its menu already, at the mouse.
+  if (event->reason() == QContextMenuEvent::Keyboard && MenuKey()) {
+    event->accept();
+    return;
+  }
+  QTableView::contextMenuEvent(event);
+}
+
 void GridView::keyPressEvent(QKeyEvent* event) {
+  const bool menuKey =
+      event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+  if (menuKey && MenuKey()) {
+    event->accept();
+    return;
+  }
   if (event->matches(QKeySequence::Copy)) {
     if (onCopy) onCopy();
     event->accept();
@@ -212,11 +263,13 @@ void GridView::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-  if (onMouseDown) {
-    const Qt::MouseButton b = event->button();
-    onMouseDown(b == Qt::RightButton ? kRightButtonCode : b == Qt::MiddleButton ? kMiddleButtonCode : 1);
-  }
-  UserInput([&] { QTableView::mousePressEvent(event); });
+  const Qt::MouseButton b = event->button();
+  const int button = b == Qt::RightButton ? kRightButtonCode : b == Qt::MiddleButton ? kMiddleButtonCode : 1;
+  // A right click makes the row under the mouse current before its menu comes up,
+  // so that the menu speaks of that row.
+  if (button == kRightButtonCode) UserInput([&] { QTableView::mousePressEvent(event); });
+  if (onMouseDown) onMouseDown(button);
+  if (button != kRightButtonCode) UserInput([&] { QTableView::mousePressEvent(event); });
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {

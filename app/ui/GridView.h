@@ -24,6 +24,9 @@ class GridView : public QTableView {
   std::function<void(int button)> onMouseDown;
   std::function<void()> onUserSelection;
   std::function<void()> onCopy;
+  // The keyboard's Menu key or Shift+F10, with the point (global) under the current
+  // row where a context menu belongs.
+  std::function<void(QPoint at)> onMenuKey;
 
   Grid& CoreGrid() { return grid_; }
 
@@ -35,11 +38,14 @@ class GridView : public QTableView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
   void ApplyLayout();
+  // Tells onMenuKey, under the current row; false when nobody listens.
+  bool MenuKey();
   // A grid of cells (the summary, a few dozen rows) shows every header and value
   // whole: columns whose texts need more than their twips get it, taken from the
   // slack of the others so that all fit the view; only when the texts alone are

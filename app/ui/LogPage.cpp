@@ -5,6 +5,9 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "app/core/ExcludeConnection.h"
+#include "app/ui/GridModel.h"
+#include "output/CopyCommand.h"
 #include "views/Statistics.h"
 #include "widgets/FittedFont.h"
 #include "widgets/Twips.h"
@@ -71,4 +74,27 @@ void LogPage::FitGridFont(const RegionalFormats& formats) {
     return std::all_of(widest.begin(), widest.end(),
                        [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; });
   }));
+}
+
+void LogPage::AttachExclusion(QMenu* menu, MainWindowModel& model) {
+  static_cast<GridModel*>(logGrid_->model())->markedRowTip = QString::fromLatin1(kExcludedRowTip);
+  QAction* action = menu->addAction(QString::fromLatin1(kExcludeConnectionText));
+  action->setObjectName(QStringLiteral("mnuExclude"));
+  // The grid row (1 = the first under the header) of the current cell, where the
+  // right click or the keys left it.
+  const auto row = [this] {
+    const QModelIndex current = logGrid_->currentIndex();
+    return current.isValid() ? static_cast<std::size_t>(current.row()) + 1 : std::size_t{0};
+  };
+  connect(menu, &QMenu::aboutToShow, action, [action, row, &model] {
+    const auto excluded = model.ActiveTab() == kTabLog ? model.LogRowExcluded(row()) : std::nullopt;
+    action->setText(QString::fromLatin1(excluded.value_or(false) ? kIncludeConnectionText : kExcludeConnectionText));
+    action->setEnabled(excluded.has_value());
+  });
+  connect(action, &QAction::triggered, this, [row, &model] {
+    // Asked again: the log may have changed while the menu was open.
+    const std::size_t r = row();
+    if (const auto excluded = model.LogRowExcluded(r)) model.ExcludeConnection(r, !*excluded);
+  });
+  logGrid_->onMenuKey = [menu](QPoint at) { menu->popup(at); };
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <QLabel>
+#include <QMenu>
 #include <QWidget>
 
 #include "app/core/MainView.h"
+#include "app/core/MainWindowModel.h"
 #include "app/ui/GridView.h"
 #include "app/ui/ValueLabel.h"
 #include "platform/RegionalFormats.h"
@@ -16,6 +18,11 @@ class LogPage : public QWidget {
   // Narrows the grid's font where the widest starting time of the regional
   // formats would not fit its column. Run once the grid is laid out.
   void FitGridFont(const RegionalFormats& formats);
+  // Puts "Exclude Connection" (or "Include Connection") into menu, for the connection
+  // of the grid's current row, and pops menu up at that row on the keyboard's Menu key
+  // or Shift+F10. The item is usable only while this page is in front and the row
+  // shows a connection.
+  void AttachExclusion(QMenu* menu, MainWindowModel& model);
 
  private:
   GridView* logGrid_;

@@ -215,6 +215,7 @@ void MainWindow::CreateControls(QWidget* client) {
   logGrid->onUserSelection = [this] { model_.LogGridUserSelection(); };
   summaryGrid_->onMouseDown = [this](int button) { model_.SummaryGridMouseDown(button); };
   logGrid->onCopy = [this] { Copy(); };
+  logPage_->AttachExclusion(editMenu_, model_);
   summaryGrid_->onCopy = [this] { Copy(); };
 
   loggingIndicator_ = new QtSurface(client, Px(1335), Px(480), 1335, 480, Color::Rgb(255, 0, 0));

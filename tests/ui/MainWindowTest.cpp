@@ -235,9 +235,26 @@ class MainWindowTest : public QObject {
       seen << menu->text();
       for (QAction* item : menu->menu()->actions()) seen << (item->isSeparator() ? QStringLiteral("-") : item->text());
     }
-    QCOMPARE(seen, QStringList({"&File", "&Print Log", "E&xport...", "-", "&Exit", "&Edit", "&Copy", "&Logging",
-                                "&Logging On", "&Update Log", "&Clear Log", "&Settings", "&Service Costs",
-                                "&Communication Costs", "&Options", "&Help", "&Help Index", "-", "&About"}));
+    QCOMPARE(seen, QStringList({"&File",
+                                "&Print Log",
+                                "E&xport...",
+                                "-",
+                                "&Exit",
+                                "&Edit",
+                                "&Copy",
+                                "Exclude Connection",
+                                "&Logging",
+                                "&Logging On",
+                                "&Update Log",
+                                "&Clear Log",
+                                "&Settings",
+                                "&Service Costs",
+                                "&Communication Costs",
+                                "&Options",
+                                "&Help",
+                                "&Help Index",
+                                "-",
+                                "&About"}));
     QVERIFY(f.window().LoggingAction()->isCheckable());
   }
 };
