@@ -2,6 +2,7 @@
 // in the window, with a clock the test sets.
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "WindowFixture.h"
 #include "app/ui/StatisticsPage.h"
@@ -49,6 +50,35 @@ class UsageWarningWindowTest : public QObject {
     const QWidget* frame = f.window().Statistics()->BillingPeriodFrame();
     const QPoint bottom = frame->mapTo(scroll->viewport(), QPoint(0, frame->height()));
     QVERIFY(bottom.y() <= scroll->viewport()->height());
+  }
+
+  // What each limit leaves for every day still to come, today counted, in the
+  // allowance's unit; and the day the rate so far runs one out, told once.
+  void statisticsPageLooksAheadAndWarnsOfRunningOut() {
+    WindowFixture f;
+    f.useClock = true;
+    f.clock.now = *MakeDateTime(2001, 8, 15, 12, 0, 0);
+    WriteFile(
+        f.SettingsFile(),
+        "[Billing]\niPeriodStartDay=1\niDataAllowanceMb=1000\nsDataAllowanceUnit=GB\niTimeAllowanceMinutes=600\n");
+    f.AddSession(*MakeDateTime(2001, 8, 1, 10, 0, 0), 85 * 60, 200000000, 400000000);
+    QVERIFY(f.Start());
+    const std::string runsOut = "At this rate the data allowance runs out on 25 Aug: 0.60 GB of 1.00 GB used so far.";
+    const auto told = [&] {
+      return std::count_if(f.boxes.shown.begin(), f.boxes.shown.end(),
+                           [&](const auto& b) { return b.text == runsOut; });
+    };
+    QCOMPARE(told(), 1);
+    QTest::mouseClick(f.window().TabPicture(0), Qt::LeftButton, {}, QPoint(218, 10));
+    QVERIFY(f.window().Statistics()->isVisible());
+    QCOMPARE(f.label("lblUsedMb"), QStringLiteral("0.60 GB"));
+    QCOMPARE(f.label("lblProjectedMb"), QStringLiteral("1.24 GB"));       // 600 MB / 15 * 31
+    QCOMPARE(f.label("lblDataLeftPerDay"), QStringLiteral("0.02 GB"));    // 400 MB / 17 days
+    QCOMPARE(f.label("lblMinutesLeftPerDay"), QStringLiteral("30 min"));  // (36000 - 5100) s / 17
+    QCOMPARE(f.label("lblBudgetLeftPerDay"), QStringLiteral("no limit"));
+    QTest::mouseClick(f.button("cmdUpdate"), Qt::LeftButton);
+    QVERIFY(f.Start());  // neither a refresh nor a restart tells it again
+    QCOMPARE(told(), 1);
   }
 
   void allowanceWarnsInColourOncePerPeriod() {
