@@ -102,7 +102,8 @@ void MainWindow::CreateMenus() {
   connect(item(file, "mnuPrint", QStringLiteral("&Print Log")), &QAction::triggered, this, [this] { Print(); });
   connect(item(file, "mnuExport", QStringLiteral("E&xport...")), &QAction::triggered, this, [this] {
     if (const auto done =
-            ExportCommand(this, chooseExportFile, services_.fs, messages_, model_.Table(), model_.Range()))
+            ExportCommand(this, chooseExportFile, {services_.fs, messages_, services_.settings, services_.formats},
+                          model_.Table(), model_.Range()))
       model_.ShowStatusText(*done);
   });
   file->addSeparator();

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "WindowFixture.h"
@@ -25,11 +26,10 @@ std::string CostSettingsText(const std::string& point) {
          "0167\"\nvServDataMb=\"1\"\n";
 }
 
-// Presses Escape in the file dialog that opens while it lives, as a user who
-// changes their mind, after noting what it showed.
-class FileDialogCanceller {
+// Answers the file dialog that opens while it lives, after noting what it showed.
+class FileDialogAnswerer {
  public:
-  FileDialogCanceller() {
+  explicit FileDialogAnswerer(std::function<void(QFileDialog*)> answer) : answer_(std::move(answer)) {
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -39,7 +39,8 @@ class FileDialogCanceller {
       title = dialog->windowTitle();
       saving = dialog->acceptMode() == QFileDialog::AcceptSave;
       fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-      QTest::keyClick(dialog, Qt::Key_Escape);
+      fileType = dialog->selectedNameFilter();
+      answer_(dialog);
     });
     timer_.start();
   }
@@ -48,10 +49,17 @@ class FileDialogCanceller {
   QString title;
   bool saving = false;
   QString fileName;
+  QString fileType;
 
  private:
+  std::function<void(QFileDialog*)> answer_;
   QTimer timer_;
 };
+
+// A user who changes their mind.
+void PressEscape(QFileDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }
+
+const QString kPlainType = QStringLiteral("CSV files (*.csv)");
 
 // File, Export... through the keyboard: Alt+F opens the menu, X chooses the item.
 void ExportByKeyboard(MainWindow& window) {
@@ -95,7 +103,7 @@ class ExportTest : public QObject {
     }
 
     const std::string path = f.DataDir() + "/export.csv";
-    f.window().chooseExportFile = [&path](QWidget*) { return std::optional(path); };
+    f.window().chooseExportFile = [&path](QWidget*, ExportForm) { return std::optional(ExportChoice{path}); };
     ExportByKeyboard(f.window());
     QVERIFY(f.boxes.shown.empty());
     // The status bar says it was done, and where.
@@ -121,12 +129,13 @@ class ExportTest : public QObject {
     QVERIFY(f.SimulateDriverLog(5));
     QVERIFY(f.Start());
     const auto before = std::distance(std::filesystem::directory_iterator(f.DataDir()), {});
-    FileDialogCanceller dialog;
+    FileDialogAnswerer dialog(PressEscape);
     ExportByKeyboard(f.window());
     QVERIFY(dialog.opened);
     QCOMPARE(dialog.title, QStringLiteral("Export Connections"));
     QVERIFY(dialog.saving);
     QCOMPARE(dialog.fileName, QStringLiteral("Connections.csv"));
+    QCOMPARE(dialog.fileType, kPlainType);  // the form of today, until another is chosen
     QCOMPARE(std::distance(std::filesystem::directory_iterator(f.DataDir()), {}), before);
     QVERIFY(f.boxes.shown.empty());
   }
@@ -139,7 +148,7 @@ class ExportTest : public QObject {
     // A folder that has gone since it was chosen, as a removed stick's.
     const std::string folder = f.DataDir() + "/stick";
     const std::string path = folder + "/export.csv";
-    f.window().chooseExportFile = [&path](QWidget*) { return std::optional(path); };
+    f.window().chooseExportFile = [&path](QWidget*, ExportForm) { return std::optional(ExportChoice{path}); };
     f.window().findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
     QCOMPARE(f.boxes.shown.size(), std::size_t{1});
     QCOMPARE(f.boxes.shown[0].text, ExportFailedMessage(path, FileError::NotFound));
@@ -164,7 +173,7 @@ class ExportTest : public QObject {
     for (const Case& c : {Case{f.DataDir() + "/notes/export.csv", "A part of the path is a file, not a folder."},
                           Case{f.DataDir() + "/gone/export.csv", "The folder does not exist."}}) {
       f.boxes.shown.clear();
-      f.window().chooseExportFile = [&c](QWidget*) { return std::optional(c.path); };
+      f.window().chooseExportFile = [&c](QWidget*, ExportForm) { return std::optional(ExportChoice{c.path}); };
       f.window().findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
       QVERIFY2(f.boxes.shown.size() == 1, f.model().statusBar.Text().c_str());
       QCOMPARE(f.boxes.shown[0].text, "The connections could not be saved as\r" + c.path + "\r\r" + c.reason);
