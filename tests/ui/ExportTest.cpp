@@ -1,6 +1,8 @@
 // File, Export...: the standard file dialog, the file's bytes against
 // dialtally-report's sessions, and a file that cannot be written.
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include "WindowFixture.h"
 #include "output/ExportSessions.h"
 #include "output/ui/ExportCommand.h"
+#include "support/CsvReader.h"
 #include "support/ReportRunner.h"
 #include "tests/ui/UiTestRegistry.h"
 
@@ -59,7 +62,27 @@ class FileDialogAnswerer {
 // A user who changes their mind.
 void PressEscape(QFileDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }
 
+// A user who picks the file type with the arrow keys in its box, types the path
+// and presses Enter.
+std::function<void(QFileDialog*)> SaveAs(const QString& fileType, const std::string& path) {
+  return [fileType, path](QFileDialog* dialog) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    const int wanted = types->findText(fileType);
+    for (int i = 0; i < types->count() && types->currentIndex() != wanted; ++i)
+      QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    // Pasted over the proposed name, as a user pastes a path: typed a key at a time into
+    // a window that offscreen never makes active, the dialog would keep the folders
+    // the first keys matched selected and open one of them.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QApplication::clipboard()->setText(QString::fromStdString(path));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Return);
+  };
+}
+
 const QString kPlainType = QStringLiteral("CSV files (*.csv)");
+const QString kSpreadsheetType = QStringLiteral("CSV for spreadsheets (*.csv)");
 
 // File, Export... through the keyboard: Alt+F opens the menu, X chooses the item.
 void ExportByKeyboard(MainWindow& window) {
@@ -137,6 +160,63 @@ class ExportTest : public QObject {
     QCOMPARE(dialog.fileName, QStringLiteral("Connections.csv"));
     QCOMPARE(dialog.fileType, kPlainType);  // the form of today, until another is chosen
     QCOMPARE(std::distance(std::filesystem::directory_iterator(f.DataDir()), {}), before);
+    QVERIFY(f.boxes.shown.empty());
+  }
+
+  // The file type of the save dialog chooses the form; the choice is offered
+  // again, also after a restart, and the plain form stays the report's bytes.
+  void savesTheLocalesSpreadsheetFormWhenItsFileTypeIsChosen() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.SimulateDriverLog(20));
+    WriteFile(f.SettingsFile(), CostSettingsText(","));
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QVERIFY(f.Start(german));
+    const std::string reportSettings = f.DataDir() + "/report.ini";
+    WriteFile(reportSettings, CostSettingsText("."));
+    const auto report = [&](const std::string& options) {
+      return RunReport("LC_ALL=de_DE.UTF-8",
+                       "--data '" + f.DataDir() + "' --settings '" + reportSettings + "' sessions" + options);
+    };
+
+    const std::string sheet = f.DataDir() + "/sheet.csv";
+    {
+      FileDialogAnswerer dialog(SaveAs(kSpreadsheetType, sheet));
+      ExportByKeyboard(f.window());
+      QVERIFY(dialog.opened);
+      QCOMPARE(dialog.fileType, kPlainType);
+    }
+    QVERIFY(f.boxes.shown.empty());
+    QCOMPARE(f.model().statusBar.Text(), std::to_string(f.gridRows()) + " connections saved as " + sheet);
+    const std::string saved = ReadFile(sheet);
+    const auto rows = ReadCsv(saved, ';');
+    QCOMPARE(static_cast<int>(rows.size()) - 1, f.gridRows());
+    for (const auto& row : rows) QCOMPARE(row.size(), std::size_t{16});
+    QCOMPARE(rows[0][7], std::string("comm_cost"));
+    QVERIFY2(rows[1][7].find(',') != std::string::npos && rows[1][7].find('.') == std::string::npos,
+             rows[1][7].c_str());
+    QCOMPARE(saved, report(" --spreadsheet").out);
+
+    // Offered again, and after a restart; the plain form chosen back.
+    {
+      FileDialogAnswerer dialog(PressEscape);
+      ExportByKeyboard(f.window());
+      QCOMPARE(dialog.fileType, kSpreadsheetType);
+    }
+    QVERIFY(f.Start(german));
+    const std::string plain = f.DataDir() + "/plain.csv";
+    {
+      FileDialogAnswerer dialog(SaveAs(kPlainType, plain));
+      ExportByKeyboard(f.window());
+      QCOMPARE(dialog.fileType, kSpreadsheetType);
+    }
+    QCOMPARE(ReadFile(plain), report("").out);
+    QVERIFY(ReadFile(plain).find(';') == std::string::npos);
+    {
+      FileDialogAnswerer dialog(PressEscape);
+      ExportByKeyboard(f.window());
+      QCOMPARE(dialog.fileType, kPlainType);
+    }
     QVERIFY(f.boxes.shown.empty());
   }
 
