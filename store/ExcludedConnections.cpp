@@ -1,8 +1,5 @@
 #include "store/ExcludedConnections.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "store/EventFile.h"
 #include "types/EventCodes.h"
 
@@ -24,16 +21,19 @@ void ExcludedConnections::ApplyTo(std::span<SessionRecord> rows, std::int64_t mo
     if (!start) return std::nullopt;
     return start->seconds + (i < movedRows ? movedSeconds : 0);
   };
-  const auto indexes = std::views::iota(std::size_t{0}, rows.size());
-  for (const auto& [key, excluded] : marks_) {
-    const auto first = std::ranges::partition_point(indexes, [&](std::size_t i) {
-      const auto s = stored(i);
-      return !s || *s < key.startSeconds;
-    });
-    if (first == indexes.end()) continue;
-    const std::size_t row = *first + static_cast<std::size_t>(key.ordinal);
+  for (const auto& mark : marks_) {
+    const ConnectionKey& key = mark.first;
+    // The first row whose start is not before the named one.
+    std::size_t low = 0, high = rows.size();
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      const auto start = stored(middle);
+      if (!start || *start < key.startSeconds) low = middle + 1;
+      else high = middle;
+    }
+    const std::size_t row = low + static_cast<std::size_t>(key.ordinal);
     if (row >= rows.size() || stored(row) != key.startSeconds) continue;
-    rows[row].excluded = excluded;
+    rows[row].excluded = mark.second;
   }
 }
 
