@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <algorithm>
 
 #include "output/ExportSessions.h"
 
@@ -37,5 +38,9 @@ std::optional<std::string> ExportCommand(QWidget* parent, const ExportFileChoose
   if (!ExportSessions(services.fs, services.boxes, choice->path, table, saved,
                       ExportStyle(choice->form, services.formats)))
     return std::nullopt;
-  return ExportDoneText(choice->path, saved.last - saved.first + 1);
+  // The file leaves out the connections the user took out; so does the count.
+  std::int64_t counted = 0;
+  for (std::int64_t row = std::max<std::int64_t>(saved.first, 0); row <= saved.last; ++row)
+    counted += IsCounted(table[static_cast<std::size_t>(row)]);
+  return ExportDoneText(choice->path, counted);
 }

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
 
 #include "WindowFixture.h"
 #include "app/core/ExcludeConnection.h"
+#include "output/ui/ExportCommand.h"
 #include "tests/ui/UiTestRegistry.h"
 #include "views/NumberFormats.h"
 
@@ -73,6 +76,16 @@ class ExcludeConnectionWindowTest : public QObject {
     QCOMPARE(f_.label("lblSumDur1"), QStringLiteral("70 min"));  // 10 + 30 + 30
     QCOMPARE(f_.label("lblSumRec"), QString::fromStdString(FormatByteCount(7000, f_.Formats())));
     QCOMPARE(f_.child<QLabel>("lblNumSes")->text(), QStringLiteral("3"));
+
+    // File, Export leaves it out, and the status bar counts what was saved.
+    const std::string path = f_.DataDir() + "/export.csv";
+    f_.window().chooseExportFile = [&path](QWidget*, ExportForm) { return std::optional(ExportChoice{path}); };
+    QTest::keyClick(&f_.window(), Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(f_.window().menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile")), Qt::Key_X);
+    QCOMPARE(f_.model().statusBar.Text(), "3 connections saved as " + path);
+    const std::string saved = ReadFile(path);
+    QCOMPARE(std::count(saved.begin(), saved.end(), '\n'), 4);  // the header and three connections
+    QVERIFY(saved.find("1998-03-02") == std::string::npos);
 
     // The same row's menu now brings it back.
     f_.ClickRow(1, Qt::NoModifier, Qt::RightButton);
