@@ -1,9 +1,13 @@
-// Not a test: starts the window on a data folder and saves a picture of each page.
+// Not a test: starts the window on a data folder and saves a picture of each page, and
+// one of a connection taken out (which it brings back before it ends).
 // usage: ui_screenshots DATA_DIR SETTINGS_FILE OUT_DIR
 #include <QApplication>
+#include <QMenu>
+#include <QPainter>
 #include <QTimer>
 
 #include "app/ui/AppServices.h"
+#include "app/ui/GridView.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
 #include "support/ScriptedBoxes.h"
@@ -29,6 +33,26 @@ int main(int argc, char** argv) {
       QApplication::processEvents();
       window.grab().save(out + QStringLiteral("/screenshot-%1.png").arg(QLatin1String(names[page])));
     }
+    // A connection taken out: greyed and struck through, with the menu that brings it back.
+    model.TabMouseUp(70, 10);
+    model.ExcludeConnection(3, true);
+    model.LogGridMouseDown(1);
+    model.logGrid.SetSelection(4, 6, 1, 1);
+    model.LogGridSelectionChanged();
+    QApplication::processEvents();
+    GridView* grid = window.LogGrid();
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(2, 1), QItemSelectionModel::NoUpdate);
+    const QRect cell = grid->visualRect(grid->currentIndex());
+    QMenu* menu = window.Menu(PopupMenu::Edit);
+    menu->popup(grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::processEvents();
+    QPixmap shot = window.grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(window.mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    menu->hide();
+    model.ExcludeConnection(3, false);
+    shot.save(out + QStringLiteral("/screenshot-excluded.png"));
     for (const auto& shown : messages.shown) qInfo("message: %s", shown.text.c_str());
     app.quit();
   });
