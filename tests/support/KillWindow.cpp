@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "support/Process.h"
 
@@ -12,21 +13,21 @@ namespace {
 
 constexpr std::chrono::microseconds kShortest(200);
 
-// Whether the child has ended, without reaping it.
-bool Ended(pid_t pid) {
-  siginfo_t info{};
-  return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == pid;
-}
-
 }  // namespace
 
 KillWindow::KillWindow(std::chrono::microseconds took, std::uint32_t seed)
     : whole_(std::max(took * 5 / 4, kShortest)), window_(whole_), random_(seed) {}
 
-bool KillWindow::WaitForWork(pid_t pid, const std::function<bool()>& begun) const {
+std::optional<int> KillWindow::StopAtWork(pid_t pid, const std::function<bool()>& interrupted) const {
   for (;;) {
-    if (begun()) return true;
-    if (Ended(pid)) return begun();
+    ::kill(pid, SIGSTOP);
+    int status = 0;
+    while (::waitpid(pid, &status, WUNTRACED) < 0)
+      if (errno != EINTR) return -1;
+    // Ended before it stopped: reaped here, so its status is told instead.
+    if (!WIFSTOPPED(status)) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (interrupted()) return std::nullopt;
+    ::kill(pid, SIGCONT);
     ::usleep(100);
   }
 }
@@ -35,12 +36,22 @@ KillWindow::Landed KillWindow::Kill(const std::vector<std::string>& argv, const 
                                     const std::function<bool()>& begun) {
   const bool fromStart = kills_++ % 2 == 0;
   const pid_t pid = StartProcess(argv);
-  if (fromStart || WaitForWork(pid, begun)) {
-    const auto span = fromStart ? whole_ : window_;
-    ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, span.count())(random_)));
+  std::optional<int> ended;
+  if (fromStart) {
+    ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, whole_.count())(random_)));
+  } else {
+    // Each look is taken with the process stopped, so that no load can let its work
+    // run on to the end between the look and the kill. Half the kills come at the
+    // first sign of the work, the others a random part of the window later.
+    ended = StopAtWork(pid, interrupted);
+    if (!ended && (kills_ / 2) % 2 == 1) {
+      const auto wait = std::uniform_int_distribution<long>(0, window_.count())(random_);
+      ::kill(pid, SIGCONT);
+      ::usleep(static_cast<useconds_t>(wait));
+    }
   }
-  ::kill(pid, SIGKILL);
-  const bool killed = WaitProcess(pid) == -1;
+  if (!ended) ::kill(pid, SIGKILL);
+  const bool killed = !ended && WaitProcess(pid) == -1;
   if (killed && interrupted()) {
     ++inside;
     // Inside: the window may be wider, so that kills spread over the whole work.

@@ -1,15 +1,17 @@
 #pragma once
 // Kills a process at random instants of its run so that the kills land inside its
-// work whatever the machine's load: every other kill waits until the work has
-// visibly begun and comes a random part of a window later, a window that narrows
-// each time the kill came after the process ended. The others fall anywhere from
-// the process's start on. Only a kill that left the evidence of interrupted work
-// counts as one inside it, so a loaded machine makes the test longer, never wrong.
+// work whatever the machine's load: every other kill stops the process until it
+// shows its work under way, and comes there or a random part of a window later, a
+// window that narrows each time the kill came after the process ended. The others
+// fall anywhere from the process's start on. Only a kill that left the evidence of
+// interrupted work counts as one inside it, so a loaded machine makes the test
+// longer, never wrong.
 #include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,8 +33,9 @@ class KillWindow {
   std::string Summary() const;
 
  private:
-  // Waits until begun or the process has ended; false when it ended first.
-  bool WaitForWork(pid_t pid, const std::function<bool()>& begun) const;
+  // Stops the process again and again until, stopped, it shows its work interrupted;
+  // nothing then. When it ends first it is reaped, and its exit status is given.
+  std::optional<int> StopAtWork(pid_t pid, const std::function<bool()>& interrupted) const;
 
   std::chrono::microseconds whole_, window_;
   std::mt19937 random_;
