@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QPainter>
 
-#include "costs/ui/DialogFrame.h"
+#include "settings/ui/DialogFrame.h"
 #include "widgets/Twips.h"
 
 namespace {

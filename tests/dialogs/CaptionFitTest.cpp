@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "app/ui/AboutBox.h"
-#include "costs/ui/CommunicationCostsDialog.h"
-#include "costs/ui/DialogFrame.h"
-#include "costs/ui/OptionsDialog.h"
-#include "costs/ui/ServiceCostsDialog.h"
+#include "settings/ui/CommunicationCostsDialog.h"
+#include "settings/ui/DialogFrame.h"
+#include "settings/ui/OptionsDialog.h"
+#include "settings/ui/ServiceCostsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "costs/SettingsDialogOk.h"
-#include "costs/ui/CommunicationCostsDialog.h"
+#include "settings/ui/CommunicationCostsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"
 

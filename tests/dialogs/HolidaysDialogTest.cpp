@@ -5,7 +5,7 @@
 
 #include "costs/CommCostsForm.h"
 #include "costs/SettingsDialogOk.h"
-#include "costs/ui/CommunicationCostsDialog.h"
+#include "settings/ui/CommunicationCostsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"
 

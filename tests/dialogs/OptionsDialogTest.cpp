@@ -5,7 +5,7 @@
 
 #include "costs/BillingForm.h"
 #include "costs/SettingsDialogOk.h"
-#include "costs/ui/OptionsDialog.h"
+#include "settings/ui/OptionsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"
 

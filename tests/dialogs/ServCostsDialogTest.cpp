@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "costs/SettingsDialogOk.h"
-#include "costs/ui/ServiceCostsDialog.h"
+#include "settings/ui/ServiceCostsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"
 

@@ -1,4 +1,4 @@
-#include "costs/ui/CommunicationCostsDialog.h"
+#include "settings/ui/CommunicationCostsDialog.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -7,7 +7,7 @@
 
 #include "costs/CostSettingsStorage.h"
 #include "costs/CurrencySymbol.h"
-#include "costs/ui/DialogFrame.h"
+#include "settings/ui/DialogFrame.h"
 
 namespace {
 

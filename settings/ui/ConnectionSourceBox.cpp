@@ -1,8 +1,8 @@
-#include "costs/ui/ConnectionSourceBox.h"
+#include "settings/ui/ConnectionSourceBox.h"
 
 #include <QFileDialog>
 
-#include "costs/ui/DialogFrame.h"
+#include "settings/ui/DialogFrame.h"
 
 ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceSettings& source, int left, int top, QWidget* parent)
     : QGroupBox(QStringLiteral("Connections from"), parent) {

@@ -1,8 +1,8 @@
-#include "costs/ui/ServiceCostsDialog.h"
+#include "settings/ui/ServiceCostsDialog.h"
 
 #include "costs/CostSettingsStorage.h"
 #include "costs/CurrencySymbol.h"
-#include "costs/ui/DialogFrame.h"
+#include "settings/ui/DialogFrame.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QPushButton>
 
 #include "costs/CostSettings.h"
-#include "costs/ui/BillingGroupBox.h"
-#include "costs/ui/ConnectionSourceBox.h"
-#include "costs/ui/CostSettingsDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
+#include "settings/ui/BillingGroupBox.h"
+#include "settings/ui/ConnectionSourceBox.h"
+#include "settings/ui/CostSettingsDialog.h"
 
 class OptionsDialog final : public CostSettingsDialog {
  public:

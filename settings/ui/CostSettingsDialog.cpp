@@ -1,6 +1,6 @@
-#include "costs/ui/CostSettingsDialog.h"
+#include "settings/ui/CostSettingsDialog.h"
 
-#include "costs/ui/DialogFrame.h"
+#include "settings/ui/DialogFrame.h"
 
 namespace {
 constexpr int kButtonWidth = 1155, kButtonHeight = 315, kButtonStep = 1440;

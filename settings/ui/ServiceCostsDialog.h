@@ -14,10 +14,10 @@
 
 #include "costs/CostSettings.h"
 #include "costs/ServCostsForm.h"
-#include "costs/ui/CostSettingsDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
+#include "settings/ui/CostSettingsDialog.h"
 
 class ServiceCostsDialog final : public CostSettingsDialog {
  public:

@@ -18,11 +18,11 @@
 #include "costs/CommCostsForm.h"
 #include "costs/CostSettings.h"
 #include "costs/RateTable.h"
-#include "costs/ui/CostSettingsDialog.h"
-#include "costs/ui/RatePicture.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
+#include "settings/ui/CostSettingsDialog.h"
+#include "settings/ui/RatePicture.h"
 
 class CommunicationCostsDialog final : public CostSettingsDialog {
  public:

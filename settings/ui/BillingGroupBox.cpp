@@ -1,6 +1,6 @@
-#include "costs/ui/BillingGroupBox.h"
+#include "settings/ui/BillingGroupBox.h"
 
-#include "costs/ui/DialogFrame.h"
+#include "settings/ui/DialogFrame.h"
 
 namespace {
 constexpr int kLabelLeft = 240, kLabelWidth = 1920, kBoxLeft = 2220, kBoxWidth = 675, kUnitLeft = 2955;

@@ -1,9 +1,9 @@
-#include "costs/ui/OptionsDialog.h"
+#include "settings/ui/OptionsDialog.h"
 
 #include "costs/ConnectTimeForm.h"
 #include "costs/CostSettingsStorage.h"
 #include "costs/OptionsSettingsStorage.h"
-#include "costs/ui/DialogFrame.h"
+#include "settings/ui/DialogFrame.h"
 
 OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
                              MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)

@@ -1,4 +1,4 @@
-#include "costs/ui/DialogFrame.h"
+#include "settings/ui/DialogFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
