@@ -132,7 +132,7 @@ struct WindowlessModel {
 
 void BM_RefreshReread(benchmark::State& state) {
   WindowlessModel m(DataFolder());
-  for (auto _ : state) m.model.RefreshLog(REFRESH_REREAD);
+  for (auto _ : state) m.model.RefreshLog(RefreshMode::Reread);
   ReportMemory(state, m.model.logGrid.Rows());
 }
 BENCHMARK(BM_RefreshReread)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -162,7 +162,7 @@ void BM_UpdateLogOneNewConnection(benchmark::State& state) {
   const fs::path log = folder / "SesLog.log";
   WindowlessModel m(folder);
   MainWindowModel& model = m.model;
-  model.RefreshLog(REFRESH_REREAD);
+  model.RefreshLog(RefreshMode::Reread);
   const auto size = fs::file_size(log);
   const fs::path driverLog = folder / "WINDOWS" / "ppplog.txt";
   const char* connection =
@@ -174,13 +174,13 @@ void BM_UpdateLogOneNewConnection(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     fs::resize_file(log, size);
-    model.RefreshLog(REFRESH_REREAD);  // back to the log before
+    model.RefreshLog(RefreshMode::Reread);  // back to the log before
     if (FILE* f = std::fopen(driverLog.c_str(), "wb")) {
       std::fputs(connection, f);
       std::fclose(f);
     }
     state.ResumeTiming();
-    model.RefreshLog(REFRESH_REREAD);
+    model.RefreshLog(RefreshMode::Reread);
   }
   ReportMemory(state, model.logGrid.Rows());
 }

@@ -57,7 +57,7 @@ void MainWindowModel::ExcludeConnection(std::size_t gridRow, bool exclude) {
     return;
   }
   view_.SetBusyCursor(true);
-  RefreshLog(REFRESH_REREAD);
+  RefreshLog(RefreshMode::Reread);
   ShowStatusText(exclude ? kConnectionExcludedText : kConnectionIncludedText);
   view_.SetBusyCursor(false);
 }

@@ -15,7 +15,7 @@ void MainWindowModel::Activate() {
   rebuild_.Forget();  // the conversion replaces the session log
   ChooseSourceAtFirstStart();
   ShowStatusText("Reading Log...");
-  RefreshLog(REFRESH_REREAD);
+  RefreshLog(RefreshMode::Reread);
   if (!sourceChosenText_.empty() || !importNotice_.empty())
     ShowStatusText(sourceChosenText_ + (sourceChosenText_.empty() || importNotice_.empty() ? "" : " ") + importNotice_);
   view_.SetBusyCursor(false);

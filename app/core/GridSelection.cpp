@@ -5,9 +5,9 @@
 
 void MainWindowModel::LogGridKey() { userSelecting_ = true; }
 
-void MainWindowModel::LogGridMouseDown(int button) {
+void MainWindowModel::LogGridMouseDown(MouseButton button) {
   userSelecting_ = true;
-  if (button == kRightButton) view_.PopUp(PopupMenu::Edit);
+  if (button == MouseButton::Right) view_.PopUp(PopupMenu::Edit);
 }
 
 std::string MainWindowModel::StartDate(std::int64_t index) const {

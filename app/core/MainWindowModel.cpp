@@ -52,7 +52,7 @@ void MainWindowModel::StatusTimerFired() {
 void MainWindowModel::UpdateLog() {
   view_.SetBusyCursor(true);
   ShowStatusText("Updating Log...");
-  RefreshLog(REFRESH_REREAD);
+  RefreshLog(RefreshMode::Reread);
   ShowStatusText(importNotice_.empty() ? " " : importNotice_);
   view_.SetBusyCursor(false);
 }
@@ -75,19 +75,19 @@ void MainWindowModel::SettingsDialogClosed(SettingsDialog dialog) {
       }
     } else {
       view_.SetBusyCursor(true);
-      RefreshLog(REFRESH_RECOST);
+      RefreshLog(RefreshMode::Recost);
       view_.SetBusyCursor(false);
     }
   }
   settingsSaved = false;
 }
 
-void MainWindowModel::SummaryGridMouseDown(int button) {
-  if (button == kRightButton) view_.PopUp(PopupMenu::Edit);
+void MainWindowModel::SummaryGridMouseDown(MouseButton button) {
+  if (button == MouseButton::Right) view_.PopUp(PopupMenu::Edit);
 }
 
-void MainWindowModel::LoggingIndicatorMouseDown(int button) {
-  if (button == kRightButton) view_.PopUp(PopupMenu::Logging);
+void MainWindowModel::LoggingIndicatorMouseDown(MouseButton button) {
+  if (button == MouseButton::Right) view_.PopUp(PopupMenu::Logging);
 }
 
 void MainWindowModel::TabMouseUp(double xPixels, double yPixels) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/core/MainView.h"
+#include "app/core/MouseButton.h"
 #include "app/core/StatusBar.h"
 #include "costs/CostSettings.h"
 #include "platform/Clock.h"
@@ -28,10 +29,10 @@
 #include "views/SelectionRange.h"
 #include "views/Statistics.h"
 
-enum RefreshMode : int { REFRESH_REREAD = 101, REFRESH_RECOST = 102, REFRESH_VIEWS = 103 };
+// What a refresh redoes: read the log again, price the connections again, or only show them.
+enum class RefreshMode { Reread, Recost, Views };
 enum class SettingsDialog { ServiceCosts, CommunicationCosts, Options };
 
-inline constexpr int kRightButton = 2;
 inline constexpr int kStatusTextMilliseconds = 8000;
 // Written once the first activation is over, so that logging is switched on at
 // the program's first start only.
@@ -66,7 +67,7 @@ class MainWindowModel {
   void Activate();
   bool Activated() const { return activated_; }
 
-  void RefreshLog(int mode);
+  void RefreshLog(RefreshMode mode);
   // The reading part of a full refresh; false when a step failed (the others still ran).
   bool ReloadLog();
   void ShowStatusText(const std::string& text);
@@ -95,15 +96,15 @@ class MainWindowModel {
   void ToTextChanged(const std::string& text);
 
   void LogGridKey();
-  void LogGridMouseDown(int button);
+  void LogGridMouseDown(MouseButton button);
   // The selection of logGrid has changed (already reported to logGrid); it counts
   // as the user's only after a key or mouse event of the user.
   void LogGridSelectionChanged();
   // The user has selected in logGrid, by a key or the mouse, however many events
   // that took (a drag): the selection handler runs as the user's.
   void LogGridUserSelection();
-  void SummaryGridMouseDown(int button);
-  void LoggingIndicatorMouseDown(int button);
+  void SummaryGridMouseDown(MouseButton button);
+  void LoggingIndicatorMouseDown(MouseButton button);
   // A mouse button released on the visible tab image, in its pixels.
   void TabMouseUp(double xPixels, double yPixels);
 

@@ -28,7 +28,7 @@ void MainWindowModel::WholeLogClicked() {
   ShowControls();
   SelectWholeLog(table_, range_, stats_);
   view_.SetBusyCursor(true);
-  RefreshLog(REFRESH_VIEWS);
+  RefreshLog(RefreshMode::Views);
   view_.SetBusyCursor(false);
   range_.periodShown = false;
 }
@@ -44,7 +44,7 @@ void MainWindowModel::PeriodClicked() {
   view_.SetBusyCursor(true);
   controls_.locked = true;
   ShowControls();
-  RefreshLog(REFRESH_VIEWS);
+  RefreshLog(RefreshMode::Views);
   view_.SetBusyCursor(false);
   range_.periodShown = true;
 }

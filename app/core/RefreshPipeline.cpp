@@ -11,7 +11,7 @@
 
 void MainWindowModel::Advance(int steps) { statusBar.SetValue(statusBar.Value() + steps); }
 
-void MainWindowModel::RefreshLog(int mode) {
+void MainWindowModel::RefreshLog(RefreshMode mode) {
   // The table and the grid are rebuilt here; a selection reported meanwhile would
   // sum rows that are about to change.
   ++refreshing_;
@@ -22,16 +22,16 @@ void MainWindowModel::RefreshLog(int mode) {
   statusBar.SetMin(0);
   statusBar.SetMax(10);
   statusBar.SetValue(1);
-  if (mode == REFRESH_REREAD) {
+  if (mode == RefreshMode::Reread) {
     statusBar.SetText("Reading log..");
     ReloadLog();
     SelectWholeLog(table_, range_, stats_);
   }
   statusBar.SetText("Analysing log..");
   Advance(1);
-  if (mode == REFRESH_RECOST) rebuild_.Forget();  // the durations may stem from other settings
+  if (mode == RefreshMode::Recost) rebuild_.Forget();  // the durations may stem from other settings
   if (!IsEmptyTable(table_)) {
-    if (mode != REFRESH_VIEWS && !CalcSessionCosts(table_, costs_, mode == REFRESH_REREAD ? newRows_ : 0))
+    if (mode != RefreshMode::Views && !CalcSessionCosts(table_, costs_, mode == RefreshMode::Reread ? newRows_ : 0))
       rebuild_.Forget();  // rows past the failure keep older costs
     statusBar.SetText("Updating user interface..");
     FillShownRange();

@@ -11,12 +11,11 @@
 #include <algorithm>
 
 #include "app/ui/GridModel.h"
+#include "app/ui/MouseButtonOf.h"
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kRowPixels = 16;  // the grid's default row height, 240 twips
-constexpr int kRightButtonCode = 2;
-constexpr int kMiddleButtonCode = 4;
 
 // Draws the rows the grid marks (a connection taken out of every sum) greyed and
 // struck through, so that they stay in view without passing for counted ones.
@@ -263,13 +262,12 @@ void GridView::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-  const Qt::MouseButton b = event->button();
-  const int button = b == Qt::RightButton ? kRightButtonCode : b == Qt::MiddleButton ? kMiddleButtonCode : 1;
+  const MouseButton button = MouseButtonOf(event->button());
   // A right click makes the row under the mouse current before its menu comes up,
   // so that the menu speaks of that row.
-  if (button == kRightButtonCode) UserInput([&] { QTableView::mousePressEvent(event); });
+  if (button == MouseButton::Right) UserInput([&] { QTableView::mousePressEvent(event); });
   if (onMouseDown) onMouseDown(button);
-  if (button != kRightButtonCode) UserInput([&] { QTableView::mousePressEvent(event); });
+  if (button != MouseButton::Right) UserInput([&] { QTableView::mousePressEvent(event); });
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/core/MouseButton.h"
 #include "views/Grid.h"
 
 class GridModel;
@@ -16,12 +17,12 @@ class GridView : public QTableView {
   enum class Selects { Cells, Rows };
   GridView(Grid& grid, QWidget* parent, Selects selects = Selects::Cells);
 
-  // A key went down or up, a mouse button went down (2 = right), the user changed
+  // A key went down or up, a mouse button went down, the user changed
   // the selection by a key or the mouse (already given to the grid; told once at
   // the end of each event that changed it), the Copy key was pressed. Selections
   // the program makes are never told.
   std::function<void()> onKey;
-  std::function<void(int button)> onMouseDown;
+  std::function<void(MouseButton button)> onMouseDown;
   std::function<void()> onUserSelection;
   std::function<void()> onCopy;
   // The keyboard's Menu key or Shift+F10, with the point (global) under the current

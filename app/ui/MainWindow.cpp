@@ -15,6 +15,7 @@
 #include "app/ui/GridView.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/LogPage.h"
+#include "app/ui/MouseButtonOf.h"
 #include "app/ui/PageBorder.h"
 #include "app/ui/PeriodFrame.h"
 #include "app/ui/StatisticsPage.h"
@@ -34,15 +35,6 @@ namespace {
 // less the single fixed border.
 constexpr int kClientWidth = 9435;
 constexpr int kClientHeight = 6495;
-
-int ButtonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return kRightButton;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
 
 }  // namespace
 
@@ -212,9 +204,9 @@ void MainWindow::CreateControls(QWidget* client) {
 
   GridView* logGrid = logPage_->LogGrid();
   logGrid->onKey = [this] { model_.LogGridKey(); };
-  logGrid->onMouseDown = [this](int button) { model_.LogGridMouseDown(button); };
+  logGrid->onMouseDown = [this](MouseButton button) { model_.LogGridMouseDown(button); };
   logGrid->onUserSelection = [this] { model_.LogGridUserSelection(); };
-  summaryGrid_->onMouseDown = [this](int button) { model_.SummaryGridMouseDown(button); };
+  summaryGrid_->onMouseDown = [this](MouseButton button) { model_.SummaryGridMouseDown(button); };
   logGrid->onCopy = [this] { Copy(); };
   logPage_->AttachExclusion(editMenu_, model_);
   summaryGrid_->onCopy = [this] { Copy(); };
@@ -338,7 +330,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (event->type() == QEvent::MouseButtonPress && watched == loggingIndicator_) {
-    model_.LoggingIndicatorMouseDown(ButtonCode(static_cast<QMouseEvent*>(event)->button()));
+    model_.LoggingIndicatorMouseDown(MouseButtonOf(static_cast<QMouseEvent*>(event)->button()));
     return true;
   }
   return QMainWindow::eventFilter(watched, event);

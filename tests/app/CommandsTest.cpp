@@ -140,11 +140,11 @@ TEST_F(Commands, TabChoiceBringsAPageToTheFront) {
 
 TEST_F(Commands, RightButtonsPopUpTheirMenus) {
   MainWindowModel& m = Start();
-  m.LoggingIndicatorMouseDown(1);
-  m.LoggingIndicatorMouseDown(2);
-  m.LogGridMouseDown(2);
-  m.SummaryGridMouseDown(1);
-  m.SummaryGridMouseDown(2);
+  m.LoggingIndicatorMouseDown(MouseButton::Left);
+  m.LoggingIndicatorMouseDown(MouseButton::Right);
+  m.LogGridMouseDown(MouseButton::Right);
+  m.SummaryGridMouseDown(MouseButton::Left);
+  m.SummaryGridMouseDown(MouseButton::Right);
   EXPECT_EQ(view.popups, (std::vector<PopupMenu>{PopupMenu::Logging, PopupMenu::Edit, PopupMenu::Edit}));
 }
 

@@ -57,7 +57,7 @@ std::vector<std::string> ModelFixture::GridRow(std::size_t row) const {
 }
 
 void ModelFixture::UserSelects(std::size_t top, std::size_t bottom) {
-  model->LogGridMouseDown(1);
+  model->LogGridMouseDown(MouseButton::Left);
   model->logGrid.SelectFromView(top, bottom, 1, 1);
   model->LogGridSelectionChanged();
 }

@@ -71,7 +71,7 @@ TEST_F(Warnings, EachThresholdIsToldOncePerPeriodAcrossRefreshesAndRestarts) {
   Use(85);
   Start();
   ASSERT_EQ(Warned().size(), 1u);
-  model->RefreshLog(REFRESH_REREAD);
+  model->RefreshLog(RefreshMode::Reread);
   model->UpdateLog();
   EXPECT_EQ(Warned().size(), 1u);
   EXPECT_EQ(view.warning, (std::pair<WarningLevel, std::string>{WarningLevel::Near, "Time 85 %"}));

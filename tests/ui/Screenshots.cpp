@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(300, &window, [&] {
     // Rows 2 to 4 selected as the user would, so the sums show them.
     MainWindowModel& model = window.Model();
-    model.LogGridMouseDown(1);
+    model.LogGridMouseDown(MouseButton::Left);
     model.logGrid.SetSelection(2, 4, 1, 1);
     model.LogGridSelectionChanged();
     const char* const names[] = {"log", "statistics", "summary"};
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     // A connection taken out: greyed and struck through, with the menu that brings it back.
     model.TabMouseUp(70, 10);
     model.ExcludeConnection(3, true);
-    model.LogGridMouseDown(1);
+    model.LogGridMouseDown(MouseButton::Left);
     model.logGrid.SetSelection(4, 6, 1, 1);
     model.LogGridSelectionChanged();
     QApplication::processEvents();

@@ -1,0 +1,6 @@
+#pragma once
+#include <Qt>
+
+#include "app/core/MouseButton.h"
+
+MouseButton MouseButtonOf(Qt::MouseButton button);
