@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ingest/PPPLogImport.h"
+#include "ingest/driverlog/DriverLogImport.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/RegFileRegistry.h"
@@ -26,7 +26,7 @@ const fs::path& DriverLog() {
   return path;
 }
 
-void BM_ImportPPPLog(benchmark::State& state) {
+void BM_ImportDriverLog(benchmark::State& state) {
   const fs::path data = fs::temp_directory_path() / "dialtally-bench-import";
   fs::remove_all(data);
   fs::create_directories(data / "WINDOWS");
@@ -40,7 +40,7 @@ void BM_ImportPPPLog(benchmark::State& state) {
     fs::remove(data / "SesLog.log");
     fs::copy_file(DriverLog(), data / "WINDOWS" / "ppplog.txt", fs::copy_options::overwrite_existing);
     state.ResumeTiming();
-    const ImportResult result = ImportPPPLog(files, system);
+    const ImportResult result = ImportDriverLog(files, system);
     if (!result.ok) state.SkipWithError("import failed");
     events = result.events;
   }
@@ -49,6 +49,6 @@ void BM_ImportPPPLog(benchmark::State& state) {
   state.counters["events"] = static_cast<double>(events);
   fs::remove_all(data);
 }
-BENCHMARK(BM_ImportPPPLog)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportDriverLog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

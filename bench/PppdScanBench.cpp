@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ingest/PppdLogImport.h"
+#include "ingest/pppd/PppdLogImport.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/PosixSystemLogFiles.h"

@@ -1,6 +1,7 @@
 #include "ingest/CursorImport.h"
 
 #include "ingest/ImportJournal.h"
+#include "ingest/ImportRecovery.h"
 #include "ingest/SourceCursors.h"
 #include "ingest/StoredConnections.h"
 #include "store/EventFile.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ingest/PPPLogImport.h"
+#include "ingest/ImportResult.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemInfo.h"
 #include "types/LogEvent.h"

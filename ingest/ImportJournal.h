@@ -27,6 +27,8 @@ struct ImportJournal {
 
 inline constexpr const char* kImportJournalName = "SesLog.jnl";
 inline constexpr const char* kImportLockName = "SesLog.lck";
+// The Windows dial-up driver's log, in the Windows folder.
+inline constexpr const char* kDriverLogName = "ppplog.txt";
 // The driver's log is renamed to this while it is imported, so that new lines the
 // driver writes meanwhile go to a new file and are never deleted unread.
 inline constexpr const char* kPendingDriverLogSuffix = ".import";

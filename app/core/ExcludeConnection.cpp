@@ -4,7 +4,7 @@
 
 #include "app/core/MainWindowModel.h"
 #include "ingest/ImportJournal.h"
-#include "ingest/PPPLogImport.h"
+#include "ingest/ImportRecovery.h"
 #include "store/EventFile.h"
 #include "store/ExcludedConnections.h"
 

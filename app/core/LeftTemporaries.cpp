@@ -1,8 +1,8 @@
 #include "app/core/LeftTemporaries.h"
 
 #include "ingest/ImportJournal.h"
-#include "ingest/OldLogImport.h"
-#include "ingest/PPPLogImport.h"
+#include "ingest/ImportRecovery.h"
+#include "ingest/driverlog/OldLogImport.h"
 
 void RemoveLeftTemporaries(FileSystem& fs, const std::string& dataDirectory, const std::string& settingsFile) {
   FileError error = FileError::None;

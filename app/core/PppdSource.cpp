@@ -4,8 +4,8 @@
 #include "app/core/MainWindowModel.h"
 #include "app/core/Messages.h"
 #include "ingest/ConnectionSource.h"
-#include "ingest/PPPLogImport.h"
-#include "ingest/SyslogScanner.h"
+#include "ingest/ImportJournal.h"
+#include "ingest/pppd/SyslogScanner.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "app/ui/PageBorder.h"
 #include "app/ui/PeriodFrame.h"
 #include "app/ui/StatisticsPage.h"
-#include "ingest/OldLogImport.h"
+#include "ingest/driverlog/OldLogImport.h"
 #include "output/CopyCommand.h"
 #include "output/ui/PrintCommand.h"
 #include "settings/ui/CommunicationCostsDialog.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "ingest/PPPLogImport.h"
+#include "ingest/ImportRecovery.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "support/TempDir.h"
 

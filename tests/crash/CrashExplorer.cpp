@@ -5,8 +5,7 @@
 
 #include "adapter/DialUpAdapter.h"
 #include "ingest/ImportJournal.h"
-#include "ingest/OldLogImport.h"
-#include "ingest/PPPLogImport.h"
+#include "ingest/driverlog/OldLogImport.h"
 #include "store/EventFile.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "crash/CrashProgram.h"
 
-#include "ingest/OldLogImport.h"
+#include "ingest/driverlog/OldLogImport.h"
 
 CrashProgram::CrashProgram(FileSystem& files)
     : fs(files),

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "crash/CrashExplorer.h"
-#include "ingest/OldLogImport.h"
+#include "ingest/driverlog/OldLogImport.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "costs/OptionsSettingsStorage.h"
 #include "ingest/ConnectionSource.h"
 #include "ingest/ImportJournal.h"
-#include "ingest/OldLogImport.h"
-#include "ingest/PPPLogImport.h"
+#include "ingest/driverlog/DriverLogImport.h"
+#include "ingest/driverlog/OldLogImport.h"
 #include "store/EventFile.h"
 #include "support/AppendConnection.h"
 #include "types/EventCodes.h"
@@ -46,7 +46,7 @@ void SetUpCommittedImport(MemoryFileSystem& files) {
   const std::string pending = JoinPath(kCrashWindowsDir, std::string(kDriverLogName) + kPendingDriverLogSuffix);
   files.Put(JoinPath(kCrashWindowsDir, kDriverLogName), DriverLog(20, 40));
   CrashProgram earlier(files);
-  ImportPPPLog(files, earlier.system);
+  ImportDriverLog(files, earlier.system);
   files.Put(pending, DriverLog(20, 40));
   files.Put(JoinPath(kCrashDataDir, kImportJournalName),
             ImportJournal::Serialize(

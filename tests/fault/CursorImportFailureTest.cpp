@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "ingest/ImportJournal.h"
-#include "ingest/PppdJournalImport.h"
-#include "ingest/PppdLogImport.h"
+#include "ingest/pppd/PppdJournalImport.h"
+#include "ingest/pppd/PppdLogImport.h"
 #include "platform/linux/PosixSystemLogFiles.h"
 #include "support/FaultyFileSystem.h"
 #include "support/ImportFixture.h"

@@ -33,7 +33,7 @@ TEST(PendingDriverLogRace, ANameTakenMeanwhileIsNeverWrittenOver) {
   };
   // The first import finds the name taken; the next ones store both logs in order.
   for (int run = 0; run < 3 && (FileExists(f.DriverLog()) || FileExists(pending)); ++run) {
-    ImportPPPLog(racing, f.system);
+    ImportDriverLog(racing, f.system);
     ASSERT_TRUE(!FileExists(pending) || ReadFile(pending) == older || ReadFile(pending) == newer);
     ASSERT_TRUE(FileExists(pending) || FileExists(f.DriverLog()) || ReadFile(f.SessionLog()).size() >= expected.size())
         << "a driver log vanished before its lines were stored";

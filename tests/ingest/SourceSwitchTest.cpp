@@ -10,12 +10,12 @@
 #include <filesystem>
 
 #include "TestData.h"
-#include "ingest/ImportFromSource.h"
 #include "ingest/ImportJournal.h"
-#include "ingest/PppdLogImport.h"
 #include "ingest/SourceCursors.h"
+#include "ingest/pppd/PppdLogImport.h"
 #include "platform/linux/PosixSystemLogFiles.h"
 #include "platform/linux/SdSystemJournal.h"
+#include "sources/ImportFromSource.h"
 #include "store/SessionTableBuilder.h"
 #include "support/ImportFixture.h"
 #include "support/Process.h"

@@ -3,9 +3,9 @@
 
 #include "adapter/DialUpAdapter.h"
 #include "ingest/ImportJournal.h"
-#include "ingest/LineClassifier.h"
-#include "ingest/LineTimeParser.h"
-#include "ingest/PPPLogImport.h"
+#include "ingest/driverlog/DriverLogImport.h"
+#include "ingest/driverlog/LineClassifier.h"
+#include "ingest/driverlog/LineTimeParser.h"
 #include "store/EventFile.h"
 #include "support/FuzzFeeds.h"
 #include "support/LineTimeParsed.h"
@@ -131,14 +131,14 @@ std::string CheckFullDisk(const DriverLogInput& in, FixedSystem& system, const s
   Prepare(fs, in);
   const std::size_t kept = WholeRecords(in.before.size());
   fs.capacity = kept + in.room;
-  const ImportResult result = ImportPPPLog(fs, system);
+  const ImportResult result = ImportDriverLog(fs, system);
   const std::string stored = fs.Contents(kSessionLog);
   if (!result.ok) {
     if (stored != in.before.substr(0, kept)) return "an import that ran out of room left events behind";
     const std::string driverLog = fs.Exists(kPendingLog) ? fs.Contents(kPendingLog) : fs.Contents(kDriverLog);
     if (driverLog != in.log) return "an import that ran out of room lost the driver's log";
     fs.capacity.reset();
-    const ImportResult retry = ImportPPPLog(fs, system);
+    const ImportResult retry = ImportDriverLog(fs, system);
     if (!retry.ok || retry.events != completeEvents || fs.Contents(kSessionLog) != complete)
       return "the import after a full disk did not store every line exactly once";
     return {};
@@ -192,11 +192,11 @@ std::string FeedDriverLog(std::string_view bytes) {
 
   MemoryFileSystem fs;
   Prepare(fs, in);
-  const ImportResult result = ImportPPPLog(fs, system);
+  const ImportResult result = ImportDriverLog(fs, system);
   if (!result.ok) return "an import with room enough failed";
   if (std::string problem = CheckCompleted(fs, in, result, dialect); !problem.empty()) return problem;
   const std::string complete = fs.Contents(kSessionLog);
-  const ImportResult again = ImportPPPLog(fs, system);
+  const ImportResult again = ImportDriverLog(fs, system);
   if (!again.ok || again.events != 0 || fs.Contents(kSessionLog) != complete)
     return "a second import changed the session log";
 
@@ -204,7 +204,7 @@ std::string FeedDriverLog(std::string_view bytes) {
     MemoryFileSystem chunked;
     Prepare(chunked, in);
     chunked.readSizes = kReadSizes[in.reads];
-    const ImportResult r = ImportPPPLog(chunked, system);
+    const ImportResult r = ImportDriverLog(chunked, system);
     if (!r.ok || r.events != result.events || chunked.Contents(kSessionLog) != complete)
       return "what the import stores depends on the sizes of its reads";
   }

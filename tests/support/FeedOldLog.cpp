@@ -1,8 +1,8 @@
 #include <string>
 
 #include "app/core/StatusBar.h"
-#include "ingest/LineClassifier.h"
-#include "ingest/OldLogImport.h"
+#include "ingest/driverlog/LineClassifier.h"
+#include "ingest/driverlog/OldLogImport.h"
 #include "store/EventFile.h"
 #include "support/FuzzFeeds.h"
 #include "support/MemoryFileSystem.h"

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "ingest/ImportJournal.h"
-#include "ingest/PppdJournalImport.h"
-#include "ingest/PppdLogImport.h"
+#include "ingest/pppd/PppdJournalImport.h"
+#include "ingest/pppd/PppdLogImport.h"
 #include "support/FileSystemLogFiles.h"
 #include "support/FuzzFeeds.h"
 #include "support/MemoryFileSystem.h"

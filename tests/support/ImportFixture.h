@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ingest/PPPLogImport.h"
+#include "ingest/driverlog/DriverLogImport.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/RegFileRegistry.h"
@@ -20,7 +20,7 @@ struct ImportFixture {
   std::string DriverLog() { return JoinPath(system.WindowsDirectory(), "ppplog.txt"); }
   std::string SessionLog() const { return dir / "SesLog.log"; }
   void SetVersion(const std::string& versionNumber);
-  ImportResult Import() { return ImportPPPLog(fs, system); }
+  ImportResult Import() { return ImportDriverLog(fs, system); }
   std::vector<LogEvent> Events();
   // The connections of the session log in the order shown: "start..end sent/received", an open one "start..".
   std::vector<std::string> Shown();

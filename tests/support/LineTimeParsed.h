@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ingest/LineTimeParser.h"
+#include "ingest/driverlog/LineTimeParser.h"
 #include "types/DateTime.h"
 
 inline std::optional<DateTime> LineTimeParsed(LineTimeParser& parser, std::string_view line) {
