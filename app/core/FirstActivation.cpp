@@ -3,7 +3,7 @@
 #include "app/core/LoggingIndicator.h"
 #include "app/core/MainWindowModel.h"
 #include "app/core/Messages.h"
-#include "costs/SettingsFlag.h"
+#include "settings/SettingsFlag.h"
 
 void MainWindowModel::Activate() {
   if (activated_) return;

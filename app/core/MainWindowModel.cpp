@@ -5,7 +5,7 @@
 #include "app/core/SelectionSettings.h"
 #include "app/core/SumGridLayout.h"
 #include "app/core/TabStrip.h"
-#include "costs/CostSettingsStorage.h"
+#include "settings/CostSettingsIni.h"
 #include "views/LogGrid.h"
 
 MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& view)

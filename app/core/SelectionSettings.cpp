@@ -1,6 +1,6 @@
 #include "app/core/SelectionSettings.h"
 
-#include "costs/SettingsFlag.h"
+#include "settings/SettingsFlag.h"
 
 SelectionSettings LoadSelection(SettingsStore& store, const RegionalFormats& formats) {
   const std::string separator = formats.DecimalSeparator();

@@ -38,7 +38,7 @@ BillingGroupBox::BillingGroupBox(const BillingSettings& settings, const std::str
   timeAllowanceBox =
       addRow("lblTimeAllowance", QStringLiteral("Time allowance"), "txtTimeAllowance", QStringLiteral("minutes"));
 
-  const BillingTexts texts = BillingFormTexts(settings, decimalSeparator_);
+  const BillingBoxTexts texts = BillingBoxTextsOf(settings, decimalSeparator_);
   periodStartDayBox->setText(QString::fromStdString(texts.periodStartDay));
   budgetBox->setText(QString::fromStdString(texts.budget));
   dataAllowanceBox->setText(QString::fromStdString(texts.dataAllowance));
@@ -58,10 +58,11 @@ BillingGroupBox::BillingGroupBox(const BillingSettings& settings, const std::str
 BillingTake BillingGroupBox::Take() const {
   const int entry = std::max(allowanceBytesList->currentIndex(), 0);
   const int unit = std::max(dataUnitList->currentIndex(), 0);
-  return TakeBillingTexts(BillingTexts{periodStartDayBox->text().toStdString(), budgetBox->text().toStdString(),
-                                       dataAllowanceBox->text().toStdString(), timeAllowanceBox->text().toStdString(),
-                                       kAllowanceBytes[entry], kDataUnits[unit]},
-                          decimalSeparator_);
+  return TakeBillingTexts(
+      BillingBoxTexts{periodStartDayBox->text().toStdString(), budgetBox->text().toStdString(),
+                      dataAllowanceBox->text().toStdString(), timeAllowanceBox->text().toStdString(),
+                      kAllowanceBytes[entry], kDataUnits[unit]},
+      decimalSeparator_);
 }
 
 QWidget* BillingGroupBox::Box(BillingBox box) const {

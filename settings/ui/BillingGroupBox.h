@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "costs/BillingForm.h"
 #include "costs/BillingSettings.h"
+#include "settings/BillingBoxTexts.h"
 
 class BillingGroupBox final : public QGroupBox {
  public:

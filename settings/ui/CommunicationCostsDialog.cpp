@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "costs/CostSettingsStorage.h"
 #include "costs/CurrencySymbol.h"
+#include "settings/CostSettingsIni.h"
 #include "settings/ui/DialogFrame.h"
 
 namespace {
@@ -170,7 +170,7 @@ void CommunicationCostsDialog::Load() {
   currencyUnitLabels[0]->setText(symbol + QStringLiteral(" / connection"));
   for (std::size_t k = 1; k <= 3; ++k) currencyUnitLabels[k]->setText(symbol + QStringLiteral(" / min."));
 
-  const CommCostsForm form = CommCostsFormOf(settings_, formats_.DecimalSeparator());
+  const CommCostsBoxTexts form = CommCostsBoxTextsOf(settings_, formats_.DecimalSeparator());
   enabledBox->setChecked(form.enabledBox);
   connectChargeBox->setText(Qs(form.connectChargeBox));
   for (std::size_t k = 1; k <= 3; ++k) rateBoxes[k]->setText(Qs(form.rateBoxes[k - 1]));
@@ -260,8 +260,8 @@ void CommunicationCostsDialog::RatesPictureMouse(Qt::MouseButtons buttons, QPoin
   changed_ = true;
 }
 
-CommCostsForm CommunicationCostsDialog::Form() const {
-  CommCostsForm form;
+CommCostsBoxTexts CommunicationCostsDialog::Form() const {
+  CommCostsBoxTexts form;
   form.enabledBox = enabledBox->isChecked();
   form.connectChargeBox = connectChargeBox->text().toStdString();
   for (std::size_t k = 1; k <= 3; ++k) form.rateBoxes[k - 1] = rateBoxes[k]->text().toStdString();

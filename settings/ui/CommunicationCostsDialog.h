@@ -15,12 +15,12 @@
 #include <array>
 #include <cstdint>
 
-#include "costs/CommCostsForm.h"
 #include "costs/CostSettings.h"
 #include "costs/RateTable.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
+#include "settings/CommCostsBoxTexts.h"
 #include "settings/ui/CostSettingsDialog.h"
 #include "settings/ui/RatePicture.h"
 
@@ -70,7 +70,7 @@ class CommunicationCostsDialog final : public CostSettingsDialog {
   void AddHoliday();
   void RemoveHoliday();
   TakeOutcome TakeAndSave() override;
-  CommCostsForm Form() const;
+  CommCostsBoxTexts Form() const;
   QWidget* FieldBox(CommField field) const;
 
   RateTable rates_;

@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "costs/CostSettings.h"
-#include "costs/SettingsDialogOk.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
+#include "settings/SettingsDialogOk.h"
 
 class CostSettingsDialog : public QDialog {
  public:

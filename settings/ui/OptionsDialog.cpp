@@ -1,8 +1,8 @@
 #include "settings/ui/OptionsDialog.h"
 
-#include "costs/ConnectTimeForm.h"
-#include "costs/CostSettingsStorage.h"
-#include "costs/OptionsSettingsStorage.h"
+#include "settings/ConnectTimeBoxText.h"
+#include "settings/CostSettingsIni.h"
+#include "settings/OptionsSettingsIni.h"
 #include "settings/ui/DialogFrame.h"
 
 OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,

@@ -1,7 +1,7 @@
 #include "settings/ui/ServiceCostsDialog.h"
 
-#include "costs/CostSettingsStorage.h"
 #include "costs/CurrencySymbol.h"
+#include "settings/CostSettingsIni.h"
 #include "settings/ui/DialogFrame.h"
 
 namespace {
@@ -90,7 +90,7 @@ void ServiceCostsDialog::Load() {
   servFlatList->addItems({QStringLiteral("Week"), QStringLiteral("Month"), QStringLiteral("Year")});
   servFlatList->setCurrentIndex(static_cast<int>(FlatPeriod::Month));
 
-  const ServCostsForm form = ServCostsFormOf(settings_, formats_.DecimalSeparator());
+  const ServCostsBoxTexts form = ServCostsBoxTextsOf(settings_, formats_.DecimalSeparator());
   servEnabledBox->setChecked(form.servEnabledBox);
   servConnectBox->setText(Qs(form.servConnectBox));
   servPeriodBox->setText(Qs(form.servPeriodBox));
@@ -144,7 +144,7 @@ QWidget* ServiceCostsDialog::FieldBox(ServField field) const {
 }
 
 TakeOutcome ServiceCostsDialog::TakeAndSave() {
-  ServCostsForm form;
+  ServCostsBoxTexts form;
   form.servEnabledBox = servEnabledBox->isChecked();
   form.servConnectBox = servConnectBox->text().toStdString();
   form.servPeriodBox = servPeriodBox->text().toStdString();

@@ -13,10 +13,10 @@
 #include <array>
 
 #include "costs/CostSettings.h"
-#include "costs/ServCostsForm.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
+#include "settings/ServCostsBoxTexts.h"
 #include "settings/ui/CostSettingsDialog.h"
 
 class ServiceCostsDialog final : public CostSettingsDialog {

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "costs/CostSettingsStorage.h"
-#include "costs/OptionsSettingsStorage.h"
 #include "ingest/ConnectionSource.h"
 #include "ingest/ImportJournal.h"
 #include "ingest/driverlog/DriverLogImport.h"
 #include "ingest/driverlog/OldLogImport.h"
+#include "settings/CostSettingsIni.h"
+#include "settings/OptionsSettingsIni.h"
 #include "store/EventFile.h"
 #include "support/AppendConnection.h"
 #include "types/EventCodes.h"

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <memory>
 
-#include "costs/SettingsDialogOk.h"
+#include "settings/SettingsDialogOk.h"
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "costs/CostSettings.h"
-#include "costs/CostSettingsStorage.h"
 #include "platform/FixedRegionalFormats.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "settings/CostSettingsIni.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/TempDir.h"
 

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <memory>
 
-#include "costs/CommCostsForm.h"
-#include "costs/SettingsDialogOk.h"
+#include "settings/CommCostsBoxTexts.h"
+#include "settings/SettingsDialogOk.h"
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"

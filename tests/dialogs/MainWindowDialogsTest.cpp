@@ -12,7 +12,7 @@
 #include "app/ui/GridView.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/MainWindow.h"
-#include "costs/SettingsDialogOk.h"
+#include "settings/SettingsDialogOk.h"
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"

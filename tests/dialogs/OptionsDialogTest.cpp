@@ -3,8 +3,8 @@
 #include <QTest>
 #include <memory>
 
-#include "costs/BillingForm.h"
-#include "costs/SettingsDialogOk.h"
+#include "settings/BillingBoxTexts.h"
+#include "settings/SettingsDialogOk.h"
 #include "settings/ui/OptionsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"

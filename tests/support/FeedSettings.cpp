@@ -2,11 +2,11 @@
 #include <limits>
 #include <set>
 
-#include "costs/CostSettingsStorage.h"
-#include "costs/RegionalNumber.h"
 #include "costs/SessionCosts.h"
 #include "platform/FixedRegionalFormats.h"
 #include "platform/MemorySettingsStore.h"
+#include "settings/CostSettingsIni.h"
+#include "settings/RegionalNumber.h"
 #include "support/FuzzFeeds.h"
 
 namespace {

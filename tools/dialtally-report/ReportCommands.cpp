@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "app/core/StatusBar.h"
-#include "costs/CostSettingsStorage.h"
 #include "costs/SessionCosts.h"
 #include "ingest/ConnectionSource.h"
 #include "ingest/SourceErrorText.h"
@@ -14,6 +13,7 @@
 #include "ingest/pppd/PppdLogImport.h"
 #include "output/CsvFields.h"
 #include "output/SessionsCsv.h"
+#include "settings/CostSettingsIni.h"
 #include "sources/ImportFromSource.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"

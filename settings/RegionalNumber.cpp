@@ -1,4 +1,4 @@
-#include "costs/RegionalNumber.h"
+#include "settings/RegionalNumber.h"
 
 #include <limits>
 

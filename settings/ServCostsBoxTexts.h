@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "costs/CostSettings.h"
-#include "costs/ServiceCostConversions.h"
+#include "settings/ServiceCostConversions.h"
 
-struct ServCostsForm {
+struct ServCostsBoxTexts {
   bool servEnabledBox = false;
   std::string servConnectBox;
   std::string servPeriodBox;
@@ -17,13 +17,13 @@ struct ServCostsForm {
   FlatPeriod servFlatList = FlatPeriod::Month;
   std::string servDataBox;
   bool wholeMinuteOption = true;  // exactOption otherwise
-  friend bool operator==(const ServCostsForm&, const ServCostsForm&) = default;
+  friend bool operator==(const ServCostsBoxTexts&, const ServCostsBoxTexts&) = default;
 };
 
 enum class ServField { Connect, Period, Flat, Data };
 
 // The settings as the dialog shows them: per minute and per month, in their stored texts.
-ServCostsForm ServCostsFormOf(const CostSettings& settings, std::string_view separator);
+ServCostsBoxTexts ServCostsBoxTextsOf(const CostSettings& settings, std::string_view separator);
 
 // Checks the four amount boxes in order; an empty box becomes "0" in the form as it
 // is checked. At the first box that is no amount (or whose conversion leaves the
@@ -31,4 +31,4 @@ ServCostsForm ServCostsFormOf(const CostSettings& settings, std::string_view sep
 // value is taken, the time and flat charges converted per minute and per month.
 // A per-minute or per-month text left as it was shown, with "Minute" or "Month"
 // still chosen, keeps the stored amount as it is.
-std::optional<ServField> TakeServCosts(ServCostsForm& form, CostSettings& settings, std::string_view separator);
+std::optional<ServField> TakeServCosts(ServCostsBoxTexts& form, CostSettings& settings, std::string_view separator);

@@ -1,4 +1,4 @@
-#include "costs/ServCostsForm.h"
+#include "settings/ServCostsBoxTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +15,18 @@ CostSettings Loaded() {
   return s;
 }
 
-TEST(ServCostsForm, ShowsStoredTextsPerMinuteAndPerMonth) {
-  const ServCostsForm form = ServCostsFormOf(Loaded(), ".");
-  EXPECT_EQ(form, (ServCostsForm{true, "0.25", "0.0167", ServPeriod::Minute, "25.00", FlatPeriod::Month, "1", true}));
+TEST(ServCostsBoxTexts, ShowsStoredTextsPerMinuteAndPerMonth) {
+  const ServCostsBoxTexts form = ServCostsBoxTextsOf(Loaded(), ".");
+  EXPECT_EQ(form,
+            (ServCostsBoxTexts{true, "0.25", "0.0167", ServPeriod::Minute, "25.00", FlatPeriod::Month, "1", true}));
   CostSettings fresh;  // amounts never formatted show their shortest form
   fresh.servMinuteCharge.amount = Money{1500};
-  EXPECT_EQ(ServCostsFormOf(fresh, ",").servPeriodBox, "0,15");
+  EXPECT_EQ(ServCostsBoxTextsOf(fresh, ",").servPeriodBox, "0,15");
 }
 
-TEST(ServCostsForm, TakesEveryValueConverted) {
+TEST(ServCostsBoxTexts, TakesEveryValueConverted) {
   CostSettings s = Loaded();
-  ServCostsForm form{false, "0.1", "1", ServPeriod::Hour, "10", FlatPeriod::Year, "2.5", false};
+  ServCostsBoxTexts form{false, "0.1", "1", ServPeriod::Hour, "10", FlatPeriod::Year, "2.5", false};
   EXPECT_EQ(TakeServCosts(form, s, "."), std::nullopt);
   EXPECT_FALSE(s.servCostsOn);
   EXPECT_EQ(s.servConnectCharge, Money{1000});
@@ -35,9 +36,9 @@ TEST(ServCostsForm, TakesEveryValueConverted) {
   EXPECT_FALSE(s.servRoundsUpToMinutes);
 }
 
-TEST(ServCostsForm, EmptyBoxesBecomeZero) {
+TEST(ServCostsBoxTexts, EmptyBoxesBecomeZero) {
   CostSettings s = Loaded();
-  ServCostsForm form{true, "", "", ServPeriod::Second, "", FlatPeriod::Week, "", true};
+  ServCostsBoxTexts form{true, "", "", ServPeriod::Second, "", FlatPeriod::Week, "", true};
   EXPECT_EQ(TakeServCosts(form, s, "."), std::nullopt);
   EXPECT_EQ(form.servConnectBox, "0");
   EXPECT_EQ(form.servPeriodBox, "0");
@@ -49,14 +50,14 @@ TEST(ServCostsForm, EmptyBoxesBecomeZero) {
 }
 
 struct InvalidCase {
-  ServCostsForm form;
+  ServCostsBoxTexts form;
   ServField field;
 };
 
 class InvalidBox : public testing::TestWithParam<InvalidCase> {};
 TEST_P(InvalidBox, NamesTheFirstInvalidBoxAndTakesNothing) {
   CostSettings s = Loaded();
-  ServCostsForm form = GetParam().form;
+  ServCostsBoxTexts form = GetParam().form;
   EXPECT_EQ(TakeServCosts(form, s, "."), GetParam().field);
   EXPECT_EQ(s, Loaded());
 }
@@ -73,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{{false, "1", "1", ServPeriod::Minute, "900000000000000", FlatPeriod::Week, "1", false},
                     ServField::Flat}));
 
-TEST(ServCostsForm, ATextLeftAsShownKeepsTheStoredAmount) {
+TEST(ServCostsBoxTexts, ATextLeftAsShownKeepsTheStoredAmount) {
   CostSettings s = Loaded();
-  ServCostsForm form = ServCostsFormOf(s, ".");
+  ServCostsBoxTexts form = ServCostsBoxTextsOf(s, ".");
   form.wholeMinuteOption = false;  // only the rounding changes
   EXPECT_EQ(TakeServCosts(form, s, "."), std::nullopt);
   EXPECT_EQ(s.servMinuteCharge, (FormattedMoney{Money{167}, "0.0167"}));
@@ -86,7 +87,7 @@ TEST(ServCostsForm, ATextLeftAsShownKeepsTheStoredAmount) {
   EXPECT_EQ(TakeServCosts(form, s, "."), std::nullopt);
   EXPECT_EQ(s.servMinuteCharge, (FormattedMoney{Money{170}, "0.017"}));
   s = Loaded();
-  form = ServCostsFormOf(s, ".");
+  form = ServCostsBoxTextsOf(s, ".");
   form.servPeriodList = ServPeriod::Hour;
   EXPECT_EQ(TakeServCosts(form, s, "."), std::nullopt);
   EXPECT_EQ(s.servMinuteCharge, (FormattedMoney{Money{3}, "0.0003"}));

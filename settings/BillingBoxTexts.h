@@ -7,7 +7,7 @@
 
 #include "costs/BillingSettings.h"
 
-struct BillingTexts {
+struct BillingBoxTexts {
   std::string periodStartDay, budget, dataAllowance, timeAllowanceMinutes;
   AllowanceBytes allowanceBytes = AllowanceBytes::Both;
   DataUnit dataAllowanceUnit = DataUnit::Megabytes;  // the unit of the data allowance's text
@@ -35,7 +35,7 @@ inline constexpr const char* kTimeAllowanceNotValid =
     "The time allowance is a whole number of minutes from 0 to 153722867280912930. Leave the box empty for no "
     "allowance.";
 
-BillingTexts BillingFormTexts(const BillingSettings& settings, std::string_view decimalSeparator);
+BillingBoxTexts BillingBoxTextsOf(const BillingSettings& settings, std::string_view decimalSeparator);
 
 struct BillingTake {
   std::optional<BillingSettings> settings;  // nothing when a box is not valid
@@ -43,7 +43,7 @@ struct BillingTake {
   const char* message = "";
 };
 // Every box is checked before anything is taken, so a bad one changes nothing.
-BillingTake TakeBillingTexts(const BillingTexts& texts, std::string_view decimalSeparator);
+BillingTake TakeBillingTexts(const BillingBoxTexts& texts, std::string_view decimalSeparator);
 
 // A whole number 0 or more with blanks around it; nothing otherwise.
 std::optional<std::int64_t> ParseCount(std::string_view text);

@@ -1,4 +1,4 @@
-#include "costs/CostSettingsStorage.h"
+#include "settings/CostSettingsIni.h"
 
 #include <gtest/gtest.h>
 

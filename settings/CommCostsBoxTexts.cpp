@@ -1,9 +1,9 @@
-#include "costs/CommCostsForm.h"
+#include "settings/CommCostsBoxTexts.h"
 
-#include "costs/RegionalNumber.h"
+#include "settings/RegionalNumber.h"
 
-CommCostsForm CommCostsFormOf(const CostSettings& settings, std::string_view separator) {
-  CommCostsForm form;
+CommCostsBoxTexts CommCostsBoxTextsOf(const CostSettings& settings, std::string_view separator) {
+  CommCostsBoxTexts form;
   form.enabledBox = settings.commCostsOn;
   form.connectChargeBox = FormatRegionalMoney(settings.commConnectCharge, separator);
   for (std::size_t zone = 1; zone <= 3; ++zone)
@@ -36,7 +36,7 @@ bool AddTypedHoliday(Holidays& holidays, std::string_view text) {
   return false;
 }
 
-std::optional<CommField> TakeCommCosts(const CommCostsForm& form, const RateTable& rates, CostSettings& settings,
+std::optional<CommField> TakeCommCosts(const CommCostsBoxTexts& form, const RateTable& rates, CostSettings& settings,
                                        std::string_view separator) {
   Holidays holidays = form.holidays;
   if (!form.holidayDateBox.empty() && !AddTypedHoliday(holidays, form.holidayDateBox)) return CommField::HolidayDate;

@@ -1,8 +1,8 @@
-#include "costs/BillingSettingsStorage.h"
+#include "settings/BillingSettingsIni.h"
 
-#include "costs/BillingForm.h"
-#include "costs/RegionalNumber.h"
-#include "costs/StoredNumber.h"
+#include "settings/BillingBoxTexts.h"
+#include "settings/RegionalNumber.h"
+#include "settings/StoredNumber.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ BillingSettings LoadBillingSettings(SettingsStore& store, const RegionalFormats&
 }
 
 bool SaveBillingSettings(const BillingSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
-  const BillingTexts texts = BillingFormTexts(settings, StoredWritingSeparator(formats.DecimalSeparator()));
+  const BillingBoxTexts texts = BillingBoxTextsOf(settings, StoredWritingSeparator(formats.DecimalSeparator()));
   store.BeginBatch();
   bool ok = store.Write(kBillingSection, kStartDayKey, texts.periodStartDay);
   ok &= store.Write(kBillingSection, kBudgetKey, texts.budget);

@@ -1,4 +1,4 @@
-#include "costs/StoredNumber.h"
+#include "settings/StoredNumber.h"
 
 #include <gtest/gtest.h>
 

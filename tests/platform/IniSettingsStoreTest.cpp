@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <random>
 
-#include "costs/BillingSettingsStorage.h"
-#include "costs/CostSettingsStorage.h"
 #include "platform/FixedRegionalFormats.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
+#include "settings/BillingSettingsIni.h"
+#include "settings/CostSettingsIni.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempDir.h"
 

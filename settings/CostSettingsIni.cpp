@@ -1,12 +1,12 @@
-#include "costs/CostSettingsStorage.h"
+#include "settings/CostSettingsIni.h"
 
 #include <optional>
 #include <string>
 
-#include "costs/BillingSettingsStorage.h"
-#include "costs/RegionalNumber.h"
-#include "costs/SettingsFlag.h"
-#include "costs/StoredNumber.h"
+#include "settings/BillingSettingsIni.h"
+#include "settings/RegionalNumber.h"
+#include "settings/SettingsFlag.h"
+#include "settings/StoredNumber.h"
 
 namespace {
 

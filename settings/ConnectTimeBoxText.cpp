@@ -1,6 +1,6 @@
-#include "costs/ConnectTimeForm.h"
+#include "settings/ConnectTimeBoxText.h"
 
-#include "costs/RegionalNumber.h"
+#include "settings/RegionalNumber.h"
 
 std::string ConnectTimeText(const CostSettings& settings) { return std::to_string(settings.additionalConnectSeconds); }
 

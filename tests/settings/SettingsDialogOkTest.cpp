@@ -1,11 +1,11 @@
-#include "costs/SettingsDialogOk.h"
+#include "settings/SettingsDialogOk.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "costs/ConnectTimeForm.h"
+#include "settings/ConnectTimeBoxText.h"
 #include "tests/support/ScriptedBoxes.h"
 
 namespace {
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                1,
                {kSaveSettingsQuestion, kSettingsNotSaved}}));
 
-TEST(ConnectTimeForm, TakesSixteenBitSecondsOnly) {
+TEST(ConnectTimeBoxText, TakesSixteenBitSecondsOnly) {
   CostSettings s;
   s.additionalConnectSeconds = 12;
   EXPECT_EQ(ConnectTimeText(s), "12");

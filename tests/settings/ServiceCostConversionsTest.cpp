@@ -1,10 +1,10 @@
-#include "costs/ServiceCostConversions.h"
+#include "settings/ServiceCostConversions.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "costs/RegionalNumber.h"
+#include "settings/RegionalNumber.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "costs/ServiceCostConversions.h"
+#include "settings/ServiceCostConversions.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "costs/ServCostsForm.h"
+#include "settings/ServCostsBoxTexts.h"
 
-#include "costs/RegionalNumber.h"
+#include "settings/RegionalNumber.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ std::optional<FormattedMoney> Converted(const std::string& text, Money amount, P
 
 }  // namespace
 
-ServCostsForm ServCostsFormOf(const CostSettings& settings, std::string_view separator) {
-  ServCostsForm form;
+ServCostsBoxTexts ServCostsBoxTextsOf(const CostSettings& settings, std::string_view separator) {
+  ServCostsBoxTexts form;
   form.servEnabledBox = settings.servCostsOn;
   form.servConnectBox = FormatRegionalMoney(settings.servConnectCharge, separator);
   form.servPeriodBox = ShownText(settings.servMinuteCharge, separator);
@@ -36,7 +36,7 @@ ServCostsForm ServCostsFormOf(const CostSettings& settings, std::string_view sep
   return form;
 }
 
-std::optional<ServField> TakeServCosts(ServCostsForm& form, CostSettings& settings, std::string_view separator) {
+std::optional<ServField> TakeServCosts(ServCostsBoxTexts& form, CostSettings& settings, std::string_view separator) {
   const auto connect = CheckedAmount(form.servConnectBox, separator);
   if (!connect) return ServField::Connect;
   const auto period = CheckedAmount(form.servPeriodBox, separator);

@@ -1,10 +1,10 @@
-#include "costs/RegionalNumber.h"
+#include "settings/RegionalNumber.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "costs/SettingsFlag.h"
+#include "settings/SettingsFlag.h"
 
 namespace {
 

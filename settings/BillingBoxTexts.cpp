@@ -1,8 +1,8 @@
-#include "costs/BillingForm.h"
+#include "settings/BillingBoxTexts.h"
 
 #include <charconv>
 
-#include "costs/RegionalNumber.h"
+#include "settings/RegionalNumber.h"
 
 namespace {
 
@@ -43,18 +43,18 @@ std::optional<std::int64_t> ParseCount(std::string_view text) {
   return n;
 }
 
-BillingTexts BillingFormTexts(const BillingSettings& settings, std::string_view decimalSeparator) {
-  return BillingTexts{std::to_string(settings.periodStartDay),
-                      settings.budget ? FormatRegionalMoney(*settings.budget, decimalSeparator) : "",
-                      settings.dataAllowanceBytes
-                          ? ExactUnitText(*settings.dataAllowanceBytes, settings.dataAllowanceUnit, decimalSeparator)
-                          : "",
-                      CountText(settings.timeAllowanceMinutes),
-                      settings.allowanceBytes,
-                      settings.dataAllowanceUnit};
+BillingBoxTexts BillingBoxTextsOf(const BillingSettings& settings, std::string_view decimalSeparator) {
+  return BillingBoxTexts{std::to_string(settings.periodStartDay),
+                         settings.budget ? FormatRegionalMoney(*settings.budget, decimalSeparator) : "",
+                         settings.dataAllowanceBytes
+                             ? ExactUnitText(*settings.dataAllowanceBytes, settings.dataAllowanceUnit, decimalSeparator)
+                             : "",
+                         CountText(settings.timeAllowanceMinutes),
+                         settings.allowanceBytes,
+                         settings.dataAllowanceUnit};
 }
 
-BillingTake TakeBillingTexts(const BillingTexts& texts, std::string_view decimalSeparator) {
+BillingTake TakeBillingTexts(const BillingBoxTexts& texts, std::string_view decimalSeparator) {
   BillingTake take;
   const auto fail = [&take](BillingBox box, const char* message) {
     take.invalidBox = box;

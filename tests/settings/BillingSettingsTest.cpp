@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "costs/BillingForm.h"
-#include "costs/BillingSettingsStorage.h"
-#include "costs/CostSettingsStorage.h"
 #include "platform/FixedRegionalFormats.h"
 #include "platform/MemorySettingsStore.h"
+#include "settings/BillingBoxTexts.h"
+#include "settings/BillingSettingsIni.h"
+#include "settings/CostSettingsIni.h"
 
 namespace {
 
 struct FormCase {
   const char* name;
-  BillingTexts texts;
+  BillingBoxTexts texts;
   std::optional<BillingBox> invalid;  // nothing: valid
 };
 
-class BillingFormCases : public testing::TestWithParam<FormCase> {};
+class BillingBoxTextsCases : public testing::TestWithParam<FormCase> {};
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Texts, BillingFormCases, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Texts, BillingBoxTextsCases, testing::Values(
     FormCase{"Defaults",      {"1", "", "", ""},                std::nullopt},
     FormCase{"Everything",    {" 15 ", "30,5", "500", "600"},   std::nullopt},
     FormCase{"Day28",         {"28", "0", "0", "0"},            std::nullopt},
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BillingFormCases, testing::Values(
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST_P(BillingFormCases, TakesValidTextsAndNamesTheFirstBadBox) {
+TEST_P(BillingBoxTextsCases, TakesValidTextsAndNamesTheFirstBadBox) {
   const FormCase& c = GetParam();
   const BillingTake take = TakeBillingTexts(c.texts, ",");
   ASSERT_EQ(take.settings.has_value(), !c.invalid);
@@ -61,7 +61,7 @@ TEST_P(BillingFormCases, TakesValidTextsAndNamesTheFirstBadBox) {
   }
 }
 
-TEST(BillingForm, ValuesRoundTripThroughTheTexts) {
+TEST(BillingBoxTexts, ValuesRoundTripThroughTheTexts) {
   const BillingTake take = TakeBillingTexts({"15", "30,5", "500", "600", AllowanceBytes::Received}, ",");
   ASSERT_TRUE(take.settings);
   EXPECT_EQ(take.settings->periodStartDay, 15);
@@ -69,7 +69,7 @@ TEST(BillingForm, ValuesRoundTripThroughTheTexts) {
   EXPECT_EQ(take.settings->dataAllowanceBytes, 500000000);
   EXPECT_EQ(take.settings->timeAllowanceMinutes, 600);
   EXPECT_EQ(take.settings->allowanceBytes, AllowanceBytes::Received);
-  const BillingTexts texts = BillingFormTexts(*take.settings, ",");
+  const BillingBoxTexts texts = BillingBoxTextsOf(*take.settings, ",");
   EXPECT_EQ(texts.budget, "30,5");
   EXPECT_EQ(texts.periodStartDay, "15");
   // 0 is no limit, and shows as an empty box.
@@ -80,7 +80,7 @@ TEST(BillingForm, ValuesRoundTripThroughTheTexts) {
 
 // The box's number is in the unit chosen beside it; the bytes are exact, and the
 // message of a refused number names the unit's bound.
-TEST(BillingForm, TheDataAllowanceIsInTheChosenUnit) {
+TEST(BillingBoxTexts, TheDataAllowanceIsInTheChosenUnit) {
   struct Case {
     DataUnit unit;
     const char* typed;
@@ -100,7 +100,7 @@ TEST(BillingForm, TheDataAllowanceIsInTheChosenUnit) {
     ASSERT_TRUE(take.settings) << UnitSymbol(c.unit);
     EXPECT_EQ(take.settings->dataAllowanceBytes, c.bytes);
     EXPECT_EQ(take.settings->dataAllowanceUnit, c.unit);
-    const BillingTexts shown = BillingFormTexts(*take.settings, ",");
+    const BillingBoxTexts shown = BillingBoxTextsOf(*take.settings, ",");
     EXPECT_EQ(shown.dataAllowance, c.typed);
     EXPECT_EQ(shown.dataAllowanceUnit, c.unit);
     const BillingTake refused = TakeBillingTexts({"1", "", c.tooLarge, "", AllowanceBytes::Sent, c.unit}, ",");
@@ -111,13 +111,13 @@ TEST(BillingForm, TheDataAllowanceIsInTheChosenUnit) {
   }
 }
 
-TEST(BillingForm, LastIsTheThirtyFirst) {
+TEST(BillingBoxTexts, LastIsTheThirtyFirst) {
   const BillingTake take = TakeBillingTexts({"last", "", "", ""}, ".");
   ASSERT_TRUE(take.settings);
   EXPECT_EQ(take.settings->periodStartDay, 31);
 }
 
-TEST(BillingSettingsStorage, AnOldSettingsFileReadsAsBefore) {
+TEST(BillingSettingsIni, AnOldSettingsFileReadsAsBefore) {
   MemorySettingsStore store;
   store.sections["Costs"] = {{"sVersion", "1.70"}, {"vAditionalConnectSeconds", "30"}, {"vServFlatMonth", "25"}};
   const auto before = store.sections;
@@ -131,7 +131,7 @@ TEST(BillingSettingsStorage, AnOldSettingsFileReadsAsBefore) {
 
 // A [Billing] section written before the unit existed: the allowance is megabytes,
 // its value unchanged, and nothing is written by reading it.
-TEST(BillingSettingsStorage, AnAllowanceWithoutAUnitReadsAsMegabytes) {
+TEST(BillingSettingsIni, AnAllowanceWithoutAUnitReadsAsMegabytes) {
   MemorySettingsStore store;
   store.sections["Billing"] = {{"iPeriodStartDay", "15"},
                                {"vBudget", "40"},
@@ -144,14 +144,14 @@ TEST(BillingSettingsStorage, AnAllowanceWithoutAUnitReadsAsMegabytes) {
   EXPECT_TRUE(unreadable.empty());
   EXPECT_EQ(s.dataAllowanceBytes, 500000000);
   EXPECT_EQ(s.dataAllowanceUnit, DataUnit::Megabytes);
-  EXPECT_EQ(BillingFormTexts(s, ".").dataAllowance, "500");
+  EXPECT_EQ(BillingBoxTextsOf(s, ".").dataAllowance, "500");
   EXPECT_EQ(store.sections, before);
 }
 
 // The allowance is stored in megabytes, exact to the byte, beside the unit it is
 // shown in: whole megabytes as today's copy writes them, fractions by the
 // stored-number rule, so that another locale reads the same bytes.
-TEST(BillingSettingsStorage, UnitsRoundTripExactlyUnderEveryLocale) {
+TEST(BillingSettingsIni, UnitsRoundTripExactlyUnderEveryLocale) {
   struct Case {
     DataUnit unit;
     std::int64_t bytes;
@@ -188,7 +188,7 @@ TEST(BillingSettingsStorage, UnitsRoundTripExactlyUnderEveryLocale) {
   EXPECT_EQ(s.dataAllowanceUnit, DataUnit::Megabytes);
 }
 
-TEST(BillingSettingsStorage, SavedValuesLoadAgainAndDamagedOnesGiveDefaults) {
+TEST(BillingSettingsIni, SavedValuesLoadAgainAndDamagedOnesGiveDefaults) {
   MemorySettingsStore store;
   const FixedRegionalFormats formats(",");
   BillingSettings s;

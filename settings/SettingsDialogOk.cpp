@@ -1,4 +1,4 @@
-#include "costs/SettingsDialogOk.h"
+#include "settings/SettingsDialogOk.h"
 
 bool SettingsDialogOk(bool changed, MessageBoxes& boxes, bool& settingsSaved,
                       const std::function<TakeOutcome()>& takeAndSave) {

@@ -10,14 +10,14 @@
 #include "costs/Holidays.h"
 #include "costs/RateTable.h"
 
-struct CommCostsForm {
+struct CommCostsBoxTexts {
   bool enabledBox = false;
   std::string connectChargeBox;
   std::array<std::string, 3> rateBoxes;  // zones 1 to 3
   std::string delayBox;
   Holidays holidays;           // the list as edited
   std::string holidayDateBox;  // a date typed but not yet added to the list
-  friend bool operator==(const CommCostsForm&, const CommCostsForm&) = default;
+  friend bool operator==(const CommCostsBoxTexts&, const CommCostsBoxTexts&) = default;
 };
 
 enum class CommField { ComCon, Delay, Rate1, Rate2, Rate3, HolidayDate };
@@ -27,7 +27,7 @@ inline constexpr const char* kNotAHoliday =
     "MM-DD for every year, such as 12-25.";
 
 // The settings as the dialog shows them: amounts in their shortest regional form.
-CommCostsForm CommCostsFormOf(const CostSettings& settings, std::string_view separator);
+CommCostsBoxTexts CommCostsBoxTextsOf(const CostSettings& settings, std::string_view separator);
 
 // Every hour of the week into the table, while it does not draw yet.
 void LoadRateTable(RateTable& rates, const RateZoneTable& table);
@@ -42,5 +42,5 @@ bool AddTypedHoliday(Holidays& holidays, std::string_view text);
 // connection, the delay, the three rates, the zone table and the holidays (with
 // the typed date). The first text that is no number of its kind stops the take
 // and is given back; what was taken before it stays taken.
-std::optional<CommField> TakeCommCosts(const CommCostsForm& form, const RateTable& rates, CostSettings& settings,
+std::optional<CommField> TakeCommCosts(const CommCostsBoxTexts& form, const RateTable& rates, CostSettings& settings,
                                        std::string_view separator);

@@ -1,4 +1,4 @@
-#include "costs/UnreadableSetting.h"
+#include "settings/UnreadableSetting.h"
 
 std::string UnreadableSettingsMessage(const std::vector<UnreadableSetting>& settings) {
   std::string text = settings.size() == 1 ? "This setting cannot be read:\n" : "These settings cannot be read:\n";

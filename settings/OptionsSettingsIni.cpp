@@ -1,7 +1,7 @@
-#include "costs/OptionsSettingsStorage.h"
+#include "settings/OptionsSettingsIni.h"
 
-#include "costs/BillingSettingsStorage.h"
-#include "costs/CostSettingsStorage.h"
+#include "settings/BillingSettingsIni.h"
+#include "settings/CostSettingsIni.h"
 
 bool SaveOptionsSettings(const CostSettings& settings, bool billingChanged, SettingsStore& store,
                          const RegionalFormats& formats) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "costs/BillingSettings.h"
-#include "costs/UnreadableSetting.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
+#include "settings/UnreadableSetting.h"
 
 inline constexpr const char* kBillingSection = "Billing";
 

@@ -1,6 +1,6 @@
-#include "costs/StoredNumber.h"
+#include "settings/StoredNumber.h"
 
-#include "costs/RegionalNumber.h"
+#include "settings/RegionalNumber.h"
 #include "store/DecimalText.h"
 
 std::optional<std::string> StoredNumberSeparator(std::string_view text, std::string_view localeSeparator) {

@@ -1,6 +1,6 @@
-#include "costs/SettingsFlag.h"
+#include "settings/SettingsFlag.h"
 
-#include "costs/RegionalNumber.h"
+#include "settings/RegionalNumber.h"
 
 namespace {
 

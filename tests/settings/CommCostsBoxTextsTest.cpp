@@ -1,4 +1,4 @@
-#include "costs/CommCostsForm.h"
+#include "settings/CommCostsBoxTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,15 @@ CostSettings Loaded() {
   return s;
 }
 
-TEST(CommCostsForm, ShowsTheSettingsInTheirShortestRegionalForm) {
+TEST(CommCostsBoxTexts, ShowsTheSettingsInTheirShortestRegionalForm) {
   CostSettings s = Loaded();
   s.commRates[3] = Money{12345};
   s.commRateDelayMinutes = -2;
-  const CommCostsForm form = CommCostsFormOf(s, ",");
-  EXPECT_EQ(form, (CommCostsForm{true, "0,1", {"0,1", "0,25", "1,2345"}, "-2", {}, ""}));
+  const CommCostsBoxTexts form = CommCostsBoxTextsOf(s, ",");
+  EXPECT_EQ(form, (CommCostsBoxTexts{true, "0,1", {"0,1", "0,25", "1,2345"}, "-2", {}, ""}));
 }
 
-TEST(CommCostsForm, LoadRateTableCopiesEveryHourOfTheWeek) {
+TEST(CommCostsBoxTexts, LoadRateTableCopiesEveryHourOfTheWeek) {
   CostSettings s = Loaded();
   s.commRateZones.At(2, 8) = 2;
   RateTable rates;
@@ -38,7 +38,7 @@ TEST(CommCostsForm, LoadRateTableCopiesEveryHourOfTheWeek) {
 
 struct TakeCase {
   const char* name;
-  CommCostsForm form;
+  CommCostsBoxTexts form;
   std::optional<CommField> failed;
   std::function<void(CostSettings&)> taken;  // what the settings look like afterwards
 };
