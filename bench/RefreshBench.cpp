@@ -113,7 +113,7 @@ struct WindowlessModel {
   explicit WindowlessModel(const fs::path& folder)
       : services(folder.string(), (folder / "Tallexer.ini").string(), QLocale("en_US")),
         model(MainWindowServices{services.fs, services.system, services.registry, services.settings, services.formats,
-                                 boxes, timer, *services.clock},
+                                 boxes, timer, *services.clock, sources},
               view),
         grid(model.logGrid, nullptr) {
     model.Load(bar, enable);
@@ -126,6 +126,7 @@ struct WindowlessModel {
   NoTimer timer;
   NoBoxes boxes;
   NoSurface bar, enable;
+  ConnectionSourceList sources = services.Sources();
   MainWindowModel model;
   GridModel grid;
 };

@@ -1,23 +1,38 @@
 #pragma once
-// Where the connections come from: the Windows dial-up driver's log, or pppd's
-// messages in the system journal or in syslog files. Stored in the settings,
-// section "Connections".
+// One place the connections can come from. The program offers a list of them
+// (ConnectionSourceList.h); the settings keep the one the user chose by its key.
+#include <optional>
 #include <string>
 
-#include "platform/SettingsStore.h"
+#include "ingest/ConnectionSourceSettings.h"
+#include "ingest/ImportResult.h"
 
-enum class ConnectionSource { WindowsDriverLog, SystemJournal, PppdLogFiles };
-
-struct ConnectionSourceSettings {
-  ConnectionSource source = ConnectionSource::WindowsDriverLog;
-  std::string logFile;  // PppdLogFiles: the log, whose rotated copies are read with it
-  bool chosen = false;  // stored, by the user or the first start
-  friend bool operator==(const ConnectionSourceSettings&, const ConnectionSourceSettings&) = default;
+// What the first start found of a source on this system.
+struct FoundSource {
+  std::string logFile{};  // the log it found, for a source that reads a named file
+  std::string text{};     // said in the status bar; empty says nothing
 };
 
-inline constexpr const char* kDefaultPppdLogFile = "/var/log/syslog";
+class ConnectionSource {
+ public:
+  virtual ~ConnectionSource() = default;
 
-// An unknown stored value is the driver's log, as before there was a choice.
-ConnectionSourceSettings LoadConnectionSource(SettingsStore& settings);
-// False when the settings could not be stored.
-bool SaveConnectionSource(SettingsStore& settings, const ConnectionSourceSettings& source);
+  // Stored in the settings; never changes once users have it.
+  virtual const char* Key() const = 0;
+  // Its option's text in Options.
+  virtual const char* Name() const = 0;
+  // The program's own name of it, for its widgets: "opt" + Id().
+  virtual const char* Id() const = 0;
+  // Reads the log file the user names in Options.
+  virtual bool TakesLogFile() const { return false; }
+  // Why there is no logging of it for the program to switch on and off: the logging
+  // command is off then, and the indicator tells whether the last import could read
+  // it. Nothing where there is, as the driver logs only while asked to.
+  virtual const char* WhyNoLoggingSwitch() const = 0;
+  bool HasLoggingSwitch() const { return WhyNoLoggingSwitch() == nullptr; }
+
+  // Whether the first start finds it on this system, and what it found.
+  virtual std::optional<FoundSource> Find() = 0;
+  // Stores what is new in it since the last import, crash-safe.
+  virtual ImportResult Import(const ConnectionSourceSettings& settings) = 0;
+};

@@ -1,11 +1,11 @@
 #include "adapter/DialUpAdapter.h"
 #include "app/core/MainWindowModel.h"
 #include "app/core/Messages.h"
-#include "ingest/ConnectionSource.h"
+#include "ingest/ConnectionSourceSettings.h"
 
 void MainWindowModel::LoggingCommand() {
-  // pppd logs every connection; there is nothing to switch.
-  if (LoadConnectionSource(settings_).source != ConnectionSource::WindowsDriverLog) return;
+  // A source that always logs has nothing to switch.
+  if (!sources_.Find(LoadConnectionSource(settings_).key).HasLoggingSwitch()) return;
   bool on = false;
   if (!GetPPPLogging(registry_, on)) {
     messages_.Show(kAdapterNotFoundMessage, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);

@@ -18,10 +18,7 @@ MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& v
       statusTimer_(services.statusTimer),
       clock_(services.clock),
       view_(view),
-      logFiles_(services.logFiles),
-      journal_(services.journal),
-      pppdLogCandidates_(services.pppdLogCandidates),
-      searchJournal_(services.searchJournal) {}
+      sources_(services.sources) {}
 
 void MainWindowModel::Load(Surface& statusBarPicture, Surface& loggingIndicator) {
   statusBar.OutputObject(&statusBarPicture);

@@ -13,6 +13,7 @@
 #include "app/core/MouseButton.h"
 #include "app/core/StatusBar.h"
 #include "costs/CostSettings.h"
+#include "ingest/ConnectionSourceList.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
@@ -20,8 +21,6 @@
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemInfo.h"
-#include "platform/SystemJournal.h"
-#include "platform/SystemLogFiles.h"
 #include "platform/Timer.h"
 #include "store/IncrementalRebuild.h"
 #include "store/SessionRecord.h"
@@ -48,12 +47,8 @@ struct MainWindowServices {
   MessageBoxes& messages;
   Timer& statusTimer;  // statusTimer; StatusTimerFired is called when it fires
   const Clock& clock;
-  // pppd's messages; without them only the Windows driver's log is read.
-  SystemLogFiles* logFiles = nullptr;
-  SystemJournal* journal = nullptr;
-  // Where the first start looks for pppd's messages: these log files, then the journal.
-  std::vector<std::string> pppdLogCandidates{};
-  bool searchJournal = false;
+  // Where the connections may come from; the settings choose one.
+  const ConnectionSourceList& sources;
 };
 
 class MainWindowModel {
@@ -134,10 +129,10 @@ class MainWindowModel {
   void RestorePeriod();
   void ShowStartLoggingState();
   void ShowLoggingState(bool on);
-  // On the first start without the Windows driver's set-up: pppd's messages, where found.
+  // On the first start: the first source of the list found on this system.
   void ChooseSourceAtFirstStart();
-  // For a pppd source: the indicator tells whether it can be read, and the logging
-  // command is off. False for the Windows driver's log.
+  // For a source without a logging switch: the indicator tells whether it can be
+  // read, and the logging command is off. False for one with a switch.
   bool ShowSourceState();
   void SetEnd(bool checked);
   void UpdatePartialEnabled();
@@ -159,10 +154,7 @@ class MainWindowModel {
   const Clock& clock_;
   MainView& view_;
   Surface* loggingIndicator_ = nullptr;
-  SystemLogFiles* logFiles_;
-  SystemJournal* journal_;
-  std::vector<std::string> pppdLogCandidates_;
-  bool searchJournal_;
+  const ConnectionSourceList& sources_;
   FileError sourceError_ = FileError::None;  // of the last import
   bool deniedShown_ = false;
   std::vector<std::string> unreadableParts_;  // of the last import

@@ -11,7 +11,3 @@ inline constexpr const char* kLoggingTurnedOn =
 inline constexpr const char* kClearLogQuestion =
     "This action will clear whole Log.\r\n\r\nAre you sure you want to continue?";
 inline constexpr const char* kLogCleared = "Log Cleared.";
-inline constexpr const char* kLoggingNotForPppd =
-    "pppd writes every connection to the system log by itself; there is no logging to switch on or off.";
-inline constexpr const char* kJournalChosenText = "Connections are read from pppd's entries in the system journal.";
-inline constexpr const char* kLogFileChosenText = "Connections are read from pppd's log file ";

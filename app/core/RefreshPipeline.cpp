@@ -3,7 +3,6 @@
 #include "app/core/UsageWarnings.h"
 #include "costs/SessionCosts.h"
 #include "ingest/SourceErrorText.h"
-#include "sources/ImportFromSource.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
 #include "views/LogGrid.h"
@@ -95,13 +94,13 @@ bool MainWindowModel::ReloadLog() {
   statusBar.SetMax(10);
   statusBar.SetValue(1);
   const ConnectionSourceSettings source = LoadConnectionSource(settings_);
-  const ImportResult imported = ImportFromSource(fs_, system_, logFiles_, journal_, source);
+  const ImportResult imported = sources_.Find(source.key).Import(source);
   ok &= imported.ok;
   sourceError_ = imported.sourceError;
   // Parts count where the rest was read; a log not read at all is told as such.
   unreadableParts_ = imported.sourceError == FileError::None ? imported.unreadableParts : std::vector<std::string>{};
   // A pppd log can become readable or unreadable at any time; the indicator follows.
-  if (source.source != ConnectionSource::WindowsDriverLog) ShowSourceState();
+  if (!sources_.Find(source.key).HasLoggingSwitch()) ShowSourceState();
   if (sourceError_ == FileError::AccessDenied && !deniedShown_) {
     // Said once a session: the import is tried again at every refresh.
     deniedShown_ = true;

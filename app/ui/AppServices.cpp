@@ -1,6 +1,7 @@
 #include "app/ui/AppServices.h"
 
 #include "app/core/LeftTemporaries.h"
+#include "sources/ConnectionSources.h"
 
 namespace {
 std::string Prepared(PosixFileSystem& fs, const std::string& folder) {
@@ -16,4 +17,8 @@ AppServices::AppServices(const std::string& dataDirectory, const std::string& se
       settings(fs, settingsFile),
       formats(locale) {
   RemoveLeftTemporaries(fs, this->dataDirectory, settingsFile);
+}
+
+ConnectionSourceList AppServices::Sources() {
+  return MakeConnectionSources({fs, system, &logFiles, &journal, pppdLogCandidates, searchJournal});
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ingest/ConnectionSourceList.h"
 #include "platform/IniSettingsStore.h"
 
 #include "platform/linux/LinuxSystemInfo.h"
@@ -31,4 +32,7 @@ struct AppServices {
   SdSystemJournal journal;
   std::vector<std::string> pppdLogCandidates{"/var/log/syslog", "/var/log/messages", "/var/log/ppp.log"};
   bool searchJournal = true;
+
+  // The sources of connections, reading through the services above as they stand.
+  ConnectionSourceList Sources();
 };

@@ -44,9 +44,9 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
       services_(services),
       messages_(messages),
       statusTimer_([this] { model_.StatusTimerFired(); }),
+      sources_(services.Sources()),
       model_(MainWindowServices{services.fs, services.system, services.registry, services.settings, services.formats,
-                                messages, statusTimer_, *services.clock, &services.logFiles, &services.journal,
-                                services.pppdLogCandidates, services.searchJournal},
+                                messages, statusTimer_, *services.clock, sources_},
              *this),
       graph_(services.formats) {
   InitHelp(this);
@@ -255,7 +255,7 @@ void MainWindow::OpenSettingsDialog(SettingsDialog which) {
       break;
     case SettingsDialog::Options:
       dialog = std::make_unique<OptionsDialog>(costs, services_.settings, services_.formats, messages_,
-                                               model_.settingsSaved, this);
+                                               model_.settingsSaved, sources_, this);
       break;
   }
   dialog->exec();

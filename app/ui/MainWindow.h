@@ -83,6 +83,7 @@ class MainWindow : public QMainWindow, public MainView {
   AppServices& services_;
   MessageBoxes& messages_;
   QtTimer statusTimer_;
+  ConnectionSourceList sources_;  // before model_, which reads through them
   MainWindowModel model_;
   UsageGraph graph_;
   QtClipboard clipboard_;

@@ -4,21 +4,49 @@
 
 #include "settings/ui/DialogFrame.h"
 
-ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceSettings& source, int left, int top, QWidget* parent)
-    : QGroupBox(QStringLiteral("Connections from"), parent) {
-  PlaceTwips(this, "fraConnectionsFrom", left, top, 4095, kHeightTwips);
-  driverLogOption = PlaceTwips(new QRadioButton(QStringLiteral("Windows dial-up driver log"), this), "optDriverLog",
-                               240, 240, 3615, 255);
-  journalOption =
-      PlaceTwips(new QRadioButton(QStringLiteral("System journal (pppd)"), this), "optJournal", 240, 540, 3615, 255);
-  logFilesOption =
-      PlaceTwips(new QRadioButton(QStringLiteral("pppd log files:"), this), "optLogFiles", 240, 840, 3615, 255);
-  logFileBox = PlaceTwips(new QLineEdit(this), "txtLogFile", 480, 1110, 2535, 285);
-  browseButton = PlaceTwips(new QPushButton(QStringLiteral("&Browse..."), this), "cmdBrowse", 3075, 1095, 855, 315);
+namespace {
+// An option's row; the path's row under its option is a little higher.
+constexpr int kFirstOptionTop = 240, kOptionRow = 300, kPathRow = 315;
+}  // namespace
 
-  driverLogOption->setChecked(source.source == ConnectionSource::WindowsDriverLog);
-  journalOption->setChecked(source.source == ConnectionSource::SystemJournal);
-  logFilesOption->setChecked(source.source == ConnectionSource::PppdLogFiles);
+int ConnectionSourceBox::HeightTwips(const ConnectionSourceList& sources) {
+  int height = kFirstOptionTop;
+  bool path = false;
+  for (const auto& source : sources) {
+    height += kOptionRow;
+    if (source->TakesLogFile() && !path) height += kPathRow;
+    path |= source->TakesLogFile();
+  }
+  return height;
+}
+
+ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceList& sources, const ConnectionSourceSettings& source,
+                                         int left, int top, QWidget* parent)
+    : QGroupBox(QStringLiteral("Connections from"), parent), sources_(sources) {
+  PlaceTwips(this, "fraConnectionsFrom", left, top, 4095, HeightTwips(sources));
+  const ConnectionSource& stored = sources.Find(source.key);
+  int y = kFirstOptionTop, pathTop = y;
+  for (const auto& s : sources) {
+    const std::string name = std::string("opt") + s->Id();
+    auto* option = PlaceTwips(new QRadioButton(QString::fromUtf8(s->Name()), this), name.c_str(), 240, y, 3615, 255);
+    option->setChecked(s.get() == &stored);
+    options.push_back(option);
+    y += kOptionRow;
+    if (s->TakesLogFile() && !logFileOption_) {
+      logFileOption_ = option;
+      pathTop = y;
+      y += kPathRow;
+    }
+  }
+  // Made after the options, so that the keyboard reaches them in this order.
+  logFileBox = PlaceTwips(new QLineEdit(this), "txtLogFile", 480, pathTop - 30, 2535, 285);
+  browseButton =
+      PlaceTwips(new QPushButton(QStringLiteral("&Browse..."), this), "cmdBrowse", 3075, pathTop - 45, 855, 315);
+  // Without a source that reads a named log there is no path to give.
+  if (!logFileOption_) {
+    logFileBox->hide();
+    browseButton->hide();
+  }
   logFileBox->setText(QString::fromStdString(source.logFile));
   ShowPathEnabled();
 
@@ -29,7 +57,7 @@ ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceSettings& source,
     ShowPathEnabled();
     if (changed) changed();
   };
-  for (QRadioButton* option : {driverLogOption, journalOption, logFilesOption})
+  for (QRadioButton* option : options)
     connect(option, &QRadioButton::toggled, this, [changedByUser](bool on) {
       if (on) changedByUser();
     });
@@ -38,16 +66,32 @@ ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceSettings& source,
     const QString file = chooseFile ? chooseFile(logFileBox->text()) : QString();
     if (file.isEmpty()) return;
     logFileBox->setText(file);
-    logFilesOption->setChecked(true);
+    if (logFileOption_) logFileOption_->setChecked(true);
     changedByUser();
   });
 }
 
+QRadioButton* ConnectionSourceBox::Option(const std::string& key) const {
+  std::size_t i = 0;
+  for (const auto& source : sources_) {
+    if (key == source->Key()) return options[i];
+    ++i;
+  }
+  return nullptr;
+}
+
+const ConnectionSource& ConnectionSourceBox::Checked() const {
+  std::size_t i = 0;
+  for (const auto& source : sources_) {
+    if (options[i]->isChecked()) return *source;
+    ++i;
+  }
+  return sources_.Default();
+}
+
 ConnectionSourceSettings ConnectionSourceBox::Chosen() const {
   ConnectionSourceSettings s;
-  s.source = journalOption->isChecked()    ? ConnectionSource::SystemJournal
-             : logFilesOption->isChecked() ? ConnectionSource::PppdLogFiles
-                                           : ConnectionSource::WindowsDriverLog;
+  s.key = Checked().Key();
   s.logFile = logFileBox->text().trimmed().toStdString();
   if (s.logFile.empty()) s.logFile = kDefaultPppdLogFile;
   s.chosen = true;
@@ -55,7 +99,7 @@ ConnectionSourceSettings ConnectionSourceBox::Chosen() const {
 }
 
 void ConnectionSourceBox::ShowPathEnabled() {
-  const bool files = logFilesOption->isChecked();
+  const bool files = logFileOption_ && logFileOption_->isChecked();
   logFileBox->setEnabled(files);
   ShowSwitchedOn(*logFileBox, files);
 }

@@ -1,25 +1,29 @@
 #pragma once
-// "Connections from": the Windows dial-up driver's log, pppd's entries in the
-// system journal, or pppd's log files (a path, with a Browse button).
+// "Connections from": an option for each source of the list, in its order, and
+// under the option of the source that reads a named log, its path with a Browse
+// button.
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <vector>
 
-#include "ingest/ConnectionSource.h"
+#include "ingest/ConnectionSourceList.h"
+#include "ingest/ConnectionSourceSettings.h"
 
 class ConnectionSourceBox final : public QGroupBox {
  public:
-  // At left, top in twips, 4095 twips wide, its height is kHeightTwips.
-  ConnectionSourceBox(const ConnectionSourceSettings& source, int left, int top, QWidget* parent);
-  static constexpr int kHeightTwips = 1455;
+  // At left, top in twips, 4095 twips wide, HeightTwips(sources) high.
+  ConnectionSourceBox(const ConnectionSourceList& sources, const ConnectionSourceSettings& source, int left, int top,
+                      QWidget* parent);
+  static int HeightTwips(const ConnectionSourceList& sources);
 
   ConnectionSourceSettings Chosen() const;
+  // The option of the source with this key; nullptr when the list has none.
+  QRadioButton* Option(const std::string& key) const;
 
-  QRadioButton* driverLogOption;
-  QRadioButton* journalOption;
-  QRadioButton* logFilesOption;
+  std::vector<QRadioButton*> options;  // in list order
   QLineEdit* logFileBox;
   QPushButton* browseButton;
   // Asks for a log file; an empty text keeps the one there. Opens a file dialog
@@ -30,4 +34,9 @@ class ConnectionSourceBox final : public QGroupBox {
 
  private:
   void ShowPathEnabled();
+  // The checked option's source.
+  const ConnectionSource& Checked() const;
+
+  const ConnectionSourceList& sources_;
+  QRadioButton* logFileOption_ = nullptr;  // the option the path belongs to
 };

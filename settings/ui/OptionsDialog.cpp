@@ -6,13 +6,14 @@
 #include "settings/ui/DialogFrame.h"
 
 OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
-                             MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
-    : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
+                             MessageBoxes& boxes, bool& settingsSaved, const ConnectionSourceList& sources,
+                             QWidget* parent)
+    : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent), sources_(sources) {
   setObjectName(QStringLiteral("frmOptions"));
   // The connections' source lies below the billing period, and the buttons below both.
   constexpr int kBillingTop = 1575, kSourceTop = kBillingTop + BillingGroupBox::kHeightTwips + 60;
-  constexpr int kBelowSource = ConnectionSourceBox::kHeightTwips + 60;
-  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, kSourceTop + 510 + kBelowSource);
+  const int belowSource = ConnectionSourceBox::HeightTwips(sources) + 60;
+  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, kSourceTop + 510 + belowSource);
 
   connectionTimeFrame =
       PlaceTwips(new QGroupBox(QStringLiteral("Connect Time"), this), "fraConnectionTime", 120, 60, 4095, 1455);
@@ -34,10 +35,10 @@ OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const
   billingGroup->setObjectName(QStringLiteral("fraBilling"));
   billingGroup->setGeometry(TwipsRect(120, kBillingTop, 4095, BillingGroupBox::kHeightTwips));
 
-  connectionSourceBox = new ConnectionSourceBox(LoadConnectionSource(store_), 120, kSourceTop, this);
+  connectionSourceBox = new ConnectionSourceBox(sources, LoadConnectionSource(store_), 120, kSourceTop, this);
   connectionSourceBox->changed = [this] { changed_ = true; };
 
-  PlaceButtons(1620, kSourceTop + 60 + kBelowSource);
+  PlaceButtons(1620, kSourceTop + 60 + belowSource);
 
   additionalConnectTimeBox->setText(QString::fromStdString(ConnectTimeText(settings_)));
   connect(additionalConnectTimeBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });
@@ -63,7 +64,9 @@ TakeOutcome OptionsDialog::TakeAndSave() {
   store_.BeginBatch();
   bool saved = SaveOptionsSettings(settings_, billingChanged, store_, formats_);
   const ConnectionSourceSettings source = connectionSourceBox->Chosen(), stored = LoadConnectionSource(store_);
-  if (source.source != stored.source || source.logFile != stored.logFile) saved &= SaveConnectionSource(store_, source);
+  // A stored key no source has stands for the default, as the option shows it.
+  if (&sources_.Find(source.key) != &sources_.Find(stored.key) || source.logFile != stored.logFile)
+    saved &= SaveConnectionSource(store_, source);
   saved &= store_.EndBatch();
   return saved ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "costs/CostSettings.h"
+#include "ingest/ConnectionSourceList.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
@@ -18,10 +19,10 @@
 class OptionsDialog final : public CostSettingsDialog {
  public:
   // OK takes the seconds and the billing settings into settings, saves them and the
-  // connections' source, and sets settingsSaved; a value that is not valid changes
-  // and saves nothing.
+  // connections' source, one of sources, and sets settingsSaved; a value that is not
+  // valid changes and saves nothing.
   OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
-                bool& settingsSaved, QWidget* parent = nullptr);
+                bool& settingsSaved, const ConnectionSourceList& sources, QWidget* parent = nullptr);
 
   QGroupBox* connectionTimeFrame;
   QLabel* explanationLabel;
@@ -33,4 +34,6 @@ class OptionsDialog final : public CostSettingsDialog {
 
  private:
   TakeOutcome TakeAndSave() override;
+
+  const ConnectionSourceList& sources_;
 };

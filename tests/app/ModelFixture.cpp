@@ -2,15 +2,18 @@
 
 #include <cmath>
 
+#include "sources/ConnectionSources.h"
 #include "store/EventFile.h"
 #include "support/AppendConnection.h"
 #include "types/EventCodes.h"
 
 MainWindowModel& ModelFixture::Start() {
+  // Each start reads through logFiles and pppdLogCandidates as they stand then.
+  programSources.push_back(std::make_unique<ConnectionSourceList>(
+      MakeConnectionSources({files.fs, files.system, logFiles, nullptr, pppdLogCandidates, false})));
+  const ConnectionSourceList& chosen = sources.size() > 0 ? sources : *programSources.back();
   model = std::make_unique<MainWindowModel>(
-      MainWindowServices{files.fs, files.system, files.registry, settings, formats, boxes, timer, clock, logFiles,
-                         nullptr, pppdLogCandidates, false},
-      view);
+      MainWindowServices{files.fs, files.system, files.registry, settings, formats, boxes, timer, clock, chosen}, view);
   statBar.SetBackColor(kLightGrey);
   model->Load(statBar, enable);
   model->Activate();

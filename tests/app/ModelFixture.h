@@ -77,6 +77,9 @@ struct ModelFixture : ::testing::Test {
   PosixSystemLogFiles realLogFiles;
   SystemLogFiles* logFiles = &realLogFiles;
   std::vector<std::string> pppdLogCandidates;  // where the first start looks for pppd's log
+  // The sources a start offers; empty: the program's, through logFiles and pppdLogCandidates.
+  ConnectionSourceList sources;
+  std::vector<std::unique_ptr<ConnectionSourceList>> programSources;
   std::unique_ptr<MainWindowModel> model;
 
   // Loads and activates a new model, as a start of the program.

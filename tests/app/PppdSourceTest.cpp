@@ -3,8 +3,10 @@
 
 #include "ModelFixture.h"
 #include "app/core/Messages.h"
-#include "ingest/ConnectionSource.h"
+#include "ingest/ConnectionSourceSettings.h"
 #include "ingest/SourceErrorText.h"
+#include "ingest/pppd/PppdLogFilesSource.h"
+#include "ingest/pppd/PppdSourceTexts.h"
 #include "platform/linux/PosixSystemLogFiles.h"
 
 namespace {
@@ -44,7 +46,7 @@ class LiveLogDenied final : public SystemLogFiles {
 
 struct PppdSource : ModelFixture {
   std::string Log() const { return files.dir / "syslog"; }
-  void UseLogFile() { ASSERT_TRUE(SaveConnectionSource(settings, {ConnectionSource::PppdLogFiles, Log(), true})); }
+  void UseLogFile() { ASSERT_TRUE(SaveConnectionSource(settings, {kPppdLogFilesSourceKey, Log(), true})); }
   bool Shows(const std::string& text) const {
     for (const std::string& t : enable.Texts())
       if (t == text) return true;
@@ -130,7 +132,7 @@ TEST_F(PppdSource, TheFirstStartChoosesALogWithPppdsLinesAndSaysSo) {
   pppdLogCandidates = {files.dir / "messages", Log()};
   Start();
   const ConnectionSourceSettings chosen = LoadConnectionSource(settings);
-  EXPECT_EQ(chosen.source, ConnectionSource::PppdLogFiles);
+  EXPECT_EQ(chosen.key, kPppdLogFilesSourceKey);
   EXPECT_EQ(chosen.logFile, Log());
   const auto texts = StatusTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(kLogFileChosenText) + Log() + "."), texts.end());

@@ -10,7 +10,7 @@ CrashProgram::CrashProgram(FileSystem& files)
 
 MainWindowModel& CrashProgram::Start() {
   model = std::make_unique<MainWindowModel>(
-      MainWindowServices{fs, system, registry, settings, formats, boxes, timer, clock, &logFiles}, view);
+      MainWindowServices{fs, system, registry, settings, formats, boxes, timer, clock, sources}, view);
   model->importOldLog = [this] { ImportOldLog(fs, system, boxes, model->statusBar); };
   model->Load(statBar, enable);
   model->Activate();

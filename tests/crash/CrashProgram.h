@@ -10,6 +10,7 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/RegFileRegistry.h"
+#include "sources/ConnectionSources.h"
 #include "support/FileSystemLogFiles.h"
 #include "support/RecordingPenSurface.h"
 #include "support/ScriptedBoxes.h"
@@ -35,6 +36,7 @@ struct CrashProgram {
   FixedClock clock{*MakeDateTime(1998, 6, 15, 12, 0, 0)};
   // pppd's log, when the settings choose it, is on the same files.
   FileSystemLogFiles logFiles{fs, clock.now};
+  ConnectionSourceList sources = MakeConnectionSources({fs, system, &logFiles});
   RecordingView view;
   RecordingPenSurface statBar{9435, 315};
   RecordingPenSurface enable{1335, 480};

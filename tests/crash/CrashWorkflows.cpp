@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
-#include "ingest/ConnectionSource.h"
+#include "ingest/ConnectionSourceSettings.h"
 #include "ingest/ImportJournal.h"
 #include "ingest/driverlog/DriverLogImport.h"
 #include "ingest/driverlog/OldLogImport.h"
+#include "ingest/pppd/PppdLogFilesSource.h"
 #include "settings/CostSettingsIni.h"
 #include "settings/OptionsSettingsIni.h"
 #include "store/EventFile.h"
@@ -95,7 +96,7 @@ std::string PppdLog(int connections, int firstDay) {
 void SetUpPppdSource(MemoryFileSystem& files, int connections) {
   SetUpStartedProgram(files);
   IniSettingsStore settings(files, kCrashSettingsPath);
-  SaveConnectionSource(settings, {ConnectionSource::PppdLogFiles, kPppdLog, true});
+  SaveConnectionSource(settings, {kPppdLogFilesSourceKey, kPppdLog, true});
   files.Put(kPppdLog, PppdLog(connections, 0));
 }
 

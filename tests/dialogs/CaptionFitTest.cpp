@@ -32,7 +32,7 @@ class CaptionFitTest : public QObject {
       return std::make_unique<ServiceCostsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
     });
     QTest::newRow("frmOptions") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
-      return std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
+      return std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved, f.sources);
     });
     QTest::newRow("frmAbout") << DialogMaker(
         [](DialogFixture&) -> std::unique_ptr<QWidget> { return std::make_unique<AboutBox>(); });

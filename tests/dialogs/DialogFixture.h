@@ -6,8 +6,11 @@
 #include "costs/CostSettings.h"
 #include "platform/FixedRegionalFormats.h"
 #include "platform/IniSettingsStore.h"
+#include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/RegFileRegistry.h"
 #include "settings/CostSettingsIni.h"
+#include "sources/ConnectionSources.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/TempDir.h"
 
@@ -28,6 +31,9 @@ struct DialogFixture {
   TempDir dir;
   std::string iniPath;
   PosixFileSystem fs;
+  RegFileRegistry registry{fs, dir / "system.reg"};
+  LinuxSystemInfo system{fs, registry, dir.path()};
+  ConnectionSourceList sources = MakeConnectionSources({fs, system});
   IniSettingsStore store;
   FixedRegionalFormats formats;
   ScriptedBoxes boxes;

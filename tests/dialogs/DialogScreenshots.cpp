@@ -13,12 +13,15 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
 #include "platform/IniSettingsStore.h"
+#include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/QtRegionalFormats.h"
+#include "platform/linux/RegFileRegistry.h"
 #include "settings/CostSettingsIni.h"
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"
+#include "sources/ConnectionSources.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/TempDir.h"
 
@@ -81,7 +84,10 @@ int main(int argc, char** argv) {
     Save(dialog, folder, QStringLiteral("frmSCosts-off"));
   }
   {
-    OptionsDialog dialog(settings, store, formats, boxes, settingsSaved);
+    RegFileRegistry registry(fs, dir / "system.reg");
+    LinuxSystemInfo system(fs, registry, dir.path());
+    const ConnectionSourceList sources = MakeConnectionSources({fs, system});
+    OptionsDialog dialog(settings, store, formats, boxes, settingsSaved, sources);
     Save(dialog, folder, QStringLiteral("frmOptions"));
   }
   {

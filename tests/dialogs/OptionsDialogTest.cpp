@@ -8,6 +8,7 @@
 #include "settings/ui/OptionsDialog.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/dialogs/DialogTests.h"
+#include "tests/support/FakeSource.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void ChooseUnit(OptionsDialog& d, const QString& unit) {
 }
 
 std::unique_ptr<OptionsDialog> Open(DialogFixture& f) {
-  auto dialog = std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
+  auto dialog = std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved, f.sources);
   dialog->show();
   if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
   return dialog;
@@ -297,7 +298,7 @@ class OptionsDialogTest : public QObject {
     };
     QTest::mouseClick(box.browseButton, Qt::LeftButton);
     QCOMPARE(box.logFileBox->text(), QStringLiteral("/var/log/ppp.log"));
-    QVERIFY(box.logFilesOption->isChecked());
+    QVERIFY(box.Option("files")->isChecked());
     QVERIFY(box.logFileBox->isEnabled());
     box.logFileBox->selectAll();
     QTest::keyClicks(box.logFileBox, QStringLiteral("/srv/router/messages"));
@@ -306,6 +307,34 @@ class OptionsDialogTest : public QObject {
     QVERIFY(!d->isVisible());
     QCOMPARE(f.store.ReadText("Connections", "Source", ""), std::string("files"));
     QCOMPARE(f.store.ReadText("Connections", "LogFile", ""), std::string("/srv/router/messages"));
+  }
+
+  void aFourthSourceOfTheListIsOfferedAndStoredByItsKey() {
+    DialogFixture f;
+    f.sources.Add(std::make_unique<FakeSource>("modem", "Modem's own log", "ModemLog"));
+    auto d = std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved, f.sources);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    // Under the others, in the list's order, and the dialog grows by its row.
+    auto* modem = d->findChild<QRadioButton*>(QStringLiteral("optModemLog"));
+    QVERIFY(modem);
+    QCOMPARE(modem->text(), QStringLiteral("Modem's own log"));
+    QCOMPARE(d->connectionSourceBox->options.size(), std::size_t{4});
+    QCOMPARE(d->connectionSourceBox->options.back(), modem);
+    QVERIFY(modem->y() > d->connectionSourceBox->browseButton->y());
+    QVERIFY(d->okButton->y() > d->connectionSourceBox->geometry().bottom());
+    QVERIFY(d->connectionSourceBox->Option("driver")->isChecked());
+    QTest::mouseClick(modem, Qt::LeftButton, {}, QPoint(6, modem->height() / 2));
+    QVERIFY(modem->isChecked());
+    QVERIFY(!d->connectionSourceBox->logFileBox->isEnabled());
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QVERIFY(f.settingsSaved);
+    QCOMPARE(f.store.ReadText("Connections", "Source", ""), std::string("modem"));
+    // Opened again, the stored key checks its option.
+    const auto again = Open(f);
+    QVERIFY(again->connectionSourceBox->Option("modem")->isChecked());
   }
 
   void escapeCancels() {

@@ -12,10 +12,12 @@
 #include "TestData.h"
 #include "ingest/ImportJournal.h"
 #include "ingest/SourceCursors.h"
+#include "ingest/pppd/PppdJournalSource.h"
+#include "ingest/pppd/PppdLogFilesSource.h"
 #include "ingest/pppd/PppdLogImport.h"
 #include "platform/linux/PosixSystemLogFiles.h"
 #include "platform/linux/SdSystemJournal.h"
-#include "sources/ImportFromSource.h"
+#include "sources/ConnectionSources.h"
 #include "store/SessionTableBuilder.h"
 #include "support/ImportFixture.h"
 #include "support/Process.h"
@@ -73,9 +75,10 @@ class SourceSwitch : public ::testing::Test {
     ASSERT_EQ(r.status, 0);
   }
   // An import from the source Options holds.
-  ImportResult Import(ConnectionSource source) {
+  ImportResult Import(const char* source) {
     SdSystemJournal journal(journalDir);
-    return ImportFromSource(f.fs, f.system, &logs, &journal, {source, Log(), true});
+    const ConnectionSourceList sources = MakeConnectionSources({f.fs, f.system, &logs, &journal});
+    return sources.Find(source).Import({source, Log(), true});
   }
   ImportResult ImportFiles(const std::vector<std::string>& files) {
     return ImportPppdLogFiles(f.fs, f.system, logs, files);
@@ -87,8 +90,8 @@ class SourceSwitch : public ::testing::Test {
 };
 
 using Shows = std::vector<std::string>;
-constexpr auto kJournal = ConnectionSource::SystemJournal;
-constexpr auto kFiles = ConnectionSource::PppdLogFiles;
+constexpr auto kJournal = kPppdJournalSourceKey;
+constexpr auto kFiles = kPppdLogFilesSourceKey;
 
 TEST_F(SourceSwitch, JournalFilesAndJournalAgainStoreEachConnectionOnce) {
   if (JournalRemote().empty()) GTEST_SKIP() << "systemd-journal-remote is not installed (scripts/setup)";

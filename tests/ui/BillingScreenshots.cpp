@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     picture.save(out + QStringLiteral("/screenshot-warning.png"));
 
     bool saved = false;
-    OptionsDialog options(model.Costs(), services.settings, services.formats, messages, saved, &window);
+    const ConnectionSourceList sources = services.Sources();
+    OptionsDialog options(model.Costs(), services.settings, services.formats, messages, saved, sources, &window);
     options.show();
     QApplication::processEvents();
     options.grab().save(out + QStringLiteral("/screenshot-options.png"));

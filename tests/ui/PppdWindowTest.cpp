@@ -3,7 +3,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/core/Messages.h"
+#include "ingest/pppd/PppdSourceTexts.h"
 #include "tests/ui/UiTestRegistry.h"
 #include "tests/ui/WindowFixture.h"
 

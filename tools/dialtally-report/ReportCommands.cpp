@@ -5,16 +5,14 @@
 
 #include "app/core/StatusBar.h"
 #include "costs/SessionCosts.h"
-#include "ingest/ConnectionSource.h"
+#include "ingest/ConnectionSourceSettings.h"
+#include "ingest/ImportResult.h"
 #include "ingest/SourceErrorText.h"
-#include "ingest/driverlog/DriverLogImport.h"
 #include "ingest/driverlog/OldLogImport.h"
-#include "ingest/pppd/PppdJournalImport.h"
 #include "ingest/pppd/PppdLogImport.h"
 #include "output/CsvFields.h"
 #include "output/SessionsCsv.h"
 #include "settings/CostSettingsIni.h"
-#include "sources/ImportFromSource.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
 #include "store/SessionTableBuilder.h"
@@ -88,13 +86,14 @@ std::string PeriodLabel(const BillingPeriod& period, int startDay) {
 }  // namespace
 
 int RunImport(ReportContext& ctx, const ImportOptions& options, std::ostream& err) {
-  using From = ImportOptions::From;
   ImportResult result;
-  if (options.from == From::PppdLogFiles && ctx.logs)
+  if (!options.files.empty() && ctx.logs) {
     result = ImportPppdLogFiles(ctx.fs, ctx.system, *ctx.logs, options.files);
-  else if (options.from == From::PppdJournal && ctx.journal)
-    result = ImportPppdJournal(ctx.fs, ctx.system, *ctx.journal);
-  else result = ImportFromSource(ctx.fs, ctx.system, ctx.logs, ctx.journal, LoadConnectionSource(ctx.settings));
+  } else {
+    ConnectionSourceSettings source = LoadConnectionSource(ctx.settings);
+    if (!options.source.empty()) source.key = options.source;
+    result = ctx.sources.Find(source.key).Import(source);
+  }
   if (result.sourceError != FileError::None) err << SourceErrorText(result.sourceError) << "\n";
   for (const std::string& part : result.unreadableParts) err << "dialtally-report: not read: " << part << "\n";
   ctx.out << "imported " << result.events << " events" << (result.noPppdLines ? " (no line of pppd in the log)" : "")

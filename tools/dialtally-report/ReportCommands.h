@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ingest/ConnectionSourceList.h"
 #include "output/CsvStyle.h"
 #include "platform/FileSystem.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemInfo.h"
-#include "platform/SystemJournal.h"
 #include "platform/SystemLogFiles.h"
 #include "types/DateTime.h"
 
@@ -20,18 +20,17 @@ struct ReportContext {
   const RegionalFormats& formats;
   std::ostream& out;
   std::ostream& err;
-  SystemLogFiles* logs = nullptr;
-  SystemJournal* journal = nullptr;
+  const ConnectionSourceList& sources;
+  SystemLogFiles* logs = nullptr;  // for pppd's log files named on the command line
 };
 
 // The exit status of a report whose settings hold a value that cannot be read.
 inline constexpr int kUnreadableSettingsStatus = 1;
 
-// Where an import reads: the configured source, or pppd's log files or journal.
+// Where an import reads: the configured source, the source of a key, or pppd's log files.
 struct ImportOptions {
-  enum class From { Configured, PppdLogFiles, PppdJournal };
-  From from = From::Configured;
-  std::vector<std::string> files;  // read in this order
+  std::string source;              // a key of ctx.sources; empty: the one the settings choose
+  std::vector<std::string> files;  // pppd's log files, read in this order, instead of a source
 };
 
 // The exit status of an import that stored what it could read while parts of the

@@ -12,6 +12,7 @@
 
 #include "ReportCommands.h"
 #include "StdinCopy.h"
+#include "ingest/pppd/PppdJournalSource.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
@@ -21,6 +22,7 @@
 #include "platform/linux/SdSystemJournal.h"
 #include "platform/linux/SettingsPath.h"
 #include "platform/linux/SystemClock.h"
+#include "sources/ConnectionSources.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ constexpr const char* kUsage =
     "usage: dialtally-report [--data DIR] [--settings FILE] import|convert-old-log|sessions|monthly|stats|forecast"
     " [--from YYYY-MM-DD] [--to YYYY-MM-DD | --to-end] [--today YYYY-MM-DD] [--spreadsheet]\n"
     "       dialtally-report [--data DIR] import --pppd-log FILE... | --pppd-journal [--journal-dir DIR]\n"
+    "       dialtally-report [--data DIR] [--settings FILE] import --source KEY [--journal-dir DIR]\n"
     "       dialtally-report --help\n";
 
 int Usage() {
@@ -57,6 +60,9 @@ std::uint64_t StdinLimit() {
   const unsigned long long limit = std::strtoull(text, &end, 10);
   return *end == '\0' ? limit : StdinCopy::kDefaultLimit;
 }
+
+// No source or file named on the command line: the settings choose.
+bool ImportFromSettings(const ImportOptions& import) { return import.source.empty() && import.files.empty(); }
 
 bool IsCommand(const std::string& arg) {
   return arg == "import" || arg == "convert-old-log" || arg == "sessions" || arg == "monthly" || arg == "stats" ||
@@ -105,13 +111,14 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--to-end" && !stats.to && !stats.toEnd) {
       stats.toEnd = true;
       periodGiven = true;
-    } else if (args[i] == "--pppd-log" && import.from == ImportOptions::From::Configured) {
-      import.from = ImportOptions::From::PppdLogFiles;
+    } else if (args[i] == "--pppd-log" && ImportFromSettings(import)) {
       while (i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with("-")) && !IsCommand(args[i + 1]))
         import.files.push_back(args[++i]);
       if (import.files.empty()) return Usage();
-    } else if (args[i] == "--pppd-journal" && import.from == ImportOptions::From::Configured) {
-      import.from = ImportOptions::From::PppdJournal;
+    } else if (args[i] == "--pppd-journal" && ImportFromSettings(import)) {
+      import.source = kPppdJournalSourceKey;
+    } else if (args[i] == "--source" && i + 1 < args.size() && !args[i + 1].empty() && ImportFromSettings(import)) {
+      import.source = args[++i];
     } else if (args[i] == "--journal-dir" && i + 1 < args.size() && journalDir.empty()) {
       journalDir = args[++i];
     } else if (args[i] == "--today" && i + 1 < args.size() && !today) {
@@ -132,22 +139,26 @@ int main(int argc, char** argv) {
   if (stats.from && stats.to && stats.to->seconds < stats.from->seconds)
     return Usage("the period ends (--to " + FormatIsoDate(*stats.to) + ") before it begins (--from " +
                  FormatIsoDate(*stats.from) + ")");
-  if ((import.from != ImportOptions::From::Configured || !journalDir.empty()) && command != "import") return Usage();
+  if ((!ImportFromSettings(import) || !journalDir.empty()) && command != "import") return Usage();
   if (today && command != "forecast") return Usage();
   if (spreadsheet && command != "sessions" && command != "monthly")
     return Usage("--spreadsheet belongs to sessions and monthly");
 
   PosixFileSystem fs;
   if (dataDir.empty()) dataDir = DefaultDataDirectory();
-  fs.CreateDirectories(dataDir);
   RegFileRegistry registry(fs, JoinPath(dataDir, "system.reg"));
   LinuxSystemInfo system(fs, registry, dataDir);
-  IniSettingsStore settings(fs, settingsFile.empty() ? DefaultSettingsPath() : settingsFile);
-  const QtRegionalFormats formats;  // the system's locale, as the program uses
   PosixSystemLogFiles logs;
   SdSystemJournal journal(journalDir);
+  const ConnectionSourceList sources = MakeConnectionSources({fs, system, &logs, &journal});
+  // Said before anything is made on disk.
+  if (!import.source.empty() && !sources.FindExactly(import.source))
+    return Usage("no source \"" + import.source + "\"; the sources are " + sources.KeyList());
+  fs.CreateDirectories(dataDir);
+  IniSettingsStore settings(fs, settingsFile.empty() ? DefaultSettingsPath() : settingsFile);
+  const QtRegionalFormats formats;  // the system's locale, as the program uses
   const CsvStyle style = spreadsheet ? SpreadsheetCsv(formats.DecimalSeparator()) : kPlainCsv;
-  ReportContext ctx{fs, system, settings, formats, std::cout, std::cerr, &logs, &journal};
+  ReportContext ctx{fs, system, settings, formats, std::cout, std::cerr, sources, &logs};
   std::optional<StdinCopy> stdinCopy;
   for (std::string& file : import.files)
     if (file == "-") {

@@ -1,4 +1,4 @@
-#include "ingest/ConnectionSource.h"
+#include "ingest/ConnectionSourceSettings.h"
 
 namespace {
 constexpr const char* kSection = "Connections";
@@ -10,19 +10,15 @@ ConnectionSourceSettings LoadConnectionSource(SettingsStore& settings) {
   ConnectionSourceSettings s;
   const auto source = settings.Read(kSection, kSourceKey);
   s.chosen = source.has_value();
-  if (source == "journal") s.source = ConnectionSource::SystemJournal;
-  else if (source == "files") s.source = ConnectionSource::PppdLogFiles;
+  s.key = source.value_or("");
   s.logFile = settings.ReadText(kSection, kLogFileKey, kDefaultPppdLogFile);
   if (s.logFile.empty()) s.logFile = kDefaultPppdLogFile;
   return s;
 }
 
 bool SaveConnectionSource(SettingsStore& settings, const ConnectionSourceSettings& s) {
-  const char* source = s.source == ConnectionSource::SystemJournal  ? "journal"
-                       : s.source == ConnectionSource::PppdLogFiles ? "files"
-                                                                    : "driver";
   settings.BeginBatch();
-  settings.Write(kSection, kSourceKey, source);
+  settings.Write(kSection, kSourceKey, s.key);
   settings.Write(kSection, kLogFileKey, s.logFile);
   return settings.EndBatch();
 }
