@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "adapter/RegistryAccess.h"
-#include "types/DecimalText.h"
+#include "store/DecimalText.h"
 
 namespace {
 

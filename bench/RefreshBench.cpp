@@ -63,6 +63,7 @@ class NoView final : public MainView {
   void ShowSums(const SumLabels&) override {}
   void ShowLoggingCommand(bool) override {}
   void EnableLoggingCommand(bool, const std::string&) override {}
+  void ShowGraphScroll(std::size_t, std::size_t) override {}
   void ShowPage(int) override {}
   void PopUp(PopupMenu) override {}
   void Quit() override {}
@@ -115,10 +116,12 @@ struct WindowlessModel {
         model(MainWindowServices{services.fs, services.system, services.registry, services.settings, services.formats,
                                  boxes, timer, *services.clock, sources},
               view),
-        grid(model.logGrid, nullptr) {
+        grid(model.Log().logGrid, nullptr) {
     model.Load(bar, enable);
-    model.Costs().commCostsOn = model.Costs().servCostsOn = true;
-    model.Costs().commRates[1] = Money{500};
+    CostSettings costs = model.Costs();
+    costs.commCostsOn = costs.servCostsOn = true;
+    costs.commRates[1] = Money{500};
+    model.Session().SetCosts(costs);
   }
 
   AppServices services;
@@ -134,7 +137,7 @@ struct WindowlessModel {
 void BM_RefreshReread(benchmark::State& state) {
   WindowlessModel m(DataFolder());
   for (auto _ : state) m.model.RefreshLog(RefreshMode::Reread);
-  ReportMemory(state, m.model.logGrid.Rows());
+  ReportMemory(state, m.model.Log().logGrid.Rows());
 }
 BENCHMARK(BM_RefreshReread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -183,7 +186,7 @@ void BM_UpdateLogOneNewConnection(benchmark::State& state) {
     state.ResumeTiming();
     model.RefreshLog(RefreshMode::Reread);
   }
-  ReportMemory(state, model.logGrid.Rows());
+  ReportMemory(state, model.Log().logGrid.Rows());
 }
 BENCHMARK(BM_UpdateLogOneNewConnection)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "types/DecimalText.h"
+#include "store/DecimalText.h"
 #include "types/Money.h"
 
 namespace {

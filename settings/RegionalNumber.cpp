@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "types/DecimalText.h"
+#include "store/DecimalText.h"
 
 std::optional<Money> ParseRegionalMoney(std::string_view text, std::string_view decimalSeparator) {
   const auto d = SplitDecimal(text, decimalSeparator);

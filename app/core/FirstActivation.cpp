@@ -3,16 +3,17 @@
 #include "app/core/LoggingIndicator.h"
 #include "app/core/MainWindowModel.h"
 #include "app/core/Messages.h"
+#include "ingest/driverlog/OldLogImport.h"
 #include "settings/SettingsFlag.h"
 
 void MainWindowModel::Activate() {
   if (activated_) return;
   activated_ = true;
   view_.ProcessPendingEvents();
-  RestorePeriod();
+  log_.RestorePeriod();
   view_.SetBusyCursor(true);
-  if (importOldLog) importOldLog();
-  rebuild_.Forget();  // the conversion replaces the session log
+  ImportOldLog(fs_, system_, messages_, statusBar);
+  session_.Forget();  // the conversion replaces the session log
   ChooseSourceAtFirstStart();
   ShowStatusText("Reading Log...");
   RefreshLog(RefreshMode::Reread);
@@ -20,8 +21,7 @@ void MainWindowModel::Activate() {
     ShowStatusText(sourceChosenText_ + (sourceChosenText_.empty() || importNotice_.empty() ? "" : " ") + importNotice_);
   view_.SetBusyCursor(false);
   statusBar.SetValue(0);
-  userSelecting_ = true;
-  LogGridSelectionChanged();
+  log_.LogGridUserSelection();
   ShowStartLoggingState();
 }
 

@@ -1,27 +1,27 @@
 // The user's selection in the log grid: whole rows, their dates in the period
 // boxes and their sums under the grid.
-#include "app/core/MainWindowModel.h"
+#include "app/core/LogPagePresenter.h"
 #include "views/LogGrid.h"
 
-void MainWindowModel::LogGridKey() { userSelecting_ = true; }
+void LogPagePresenter::LogGridKey() { userSelecting_ = true; }
 
-void MainWindowModel::LogGridMouseDown(MouseButton button) {
+void LogPagePresenter::LogGridMouseDown(MouseButton button) {
   userSelecting_ = true;
   if (button == MouseButton::Right) view_.PopUp(PopupMenu::Edit);
 }
 
-std::string MainWindowModel::StartDate(std::int64_t index) const {
-  const auto& start = table_[static_cast<std::size_t>(index)].startTime;
+std::string LogPagePresenter::StartDate(std::int64_t index) const {
+  const auto& start = session_.Table()[static_cast<std::size_t>(index)].startTime;
   return start ? formats_.ShortDate(*start) : std::string();
 }
 
-void MainWindowModel::LogGridUserSelection() {
+void LogPagePresenter::LogGridUserSelection() {
   userSelecting_ = true;
   LogGridSelectionChanged();
 }
 
-void MainWindowModel::LogGridSelectionChanged() {
-  if (userSelecting_ && refreshing_ == 0) {
+void LogPagePresenter::LogGridSelectionChanged() {
+  if (userSelecting_ && !host_.Refreshing()) {
     logGrid.SetSelCols(0, 5);
     // Rows that show no session (the header, the blank rows of an empty log) have
     // nothing to sum; the labels are emptied then.
@@ -36,7 +36,7 @@ void MainWindowModel::LogGridSelectionChanged() {
         UpdatePartialEnabled();
         ShowControls();
       }
-      if (const auto sums = SumSessions(table_, a, b, formats_))
+      if (const auto sums = SumSessions(session_.Table(), a, b, formats_))
         labels = SumLabels{sums->duration, sums->transmitted, sums->received, sums->commCosts, sums->servCosts};
     }
     view_.ShowSums(labels);

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window shows for the model of the window, and the few things it
 // does on the model's behalf. The Qt window implements it; tests record it.
+#include <cstddef>
 #include <string>
 
 #include "app/core/UsageWarnings.h"
@@ -45,6 +46,9 @@ class MainView {
   // Greys out loggingButton and loggingAction, with a tooltip that says why, or
   // makes them usable again (empty reason).
   virtual void EnableLoggingCommand(bool enabled, const std::string& reason) = 0;
+  // The scroll bar of the usage graph: shown when entries before the first shown
+  // exist (lastFirst > 0), at first.
+  virtual void ShowGraphScroll(std::size_t first, std::size_t lastFirst) = 0;
   // Brings page 0, 1 or 2 to the front with its tab image.
   virtual void ShowPage(int page) = 0;
   // Pops the menu up at the mouse.

@@ -2,11 +2,7 @@
 
 #include "adapter/DialUpAdapter.h"
 #include "app/core/LoggingIndicator.h"
-#include "app/core/SelectionSettings.h"
-#include "app/core/SumGridLayout.h"
 #include "app/core/TabStrip.h"
-#include "settings/CostSettingsIni.h"
-#include "views/LogGrid.h"
 
 MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& view)
     : fs_(services.fs),
@@ -18,20 +14,25 @@ MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& v
       statusTimer_(services.statusTimer),
       clock_(services.clock),
       view_(view),
-      sources_(services.sources) {}
+      sources_(services.sources),
+      session_(LogSessionServices{services.fs, services.system, services.settings, services.formats, services.sources}),
+      log_(session_, services.settings, services.formats, view, *this),
+      statistics_(session_, log_.Statistics(), services.settings, services.formats, services.messages, services.clock,
+                  view),
+      summary_(session_, services.formats, services.clock, view),
+      pages_{&log_, &statistics_, &summary_} {}
 
 void MainWindowModel::Load(Surface& statusBarPicture, Surface& loggingIndicator) {
   statusBar.OutputObject(&statusBarPicture);
   loggingIndicator_ = &loggingIndicator;
   // A price that cannot be read would bill as nothing: say which one.
-  if (const auto unreadable = LoadSettings(costs_, settings_, formats_); !unreadable.empty())
+  if (const auto unreadable = session_.LoadCosts(); !unreadable.empty())
     messages_.Show(UnreadableSettingsMessage(unreadable), MessageIcon::Exclamation, MessageButtons::Ok,
                    MessageAnswer::Ok);
-  SetUpLogGrid(logGrid);
-  SetUpSumGrid(summaryGrid);
+  log_.Load();
+  summary_.Load();
   statusTimer_.Stop();
   statusTimer_.SetInterval(kStatusTextMilliseconds);
-  ShowControls();
 }
 
 void MainWindowModel::ShowStatusText(const std::string& text) {
@@ -55,13 +56,13 @@ void MainWindowModel::UpdateLog() {
 }
 
 void MainWindowModel::Exit() {
-  SaveSelection(settings_,
-                SelectionSettings{controls_.periodOption, controls_.fromBox, controls_.toBox, controls_.endOfLogBox});
+  log_.SavePeriod();
   view_.Quit();
 }
 
-void MainWindowModel::SettingsDialogClosed(SettingsDialog dialog) {
-  if (settingsSaved) {
+void MainWindowModel::SettingsDialogClosed(SettingsDialog dialog, const std::optional<CostSettings>& accepted) {
+  if (accepted) {
+    session_.SetCosts(*accepted);
     view_.ProcessPendingEvents();
     if (dialog == SettingsDialog::Options) {
       UpdateLog();
@@ -76,11 +77,6 @@ void MainWindowModel::SettingsDialogClosed(SettingsDialog dialog) {
       view_.SetBusyCursor(false);
     }
   }
-  settingsSaved = false;
-}
-
-void MainWindowModel::SummaryGridMouseDown(MouseButton button) {
-  if (button == MouseButton::Right) view_.PopUp(PopupMenu::Edit);
 }
 
 void MainWindowModel::LoggingIndicatorMouseDown(MouseButton button) {
@@ -90,7 +86,9 @@ void MainWindowModel::LoggingIndicatorMouseDown(MouseButton button) {
 void MainWindowModel::TabMouseUp(double xPixels, double yPixels) {
   view_.ProcessPendingEvents();
   const auto page = TabChoice(activeTab_, xPixels, yPixels);
-  if (!page) return;
+  if (!page || static_cast<std::size_t>(*page) >= pages_.size()) return;
   activeTab_ = *page;
   view_.ShowPage(*page);
 }
+
+std::string MainWindowModel::CopyText() { return pages_[static_cast<std::size_t>(activeTab_)]->CopyText(); }

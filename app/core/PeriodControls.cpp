@@ -1,39 +1,39 @@
 // The period controls: "View whole log", "View log from:", "End of log" and the
 // two date boxes.
-#include "app/core/MainWindowModel.h"
+#include "app/core/LogPagePresenter.h"
 #include "app/core/SelectionSettings.h"
 #include "views/Selection.h"
 
-void MainWindowModel::ShowControls() { view_.ShowPeriodControls(controls_); }
+void LogPagePresenter::ShowControls() { view_.ShowPeriodControls(controls_); }
 
-void MainWindowModel::UpdatePartialEnabled() {
+void LogPagePresenter::UpdatePartialEnabled() {
   controls_.periodOptionEnabled = formats_.ParseDate(controls_.fromBox) && formats_.ParseDate(controls_.toBox);
 }
 
-void MainWindowModel::FromTextChanged(const std::string& text) {
+void LogPagePresenter::FromTextChanged(const std::string& text) {
   controls_.fromBox = text;
   UpdatePartialEnabled();
   ShowControls();
 }
 
-void MainWindowModel::ToTextChanged(const std::string& text) {
+void LogPagePresenter::ToTextChanged(const std::string& text) {
   controls_.toBox = text;
   UpdatePartialEnabled();
   ShowControls();
 }
 
-void MainWindowModel::WholeLogClicked() {
+void LogPagePresenter::WholeLogClicked() {
   controls_.periodOption = false;
   controls_.locked = false;
   ShowControls();
-  SelectWholeLog(table_, range_, stats_);
+  SelectWholeLog();
   view_.SetBusyCursor(true);
-  RefreshLog(RefreshMode::Views);
+  host_.RefreshLog(RefreshMode::Views);
   view_.SetBusyCursor(false);
   range_.periodShown = false;
 }
 
-void MainWindowModel::PeriodClicked() {
+void LogPagePresenter::PeriodClicked() {
   controls_.periodOption = true;
   if (restoring_) return;
   if (!ValidatePeriod(controls_.fromBox, controls_.toBox, controls_.endOfLogBox, formats_)) {
@@ -44,12 +44,12 @@ void MainWindowModel::PeriodClicked() {
   view_.SetBusyCursor(true);
   controls_.locked = true;
   ShowControls();
-  RefreshLog(RefreshMode::Views);
+  host_.RefreshLog(RefreshMode::Views);
   view_.SetBusyCursor(false);
   range_.periodShown = true;
 }
 
-void MainWindowModel::EndOfLogClicked(bool checked) {
+void LogPagePresenter::EndOfLogClicked(bool checked) {
   controls_.endOfLogBox = checked;
   if (revertingEnd_) {
     revertingEnd_ = false;
@@ -68,11 +68,11 @@ void MainWindowModel::EndOfLogClicked(bool checked) {
 }
 
 // The program's own change of the check box raises its click, as the user's does.
-void MainWindowModel::SetEnd(bool checked) {
+void LogPagePresenter::SetEnd(bool checked) {
   if (controls_.endOfLogBox != checked) EndOfLogClicked(checked);
 }
 
-void MainWindowModel::RestorePeriod() {
+void LogPagePresenter::RestorePeriod() {
   const SelectionSettings saved = LoadSelection(settings_, formats_);
   if (!saved.periodShownAtExit || !ValidatePeriod(saved.fromText, saved.toText, saved.toEndOfLog, formats_)) return;
   restoring_ = true;

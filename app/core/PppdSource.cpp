@@ -24,9 +24,9 @@ bool MainWindowModel::ShowSourceState() {
     view_.EnableLoggingCommand(true, "");
     return false;
   }
-  const SourceState state = sourceError_ != FileError::None ? SourceState::Unreadable
-                            : !unreadableParts_.empty()     ? SourceState::PartlyReadable
-                                                            : SourceState::Readable;
+  const SourceState state = session_.SourceError() != FileError::None ? SourceState::Unreadable
+                            : !session_.UnreadableParts().empty()     ? SourceState::PartlyReadable
+                                                                      : SourceState::Readable;
   if (loggingIndicator_) DrawSourceState(*loggingIndicator_, state);
   view_.EnableLoggingCommand(false, source.WhyNoLoggingSwitch());
   loggingOn_ = false;

@@ -7,7 +7,6 @@
 
 #include "app/core/ExcludeConnection.h"
 #include "app/ui/GridModel.h"
-#include "output/CopyCommand.h"
 #include "views/Statistics.h"
 #include "widgets/FittedFont.h"
 #include "widgets/Twips.h"
@@ -87,14 +86,14 @@ void LogPage::AttachExclusion(QMenu* menu, MainWindowModel& model) {
     return current.isValid() ? static_cast<std::size_t>(current.row()) + 1 : std::size_t{0};
   };
   connect(menu, &QMenu::aboutToShow, action, [action, row, &model] {
-    const auto excluded = model.ActiveTab() == kTabLog ? model.LogRowExcluded(row()) : std::nullopt;
+    const auto excluded = model.InFront(model.Log()) ? model.Log().RowExcluded(row()) : std::nullopt;
     action->setText(QString::fromLatin1(excluded.value_or(false) ? kIncludeConnectionText : kExcludeConnectionText));
     action->setEnabled(excluded.has_value());
   });
   connect(action, &QAction::triggered, this, [row, &model] {
     // Asked again: the log may have changed while the menu was open.
     const std::size_t r = row();
-    if (const auto excluded = model.LogRowExcluded(r)) model.ExcludeConnection(r, !*excluded);
+    if (const auto excluded = model.Log().RowExcluded(r)) model.ExcludeConnection(r, !*excluded);
   });
   logGrid_->onMenuKey = [menu](QPoint at) { menu->popup(at); };
 }

@@ -19,13 +19,12 @@
 #include "app/ui/PageBorder.h"
 #include "app/ui/PeriodFrame.h"
 #include "app/ui/StatisticsPage.h"
-#include "ingest/driverlog/OldLogImport.h"
 #include "output/CopyCommand.h"
 #include "output/ui/PrintCommand.h"
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"
-#include "views/MonthlySummary.h"
+#include "views/UsageGraph.h"
 #include "widgets/QtSurface.h"
 #include "widgets/Twips.h"
 
@@ -47,8 +46,7 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
       sources_(services.Sources()),
       model_(MainWindowServices{services.fs, services.system, services.registry, services.settings, services.formats,
                                 messages, statusTimer_, *services.clock, sources_},
-             *this),
-      graph_(services.formats) {
+             *this) {
   InitHelp(this);
   setObjectName(QStringLiteral("frmMain"));
   auto* client = new QWidget(this);
@@ -60,7 +58,7 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
   setCentralWidget(client);
   CreateMenus();
   CreateControls(client);
-  ConnectLaterSteps();
+  model_.Summary().graph.Output(graphPicture_);
 
   model_.Load(*statusBarPicture_, *loggingIndicator_);
   logPage_->FitGridFont(services.formats);
@@ -95,7 +93,7 @@ void MainWindow::CreateMenus() {
   connect(item(file, "mnuExport", QStringLiteral("E&xport...")), &QAction::triggered, this, [this] {
     if (const auto done =
             ExportCommand(this, chooseExportFile, {services_.fs, messages_, services_.settings, services_.formats},
-                          model_.Table(), model_.Range()))
+                          model_.Table(), model_.Log().Range()))
       model_.ShowStatusText(*done);
   });
   file->addSeparator();
@@ -156,25 +154,27 @@ void MainWindow::CreateControls(QWidget* client) {
   lineTop->setPalette(white);
 
   period_ = new PeriodFrame(client);
-  connect(period_->wholeLogOption, &QRadioButton::clicked, this, [this] { model_.WholeLogClicked(); });
-  connect(period_->periodOption, &QRadioButton::clicked, this, [this] { model_.PeriodClicked(); });
-  connect(period_->endOfLogBox, &QCheckBox::clicked, this, [this](bool checked) { model_.EndOfLogClicked(checked); });
+  LogPagePresenter& logPresenter = model_.Log();
+  connect(period_->wholeLogOption, &QRadioButton::clicked, this, [&logPresenter] { logPresenter.WholeLogClicked(); });
+  connect(period_->periodOption, &QRadioButton::clicked, this, [&logPresenter] { logPresenter.PeriodClicked(); });
+  connect(period_->endOfLogBox, &QCheckBox::clicked, this,
+          [&logPresenter](bool checked) { logPresenter.EndOfLogClicked(checked); });
   connect(period_->fromBox, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_.FromTextChanged(text.toStdString()); });
+          [&logPresenter](const QString& text) { logPresenter.FromTextChanged(text.toStdString()); });
   connect(period_->toBox, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_.ToTextChanged(text.toStdString()); });
+          [&logPresenter](const QString& text) { logPresenter.ToTextChanged(text.toStdString()); });
 
   auto* border = new PageBorder(client);
   border->setObjectName(QStringLiteral("shpTabBlack"));
   border->setGeometry(TwipsRect(60, 1050, 7875, 5030));
 
-  logPage_ = new LogPage(model_.logGrid, client);
+  logPage_ = new LogPage(logPresenter.logGrid, client);
   logPage_->setGeometry(TwipsRect(120, 1140, 7755, 4875));
   statisticsPage_ = new StatisticsPage(client);
   statisticsPage_->setGeometry(TwipsRect(120, 1200, 7755, 4755));
   auto* summary = new QWidget(client);
   summary->setGeometry(TwipsRect(120, 1140, 7755, 4875));
-  summaryGrid_ = new GridView(model_.summaryGrid, summary);
+  summaryGrid_ = new GridView(model_.Summary().summaryGrid, summary);
   summaryGrid_->setObjectName(QStringLiteral("grdSum"));
   summaryGrid_->setGeometry(TwipsRect(120, 120, 7515, 1950));
   graphPicture_ = new QtSurface(summary, Px(7515), Px(2535), 7515, 2535, Color::Rgb(255, 255, 255));
@@ -186,10 +186,8 @@ void MainWindow::CreateControls(QWidget* client) {
   graphScrollBar_->setGeometry(TwipsRect(120, 2070, 7515, 150));
   graphScrollBar_->setPageStep(static_cast<int>(UsageGraph::kMostShown) - 1);
   graphScrollBar_->hide();
-  connect(graphScrollBar_, &QScrollBar::valueChanged, this, [this](int first) {
-    graph_.SetFirstShown(static_cast<std::size_t>(first));
-    graph_.ReDraw();
-  });
+  connect(graphScrollBar_, &QScrollBar::valueChanged, this,
+          [this](int first) { model_.Summary().ScrollGraph(static_cast<std::size_t>(first)); });
   pages_ = {logPage_, statisticsPage_, summary};
   for (std::size_t n = 0; n < pages_.size(); ++n) pages_[n]->setObjectName(QStringLiteral("picContain%1").arg(n));
 
@@ -203,10 +201,10 @@ void MainWindow::CreateControls(QWidget* client) {
   }
 
   GridView* logGrid = logPage_->LogGrid();
-  logGrid->onKey = [this] { model_.LogGridKey(); };
-  logGrid->onMouseDown = [this](MouseButton button) { model_.LogGridMouseDown(button); };
-  logGrid->onUserSelection = [this] { model_.LogGridUserSelection(); };
-  summaryGrid_->onMouseDown = [this](MouseButton button) { model_.SummaryGridMouseDown(button); };
+  logGrid->onKey = [&logPresenter] { logPresenter.LogGridKey(); };
+  logGrid->onMouseDown = [&logPresenter](MouseButton button) { logPresenter.LogGridMouseDown(button); };
+  logGrid->onUserSelection = [&logPresenter] { logPresenter.LogGridUserSelection(); };
+  summaryGrid_->onMouseDown = [this](MouseButton button) { model_.Summary().SummaryGridMouseDown(button); };
   logGrid->onCopy = [this] { Copy(); };
   logPage_->AttachExclusion(editMenu_, model_);
   summaryGrid_->onCopy = [this] { Copy(); };
@@ -242,53 +240,35 @@ void MainWindow::CreateControls(QWidget* client) {
 }
 
 void MainWindow::OpenSettingsDialog(SettingsDialog which) {
-  CostSettings& costs = model_.Costs();
+  // The dialog edits a copy; the model takes it only once saved.
+  CostSettings costs = model_.Costs();
+  bool saved = false;
   std::unique_ptr<QDialog> dialog;
   switch (which) {
     case SettingsDialog::ServiceCosts:
-      dialog = std::make_unique<ServiceCostsDialog>(costs, services_.settings, services_.formats, messages_,
-                                                    model_.settingsSaved, this);
+      dialog =
+          std::make_unique<ServiceCostsDialog>(costs, services_.settings, services_.formats, messages_, saved, this);
       break;
     case SettingsDialog::CommunicationCosts:
       dialog = std::make_unique<CommunicationCostsDialog>(costs, services_.settings, services_.formats, messages_,
-                                                          model_.settingsSaved, this);
+                                                          saved, this);
       break;
     case SettingsDialog::Options:
-      dialog = std::make_unique<OptionsDialog>(costs, services_.settings, services_.formats, messages_,
-                                               model_.settingsSaved, sources_, this);
+      dialog = std::make_unique<OptionsDialog>(costs, services_.settings, services_.formats, messages_, saved, sources_,
+                                               this);
       break;
   }
   dialog->exec();
   dialog.reset();  // unloaded before the window repaints and refreshes
-  model_.SettingsDialogClosed(which);
-}
-
-void MainWindow::ConnectLaterSteps() {
-  graph_.Output(graphPicture_);
-  model_.calcMonthlyStatistics = [this] {
-    ::CalcMonthlyStatistics(model_.Table(), model_.Costs(), services_.clock->Now(), model_.summaryGrid, graph_,
-                            services_.formats);
-    ShowGraphScrollBar();
-  };
-  model_.importOldLog = [this] { ::ImportOldLog(services_.fs, services_.system, messages_, model_.statusBar); };
-}
-
-void MainWindow::ShowGraphScrollBar() {
-  const QSignalBlocker quiet(graphScrollBar_);
-  graphScrollBar_->setRange(0, static_cast<int>(graph_.LastFirstShown()));
-  graphScrollBar_->setValue(static_cast<int>(graph_.FirstShown()));
-  graphScrollBar_->setVisible(graph_.LastFirstShown() > 0);
+  model_.SettingsDialogClosed(which, saved ? std::optional(costs) : std::nullopt);
 }
 
 void MainWindow::Print() {
-  PrintCommand(this, model_.Table(), model_.Range(), model_.statusBar, services_.formats,
+  PrintCommand(this, model_.Table(), model_.Log().Range(), model_.statusBar, services_.formats,
                [this](const std::string& text) { model_.ShowStatusText(text); });
 }
 
-void MainWindow::Copy() {
-  CopyFromPage(model_.ActiveTab(), model_.logGrid, model_.summaryGrid,
-               ::ShowStatistics(model_.Statistics(), services_.formats), clipboard_);
-}
+void MainWindow::Copy() { CopyToClipboard(model_.CopyText(), clipboard_); }
 
 void MainWindow::CentreOnScreen() {
   if (const QScreen* s = screen()) {
@@ -392,6 +372,13 @@ void MainWindow::EnableLoggingCommand(bool enabled, const std::string& reason) {
   loggingAction_->setEnabled(enabled);
   loggingAction_->setToolTip(tip);
   loggingMenu_->setToolTipsVisible(!enabled);
+}
+
+void MainWindow::ShowGraphScroll(std::size_t first, std::size_t lastFirst) {
+  const QSignalBlocker quiet(graphScrollBar_);
+  graphScrollBar_->setRange(0, static_cast<int>(lastFirst));
+  graphScrollBar_->setValue(static_cast<int>(first));
+  graphScrollBar_->setVisible(lastFirst > 0);
 }
 
 void MainWindow::ShowPage(int page) {

@@ -12,7 +12,6 @@
 #include "app/ui/QtTimer.h"
 #include "output/ui/ExportCommand.h"
 #include "output/ui/QtClipboard.h"
-#include "views/UsageGraph.h"
 
 class GridView;
 class LogPage;
@@ -58,6 +57,7 @@ class MainWindow : public QMainWindow, public MainView {
   void ShowSums(const SumLabels& labels) override;
   void ShowLoggingCommand(bool on) override;
   void EnableLoggingCommand(bool enabled, const std::string& reason) override;
+  void ShowGraphScroll(std::size_t first, std::size_t lastFirst) override;
   void ShowPage(int page) override;
   void PopUp(PopupMenu menu) override;
   void Quit() override;
@@ -76,16 +76,12 @@ class MainWindow : public QMainWindow, public MainView {
   void OpenSettingsDialog(SettingsDialog which);
   void Print();
   void Copy();
-  // The steps of the refresh and of the first activation that live outside the model.
-  void ConnectLaterSteps();
-  void ShowGraphScrollBar();
 
   AppServices& services_;
   MessageBoxes& messages_;
   QtTimer statusTimer_;
   ConnectionSourceList sources_;  // before model_, which reads through them
   MainWindowModel model_;
-  UsageGraph graph_;
   QtClipboard clipboard_;
   QMenu* editMenu_ = nullptr;
   QMenu* loggingMenu_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 #include "app/core/Messages.h"
 #include "ingest/ImportJournal.h"
+#include "output/ClipboardText.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST_F(Commands, ClearLogAnsweredCancelKeepsTheLog) {
   EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
   EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::OkCancel);
   EXPECT_TRUE(FileExists(files.SessionLog()));
-  EXPECT_EQ(m.logGrid.Rows(), 2u);
+  EXPECT_EQ(m.Log().logGrid.Rows(), 2u);
 }
 
 TEST_F(Commands, ClearLogAnsweredOkEmptiesTheLogAndTheViews) {
@@ -29,8 +30,8 @@ TEST_F(Commands, ClearLogAnsweredOkEmptiesTheLogAndTheViews) {
   EXPECT_EQ(Messages(), (std::vector<std::string>{kClearLogQuestion, kLogCleared}));
   EXPECT_EQ(boxes.shown[1].icon, MessageIcon::Information);
   EXPECT_FALSE(FileExists(files.SessionLog()));
-  EXPECT_EQ(m.logGrid.Rows(), 18u);
-  EXPECT_EQ(m.logGrid.Cell(1, 0), "");
+  EXPECT_EQ(m.Log().logGrid.Rows(), 18u);
+  EXPECT_EQ(m.Log().logGrid.Cell(1, 0), "");
   EXPECT_EQ(view.statistics.sessions, "0");
   EXPECT_EQ(StatusTexts().back(), " ");  // the Update Log that follows
 }
@@ -54,8 +55,8 @@ TEST_F(Commands, ClearLogWaitsForNoImportButReleasesItsLockForTheUpdate) {
   boxes.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
   m.ClearLog();
   // The update after clearing takes the import lock itself and imports the new lines.
-  EXPECT_EQ(m.logGrid.Rows(), 2u);
-  EXPECT_EQ(m.logGrid.Cell(1, 0), "1998-03-05 10:00:00");
+  EXPECT_EQ(m.Log().logGrid.Rows(), 2u);
+  EXPECT_EQ(m.Log().logGrid.Cell(1, 0), "1998-03-05 10:00:00");
   EXPECT_FALSE(FileExists(files.DriverLog()));
 }
 
@@ -105,20 +106,19 @@ TEST_F(Commands, SettingsDialogsRefreshOnlyWhenTheySaved) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
   MainWindowModel& m = Start();
   statBar.ops.clear();
-  m.SettingsDialogClosed(SettingsDialog::ServiceCosts);
+  m.SettingsDialogClosed(SettingsDialog::ServiceCosts, std::nullopt);
   EXPECT_TRUE(Progress().empty());
 
-  m.Costs().servCostsOn = true;
-  m.Costs().servConnectCharge = Money{15000};
-  m.settingsSaved = true;
-  m.SettingsDialogClosed(SettingsDialog::ServiceCosts);
-  EXPECT_FALSE(m.settingsSaved);
+  CostSettings accepted = m.Costs();
+  accepted.servCostsOn = true;
+  accepted.servConnectCharge = Money{15000};
+  m.SettingsDialogClosed(SettingsDialog::ServiceCosts, accepted);
+  EXPECT_EQ(m.Costs(), accepted);
   EXPECT_EQ(Progress(), (std::vector<int>{1, 2, 3, 10, 0}));
-  EXPECT_EQ(m.logGrid.Cell(1, 5), "1.50");
+  EXPECT_EQ(m.Log().logGrid.Cell(1, 5), "1.50");
 
   statBar.ops.clear();
-  m.settingsSaved = true;
-  m.SettingsDialogClosed(SettingsDialog::Options);
+  m.SettingsDialogClosed(SettingsDialog::Options, m.Costs());
   EXPECT_EQ(StatusTexts().front(), "Updating Log...");
   EXPECT_EQ(view.busyCalls, 0);
 }
@@ -138,13 +138,34 @@ TEST_F(Commands, TabChoiceBringsAPageToTheFront) {
   EXPECT_EQ(m.ActiveTab(), 0);
 }
 
+TEST_F(Commands, CopyTakesTheTextOfThePageInFront) {
+  AddSession(1998, 3, 1, 12, 0, 0, 600);
+  MainWindowModel& m = Start();
+  UserSelects(1, 1);
+  EXPECT_EQ(m.CopyText(), GridSelectionText(m.Log().logGrid));
+  EXPECT_FALSE(m.CopyText().empty());
+  m.TabMouseUp(222, 10);
+  EXPECT_EQ(m.CopyText(), StatisticsPageText(view.statistics));
+  m.TabMouseUp(400, 26);
+  EXPECT_EQ(m.CopyText(), GridSelectionText(m.Summary().summaryGrid));
+}
+
+TEST_F(Commands, EveryRefreshFillsTheMonthlySummary) {
+  AddSession(1998, 3, 1, 12, 0, 0, 600);
+  MainWindowModel& m = Start();
+  // March and the empty month after it; no earlier months to scroll to.
+  EXPECT_EQ(m.Summary().graph.Months().size(), 2u);
+  EXPECT_EQ(m.Summary().graph.Months()[0].usageMinutes, 10);
+  EXPECT_EQ(view.graphScroll, (std::pair<std::size_t, std::size_t>{0, 0}));
+}
+
 TEST_F(Commands, RightButtonsPopUpTheirMenus) {
   MainWindowModel& m = Start();
   m.LoggingIndicatorMouseDown(MouseButton::Left);
   m.LoggingIndicatorMouseDown(MouseButton::Right);
-  m.LogGridMouseDown(MouseButton::Right);
-  m.SummaryGridMouseDown(MouseButton::Left);
-  m.SummaryGridMouseDown(MouseButton::Right);
+  m.Log().LogGridMouseDown(MouseButton::Right);
+  m.Summary().SummaryGridMouseDown(MouseButton::Left);
+  m.Summary().SummaryGridMouseDown(MouseButton::Right);
   EXPECT_EQ(view.popups, (std::vector<PopupMenu>{PopupMenu::Logging, PopupMenu::Edit, PopupMenu::Edit}));
 }
 

@@ -34,16 +34,16 @@ TEST_F(ExcludeConnection, OneRecordOutAndOneBackAndTheSumsFollow) {
   EXPECT_EQ(view.sums.duration, "90 min");
   EXPECT_EQ(view.statistics.sessions, "4");
   const std::uint64_t before = LogSize();
-  ASSERT_EQ(m.LogRowExcluded(2), std::optional(false));
+  ASSERT_EQ(m.Log().RowExcluded(2), std::optional(false));
 
   m.ExcludeConnection(2, true);
   EXPECT_EQ(LogSize(), before + kLogEventSize);
   // The start as stored, not as shown 30 s earlier.
   EXPECT_EQ(LastRecord(), (LogEvent{*MakeDateTime(1998, 3, 2, 12, 0, 0), EV_CONNECTION_EXCLUDED, 0}));
-  EXPECT_EQ(m.LogRowExcluded(2), std::optional(true));
-  EXPECT_EQ(m.logGrid.Rows(), 5u);  // still shown
-  EXPECT_TRUE(m.logGrid.RowMarked(2));
-  EXPECT_FALSE(m.logGrid.RowMarked(1));
+  EXPECT_EQ(m.Log().RowExcluded(2), std::optional(true));
+  EXPECT_EQ(m.Log().logGrid.Rows(), 5u);  // still shown
+  EXPECT_TRUE(m.Log().logGrid.RowMarked(2));
+  EXPECT_FALSE(m.Log().logGrid.RowMarked(1));
   EXPECT_EQ(view.statistics.sessions, "3");
   EXPECT_EQ(view.statistics.longestMinutes, "30");
   EXPECT_EQ(StatusTexts().back(), kConnectionExcludedText);
@@ -55,8 +55,8 @@ TEST_F(ExcludeConnection, OneRecordOutAndOneBackAndTheSumsFollow) {
   m.ExcludeConnection(2, false);
   EXPECT_EQ(LogSize(), before + 2 * kLogEventSize);
   EXPECT_EQ(LastRecord().code, EV_CONNECTION_INCLUDED);
-  EXPECT_EQ(m.LogRowExcluded(2), std::optional(false));
-  EXPECT_FALSE(m.logGrid.RowMarked(2));
+  EXPECT_EQ(m.Log().RowExcluded(2), std::optional(false));
+  EXPECT_FALSE(m.Log().logGrid.RowMarked(2));
   EXPECT_EQ(view.statistics.sessions, "4");
   UserSelects(1, 4);
   EXPECT_EQ(view.sums.duration, "90 min");
@@ -66,13 +66,13 @@ TEST_F(ExcludeConnection, OnlyTheTwinOfADoubledConnectionGoes) {
   MainWindowModel& m = Start();
   m.ExcludeConnection(4, true);
   EXPECT_EQ(LastRecord(), (LogEvent{*MakeDateTime(1998, 3, 3, 12, 0, 0), EV_CONNECTION_EXCLUDED, 1}));
-  EXPECT_EQ(m.LogRowExcluded(3), std::optional(false));
-  EXPECT_EQ(m.LogRowExcluded(4), std::optional(true));
+  EXPECT_EQ(m.Log().RowExcluded(3), std::optional(false));
+  EXPECT_EQ(m.Log().RowExcluded(4), std::optional(true));
   // A program started anew reads the same.
   model.reset();
   MainWindowModel& again = Start();
-  EXPECT_EQ(again.LogRowExcluded(3), std::optional(false));
-  EXPECT_EQ(again.LogRowExcluded(4), std::optional(true));
+  EXPECT_EQ(again.Log().RowExcluded(3), std::optional(false));
+  EXPECT_EQ(again.Log().RowExcluded(4), std::optional(true));
   UserSelects(3, 4);
   EXPECT_EQ(view.sums.duration, "30 min");
 }
@@ -81,7 +81,7 @@ TEST_F(ExcludeConnection, RowsThatNameNoConnectionWriteNothing) {
   MainWindowModel& m = Start();
   const std::uint64_t before = LogSize();
   for (std::size_t row : {std::size_t{0}, std::size_t{5}, std::size_t{100}}) {
-    EXPECT_EQ(m.LogRowExcluded(row), std::nullopt) << row;
+    EXPECT_EQ(m.Log().RowExcluded(row), std::nullopt) << row;
     m.ExcludeConnection(row, true);
   }
   EXPECT_EQ(LogSize(), before);
@@ -90,9 +90,9 @@ TEST_F(ExcludeConnection, RowsThatNameNoConnectionWriteNothing) {
 // In a period view grid row 1 is the period's first connection, not the log's.
 TEST_F(ExcludeConnection, APeriodViewNamesTheRowShown) {
   MainWindowModel& m = Start();
-  m.FromTextChanged("1998-03-02");
-  m.ToTextChanged("1998-03-03");
-  m.PeriodClicked();
+  m.Log().FromTextChanged("1998-03-02");
+  m.Log().ToTextChanged("1998-03-03");
+  m.Log().PeriodClicked();
   m.ExcludeConnection(1, true);
   EXPECT_EQ(LastRecord().time, *MakeDateTime(1998, 3, 2, 12, 0, 0));
   EXPECT_EQ(view.statistics.sessions, "2");
@@ -110,7 +110,7 @@ TEST_F(ExcludeConnection, AnInterruptedImportIsUndoneBeforeTheRecordGoesIn) {
   m.ExcludeConnection(1, true);
   EXPECT_EQ(LogSize(), before + kLogEventSize);
   EXPECT_EQ(LastRecord().code, EV_CONNECTION_EXCLUDED);
-  EXPECT_EQ(m.logGrid.Rows(), 5u);
+  EXPECT_EQ(m.Log().logGrid.Rows(), 5u);
 }
 
 TEST_F(ExcludeConnection, ALogThatCannotBeWrittenIsToldAndKeptAsItWas) {
@@ -127,7 +127,7 @@ TEST_F(ExcludeConnection, ALogThatCannotBeWrittenIsToldAndKeptAsItWas) {
   std::filesystem::remove(log);
   ASSERT_EQ(std::rename((log + ".kept").c_str(), log.c_str()), 0);
   EXPECT_EQ(ReadFile(files.SessionLog()), before);
-  EXPECT_EQ(m.LogRowExcluded(1), std::optional(false));
+  EXPECT_EQ(m.Log().RowExcluded(1), std::optional(false));
 }
 
 }  // namespace

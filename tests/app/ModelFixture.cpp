@@ -55,12 +55,12 @@ std::vector<std::string> ModelFixture::Messages() const {
 
 std::vector<std::string> ModelFixture::GridRow(std::size_t row) const {
   std::vector<std::string> cells;
-  for (std::size_t c = 0; c < model->logGrid.Cols(); ++c) cells.push_back(model->logGrid.Cell(row, c));
+  for (std::size_t c = 0; c < model->Log().logGrid.Cols(); ++c) cells.push_back(model->Log().logGrid.Cell(row, c));
   return cells;
 }
 
 void ModelFixture::UserSelects(std::size_t top, std::size_t bottom) {
-  model->LogGridMouseDown(MouseButton::Left);
-  model->logGrid.SelectFromView(top, bottom, 1, 1);
-  model->LogGridSelectionChanged();
+  model->Log().LogGridMouseDown(MouseButton::Left);
+  model->Log().logGrid.SelectFromView(top, bottom, 1, 1);
+  model->Log().LogGridSelectionChanged();
 }

@@ -3,6 +3,7 @@
 // message boxes that record what they are asked to do.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,10 @@ class RecordingView final : public MainView {
   void SetBusyCursor(bool busy) override { busy ? ++busyCalls : --busyCalls; }
   void ProcessPendingEvents() override { ++pendingEvents; }
   void ShowPeriodControls(const PeriodControls& c) override { controls = c; }
-  void ShowStatistics(const StatisticsTexts& t) override { statistics = t; }
+  void ShowStatistics(const StatisticsTexts& t) override {
+    statistics = t;
+    if (onShowStatistics) onShowStatistics();
+  }
   void ShowForecast(const ForecastTexts& t) override { forecast = t; }
   void ShowUsageWarning(WarningLevel level, const std::string& text) override { warning = {level, text}; }
   void Notify(const std::string& text) override { notifications.push_back(text); }
@@ -34,6 +38,7 @@ class RecordingView final : public MainView {
     loggingCommandEnabled = enabled;
     loggingCommandReason = reason;
   }
+  void ShowGraphScroll(std::size_t first, std::size_t lastFirst) override { graphScroll = {first, lastFirst}; }
   void ShowPage(int p) override { page = p; }
   void PopUp(PopupMenu menu) override { popups.push_back(menu); }
   void Quit() override { quit = true; }
@@ -50,9 +55,12 @@ class RecordingView final : public MainView {
   std::optional<bool> loggingCommand;
   std::optional<bool> loggingCommandEnabled;
   std::string loggingCommandReason;
+  std::pair<std::size_t, std::size_t> graphScroll{0, 0};
   int page = 0;
   std::vector<PopupMenu> popups;
   bool quit = false;
+  // Runs in the middle of a refresh, where the statistics are shown.
+  std::function<void()> onShowStatistics;
 };
 
 class ManualTimer final : public Timer {

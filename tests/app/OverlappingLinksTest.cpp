@@ -22,13 +22,13 @@ struct OverlappingLinks : ModelFixture {
   }
   std::vector<std::string> StartColumn() const {
     std::vector<std::string> starts;
-    for (std::size_t r = 1; r < model->logGrid.Rows() && !model->logGrid.Cell(r, 0).empty(); ++r)
-      starts.push_back(model->logGrid.Cell(r, 0));
+    for (std::size_t r = 1; r < model->Log().logGrid.Rows() && !model->Log().logGrid.Cell(r, 0).empty(); ++r)
+      starts.push_back(model->Log().logGrid.Cell(r, 0));
     return starts;
   }
   std::vector<std::vector<std::string>> Grid() const {
     std::vector<std::vector<std::string>> rows;
-    for (std::size_t r = 0; r < model->logGrid.Rows(); ++r) rows.push_back(GridRow(r));
+    for (std::size_t r = 0; r < model->Log().logGrid.Rows(); ++r) rows.push_back(GridRow(r));
     return rows;
   }
 };
@@ -38,9 +38,9 @@ TEST_F(OverlappingLinks, GridAndPeriodListTheConnectionsInTheOrderTheyBegan) {
   EXPECT_EQ(StartColumn(),
             (std::vector<std::string>{"1998-03-02 21:59:30", "1998-03-02 22:59:30", "1998-03-03 00:29:30",
                                       "1998-03-03 08:59:30", "1998-03-03 09:59:30"}));
-  model->FromTextChanged("1998-03-03");
-  model->ToTextChanged("1998-03-03");
-  model->PeriodClicked();
+  model->Log().FromTextChanged("1998-03-03");
+  model->Log().ToTextChanged("1998-03-03");
+  model->Log().PeriodClicked();
   EXPECT_EQ(StartColumn(),
             (std::vector<std::string>{"1998-03-03 00:29:30", "1998-03-03 08:59:30", "1998-03-03 09:59:30"}));
   EXPECT_EQ(view.statistics.sessions, "3");

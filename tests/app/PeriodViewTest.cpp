@@ -13,13 +13,13 @@ struct PeriodView : ModelFixture {
   }
   // Types the two dates and clicks "View log from:".
   void ShowPeriod(const std::string& from, const std::string& to) {
-    model->FromTextChanged(from);
-    model->ToTextChanged(to);
-    model->PeriodClicked();
+    model->Log().FromTextChanged(from);
+    model->Log().ToTextChanged(to);
+    model->Log().PeriodClicked();
   }
   std::vector<std::string> StartColumn() const {
     std::vector<std::string> starts;
-    for (std::size_t r = 1; r < model->logGrid.Rows(); ++r) starts.push_back(model->logGrid.Cell(r, 0));
+    for (std::size_t r = 1; r < model->Log().logGrid.Rows(); ++r) starts.push_back(model->Log().logGrid.Cell(r, 0));
     return starts;
   }
 };
@@ -30,16 +30,16 @@ TEST_F(PeriodView, OneDayHoldsEverySessionStartingThatDay) {
   EXPECT_EQ(StartColumn(), (std::vector<std::string>{"1998-03-03 00:00:05", "1998-03-03 23:59:00"}));
   EXPECT_TRUE(view.controls.periodOption);
   EXPECT_TRUE(view.controls.locked);
-  EXPECT_TRUE(model->Range().periodShown);
+  EXPECT_TRUE(model->Log().Range().periodShown);
   EXPECT_EQ(view.statistics.sessions, "2");
   EXPECT_EQ(view.statistics.periodStart, "1998-03-03");
   EXPECT_EQ(view.busyCalls, 0);
 
-  model->WholeLogClicked();
+  model->Log().WholeLogClicked();
   EXPECT_EQ(StartColumn().size(), 5u);
   EXPECT_FALSE(view.controls.periodOption);
   EXPECT_FALSE(view.controls.locked);
-  EXPECT_FALSE(model->Range().periodShown);
+  EXPECT_FALSE(model->Log().Range().periodShown);
   EXPECT_EQ(view.statistics.sessions, "5");
 }
 
@@ -58,15 +58,15 @@ TEST_F(PeriodView, FallbacksOfPeriodsOutsideAndBetweenTheSessions) {
   Start();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from);
-    model->WholeLogClicked();
+    model->Log().WholeLogClicked();
     ShowPeriod(c.from, c.to);
     EXPECT_TRUE(view.controls.periodOption);
-    EXPECT_EQ(model->logGrid.Rows() - 1, c.rows);
+    EXPECT_EQ(model->Log().logGrid.Rows() - 1, c.rows);
     EXPECT_EQ(view.statistics.sessions, c.sessions);
   }
   // The empty range shows blanks, not the values of the range before.
   ShowPeriod("1998-03-10", "1998-03-15");
-  model->WholeLogClicked();
+  model->Log().WholeLogClicked();
   ShowPeriod("1998-03-10", "1998-03-15");
   EXPECT_EQ(view.statistics.periodStart, "");
   EXPECT_EQ(view.statistics.longestStart, "");
@@ -86,24 +86,24 @@ TEST_F(PeriodView, RefusedPeriodFallsBackToTheWholeLogAtOnce) {
 
 TEST_F(PeriodView, EndOfLogIgnoresTheToBoxAndIsFrozenWhileAPeriodIsShown) {
   Start();
-  model->ToTextChanged("1998-03-05");
-  model->EndOfLogClicked(true);
+  model->Log().ToTextChanged("1998-03-05");
+  model->Log().EndOfLogClicked(true);
   EXPECT_TRUE(view.controls.toBoxInactive);
-  model->FromTextChanged("1998-03-05");
-  model->ToTextChanged("no date");
+  model->Log().FromTextChanged("1998-03-05");
+  model->Log().ToTextChanged("no date");
   // "View log from:" needs both dates, even with "End of log".
   EXPECT_FALSE(view.controls.periodOptionEnabled);
-  model->ToTextChanged("1998-01-01");
+  model->Log().ToTextChanged("1998-01-01");
   EXPECT_TRUE(view.controls.periodOptionEnabled);
-  model->PeriodClicked();
+  model->Log().PeriodClicked();
   EXPECT_EQ(StartColumn(), (std::vector<std::string>{"1998-03-05 08:00:00", "1998-03-20 18:30:00"}));
 
-  model->EndOfLogClicked(false);  // the user's click, put back at once
+  model->Log().EndOfLogClicked(false);  // the user's click, put back at once
   EXPECT_TRUE(view.controls.endOfLogBox);
-  EXPECT_TRUE(model->Controls().endOfLogBox);
+  EXPECT_TRUE(model->Log().Controls().endOfLogBox);
   EXPECT_TRUE(view.controls.toBoxInactive);
-  model->WholeLogClicked();
-  model->EndOfLogClicked(false);
+  model->Log().WholeLogClicked();
+  model->Log().EndOfLogClicked(false);
   EXPECT_FALSE(view.controls.endOfLogBox);
   EXPECT_FALSE(view.controls.toBoxInactive);
 }
@@ -123,7 +123,7 @@ TEST_F(PeriodView, ExitSavesThePeriodAndTheNextStartShowsIt) {
   EXPECT_EQ(view.controls.toBox, "1998-03-05");
   // Restored as if chosen: locked, and in force for printing.
   EXPECT_TRUE(view.controls.locked);
-  EXPECT_TRUE(model->Range().periodShown);
+  EXPECT_TRUE(model->Log().Range().periodShown);
 }
 
 TEST_F(PeriodView, RestoredEndOfLogMakesTheToBoxInactive) {

@@ -12,8 +12,8 @@ TEST_F(SelectionSums, SelectedRowsFillTheBoxesAndTheSums) {
   AddSession(1998, 3, 5, 12, 0, 0, 600);
   MainWindowModel& m = Start();
   UserSelects(2, 4);
-  EXPECT_EQ(m.logGrid.SelStartCol(), 0u);
-  EXPECT_EQ(m.logGrid.SelEndCol(), 5u);
+  EXPECT_EQ(m.Log().logGrid.SelStartCol(), 0u);
+  EXPECT_EQ(m.Log().logGrid.SelEndCol(), 5u);
   EXPECT_EQ(view.controls.fromBox, "1998-03-02");
   EXPECT_EQ(view.controls.toBox, "1998-03-04");
   EXPECT_TRUE(view.controls.periodOptionEnabled);
@@ -26,12 +26,12 @@ TEST_F(SelectionSums, TheProgramsOwnSelectionChangesNothing) {
   AddSession(1998, 3, 2, 12, 0, 0, 60);
   MainWindowModel& m = Start();
   const int shown = view.sumsShown;
-  m.logGrid.SetSelection(2, 2, 1, 1);
-  m.LogGridSelectionChanged();
+  m.Log().logGrid.SetSelection(2, 2, 1, 1);
+  m.Log().LogGridSelectionChanged();
   EXPECT_EQ(view.sumsShown, shown);
-  EXPECT_EQ(m.logGrid.SelEndCol(), 1u);
-  m.LogGridKey();
-  m.LogGridSelectionChanged();
+  EXPECT_EQ(m.Log().logGrid.SelEndCol(), 1u);
+  m.Log().LogGridKey();
+  m.Log().LogGridSelectionChanged();
   EXPECT_EQ(view.sums.duration, "1 min");
 }
 
@@ -40,9 +40,9 @@ TEST_F(SelectionSums, InThePeriodViewTheBoxesKeepThePeriod) {
   AddSession(1998, 3, 2, 12, 0, 0, 120);
   AddSession(1998, 3, 3, 12, 0, 0, 180);
   MainWindowModel& m = Start();
-  m.FromTextChanged("1998-03-02");
-  m.ToTextChanged("1998-03-03");
-  m.PeriodClicked();
+  m.Log().FromTextChanged("1998-03-02");
+  m.Log().ToTextChanged("1998-03-03");
+  m.Log().PeriodClicked();
   UserSelects(2, 2);
   EXPECT_EQ(view.sums.duration, "3 min");  // grid row 2 of the period is the third session
   EXPECT_EQ(view.controls.fromBox, "1998-03-02");
@@ -52,10 +52,10 @@ TEST_F(SelectionSums, RowsThatShowNoSessionSumToEmptyLabels) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
   AddSession(1998, 3, 20, 12, 0, 0, 600);
   MainWindowModel& m = Start();
-  m.FromTextChanged("1998-03-05");
-  m.ToTextChanged("1998-03-06");
-  m.PeriodClicked();
-  ASSERT_EQ(m.logGrid.Rows(), 1u);
+  m.Log().FromTextChanged("1998-03-05");
+  m.Log().ToTextChanged("1998-03-06");
+  m.Log().PeriodClicked();
+  ASSERT_EQ(m.Log().logGrid.Rows(), 1u);
   UserSelects(1, 1);
   EXPECT_EQ(view.sums, SumLabels{});
 }
@@ -65,7 +65,7 @@ TEST_F(SelectionSums, BlankRowsOfAnEmptyLogSumToEmptyLabels) {
   UserSelects(1, 5);
   EXPECT_EQ(view.sums, SumLabels{});
   EXPECT_EQ(view.controls.fromBox, "");
-  EXPECT_EQ(m.logGrid.SelEndCol(), 5u);
+  EXPECT_EQ(m.Log().logGrid.SelEndCol(), 5u);
 }
 
 TEST_F(SelectionSums, ASelectionDuringARefreshIsPassedOver) {
@@ -74,17 +74,17 @@ TEST_F(SelectionSums, ASelectionDuringARefreshIsPassedOver) {
   MainWindowModel& m = Start();
   const SumLabels before = view.sums;
   const int shown = view.sumsShown;
-  m.calcMonthlyStatistics = [this] { UserSelects(2, 2); };
+  view.onShowStatistics = [this] { UserSelects(2, 2); };
   m.UpdateLog();
   EXPECT_EQ(view.sumsShown, shown);
   EXPECT_EQ(view.sums, before);
   // The user's next selection counts as always.
-  m.calcMonthlyStatistics = nullptr;
+  view.onShowStatistics = nullptr;
   UserSelects(2, 2);
   EXPECT_EQ(view.sums.duration, "1 min");
   // And a selection change of the program after it does not.
-  m.logGrid.SetSelection(1, 1, 0, 0);
-  m.LogGridSelectionChanged();
+  m.Log().logGrid.SetSelection(1, 1, 0, 0);
+  m.Log().LogGridSelectionChanged();
   EXPECT_EQ(view.sums.duration, "1 min");
 }
 

@@ -8,10 +8,10 @@ using StartUp = ModelFixture;
 
 TEST_F(StartUp, EmptyFolderShowsEighteenBlankRowsAndReportsTheMissingAdapter) {
   MainWindowModel& m = Start();
-  EXPECT_EQ(m.logGrid.Rows(), 18u);
-  EXPECT_EQ(m.logGrid.Cell(0, 0), "Starting Time");
+  EXPECT_EQ(m.Log().logGrid.Rows(), 18u);
+  EXPECT_EQ(m.Log().logGrid.Cell(0, 0), "Starting Time");
   for (std::size_t r = 1; r < 18; ++r)
-    for (std::size_t c = 0; c < 6; ++c) EXPECT_EQ(m.logGrid.Cell(r, c), "") << r << "," << c;
+    for (std::size_t c = 0; c < 6; ++c) EXPECT_EQ(m.Log().logGrid.Cell(r, c), "") << r << "," << c;
   EXPECT_EQ(StatusTexts(), (std::vector<std::string>{"", "Reading Log...", "Reading log..", "Analysing log..", ""}));
   // The table is empty, so the step after "Analysing log.." is missing.
   EXPECT_EQ(Progress(), (std::vector<int>{0, 1, 1, 2, 3, 5, 6, 7, 8, 10, 0, 0}));
@@ -42,7 +42,7 @@ TEST_F(StartUp, SessionsFillTheGridWithTheFullProgress) {
   AddSession(1998, 3, 3, 10, 0, 0, 3725, 1234, 5678);
   AddSession(1998, 3, 4, 22, 15, 30, 60);
   MainWindowModel& m = Start();
-  EXPECT_EQ(m.logGrid.Rows(), 3u);
+  EXPECT_EQ(m.Log().logGrid.Rows(), 3u);
   EXPECT_EQ(GridRow(1), (std::vector<std::string>{"1998-03-03 10:00:00", "1:02:05", "1234", "5678", "", ""}));
   EXPECT_EQ(GridRow(2)[0], "1998-03-04 22:15:30");
   EXPECT_EQ(Progress(), (std::vector<int>{0, 1, 1, 2, 3, 5, 6, 7, 8, 9, 10, 0, 0}));
@@ -75,7 +75,7 @@ TEST_F(StartUp, UpdateLogImportsTheDriversLogAndLeavesABlank) {
   statBar.ops.clear();
   m.UpdateLog();
   EXPECT_FALSE(FileExists(files.DriverLog()));
-  EXPECT_EQ(m.logGrid.Rows(), 2u);
+  EXPECT_EQ(m.Log().logGrid.Rows(), 2u);
   EXPECT_EQ(GridRow(1)[1], "0:10:00");
   EXPECT_EQ(StatusTexts().front(), "Updating Log...");
   EXPECT_EQ(StatusTexts().back(), " ");
@@ -114,11 +114,11 @@ TEST_F(StartUp, LoggingAlreadyOnIsShownWithoutAMessage) {
 TEST_F(StartUp, TheEmptyLogGridKeepsNothingOfTheLogBefore) {
   for (int d = 1; d <= 20; ++d) AddSession(1998, 3, d, 10, 0, 0, 60);
   MainWindowModel& m = Start();
-  ASSERT_EQ(m.logGrid.Rows(), 21u);
+  ASSERT_EQ(m.Log().logGrid.Rows(), 21u);
   files.fs.Remove(files.SessionLog());
   m.UpdateLog();
-  EXPECT_EQ(m.logGrid.Rows(), 18u);
-  for (std::size_t r = 1; r < 18; ++r) EXPECT_EQ(m.logGrid.Cell(r, 0), "") << r;
+  EXPECT_EQ(m.Log().logGrid.Rows(), 18u);
+  for (std::size_t r = 1; r < 18; ++r) EXPECT_EQ(m.Log().logGrid.Cell(r, 0), "") << r;
   EXPECT_EQ(view.statistics.periodStart, "");
   EXPECT_EQ(view.statistics.sessions, "0");
   EXPECT_EQ(view.statistics.longestStart, "");

@@ -77,7 +77,7 @@ CrashExplorer::CrashExplorer(CrashWorkflow workflow) : workflow_(std::move(workf
 CrashOutcome CrashExplorer::NextStart(MemoryFileSystem& files, std::string& problem) const {
   CrashProgram program(files);
   MainWindowModel& model = program.Start();
-  CrashOutcome outcome{files.Contents(kSessionLog), model.logGrid.Rows(), false};
+  CrashOutcome outcome{files.Contents(kSessionLog), model.Log().logGrid.Rows(), false};
   GetPPPLogging(program.registry, outcome.loggingOn);
   for (const std::string& leftover : {JoinPath(kCrashWindowsDir, kDriverLogName),
                                       JoinPath(kCrashWindowsDir, std::string(kDriverLogName) + kPendingDriverLogSuffix),

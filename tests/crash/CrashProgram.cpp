@@ -1,7 +1,5 @@
 #include "crash/CrashProgram.h"
 
-#include "ingest/driverlog/OldLogImport.h"
-
 CrashProgram::CrashProgram(FileSystem& files)
     : fs(files),
       registry(fs, kCrashRegistryPath),
@@ -11,7 +9,6 @@ CrashProgram::CrashProgram(FileSystem& files)
 MainWindowModel& CrashProgram::Start() {
   model = std::make_unique<MainWindowModel>(
       MainWindowServices{fs, system, registry, settings, formats, boxes, timer, clock, sources}, view);
-  model->importOldLog = [this] { ImportOldLog(fs, system, boxes, model->statusBar); };
   model->Load(statBar, enable);
   model->Activate();
   return *model;

@@ -101,7 +101,7 @@ void SetUpPppdSource(MemoryFileSystem& files, int connections) {
 }
 
 void SaveDialog(CrashProgram& p, SettingsDialog dialog) {
-  CostSettings& costs = p.model->Costs();
+  CostSettings costs = p.model->Costs();
   bool saved = false;
   switch (dialog) {
     case SettingsDialog::CommunicationCosts:
@@ -124,8 +124,7 @@ void SaveDialog(CrashProgram& p, SettingsDialog dialog) {
       saved = SaveOptionsSettings(costs, true, p.settings, p.formats);
       break;
   }
-  p.model->settingsSaved = saved;
-  p.model->SettingsDialogClosed(dialog);
+  p.model->SettingsDialogClosed(dialog, saved ? std::optional(costs) : std::nullopt);
 }
 
 }  // namespace
@@ -199,7 +198,7 @@ std::vector<CrashWorkflow> CrashWorkflows() {
       {"SaveOptions", started, [](CrashProgram& p) { SaveDialog(p, SettingsDialog::Options); }},
       {"ExitSavingThePeriod", started,
        [](CrashProgram& p) {
-         p.model->PeriodClicked();
+         p.model->Log().PeriodClicked();
          p.model->Exit();
        }},
       {"LoggingSwitch", started, [](CrashProgram& p) { p.model->LoggingCommand(); }},

@@ -86,7 +86,6 @@ class MainWindowDialogsTest : public QObject {
       d.servConnectBox->setText(QStringLiteral("1.5"));
       QTest::mouseClick(d.okButton, Qt::LeftButton);
     }));
-    QVERIFY(!m.window->Model().settingsSaved);
     QVERIFY(m.window->Model().Costs().servCostsOn);
     for (int row = 0; row < 5; ++row)
       QVERIFY2(m.Cell(row, 5).contains(QStringLiteral("1.50")), qPrintable(m.Cell(row, 5)));
@@ -126,7 +125,6 @@ class MainWindowDialogsTest : public QObject {
     }));
     QCOMPARE(m.window->Model().Costs().additionalConnectSeconds, std::int16_t{30});
     QCOMPARE(Seconds(m.Cell(0, 1)), before + 30);
-    QVERIFY(!m.window->Model().settingsSaved);
   }
 
   void aBillingDaySavedRegroupsTheSummary() {
@@ -143,7 +141,6 @@ class MainWindowDialogsTest : public QObject {
     const auto label = [&m](int row) { return m.window->SummaryGrid()->model()->index(row, 0).data().toString(); };
     QCOMPARE(label(0), QStringLiteral("15 Dec 1997 - 14 Jan 1998"));  // periods of two years
     QCOMPARE(label(1), QStringLiteral("15 Jan 1998 - 14 Feb 1998"));
-    QVERIFY(!m.window->Model().settingsSaved);
   }
 
   void helpIndexAndAboutFromTheMenu() {

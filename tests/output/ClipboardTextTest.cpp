@@ -113,20 +113,24 @@ TEST(CopyCommand, CopiesFromThePageInFront) {
   summaryGrid.SelectFromView(1, 1, 0, 1);
   StatisticsTexts stats;
   stats.sessions = "2";
+  // What each page gives Copy: the summary's and the log's selection, the whole
+  // statistics page; nothing leaves the clipboard empty.
+  const std::string logText = GridSelectionText(logGrid);
   struct Case {
-    int tab;
+    const char* page;
+    std::optional<std::string> text;
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {kTabSummary, {"clear", "set:March\t\t\r\n"}},
-      {kTabStatistics, {"clear", "set:" + StatisticsPageText(stats)}},
-      {kTabLog, {"clear", "set:" + GridSelectionText(logGrid)}},
-      {7, {"clear"}},
+      {"summary", GridSelectionText(summaryGrid), {"clear", "set:March\t\t\r\n"}},
+      {"statistics", StatisticsPageText(stats), {"clear", "set:" + StatisticsPageText(stats)}},
+      {"log", logText, {"clear", "set:" + logText}},
+      {"none", std::nullopt, {"clear"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.tab);
+    SCOPED_TRACE(c.page);
     FakeClipboard clipboard;
-    CopyFromPage(c.tab, logGrid, summaryGrid, stats, clipboard);
+    CopyToClipboard(c.text, clipboard);
     EXPECT_EQ(clipboard.calls, c.calls);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,12 @@ class ScriptedBoxes final : public MessageBoxes {
   };
   std::deque<MessageAnswer> answers;
   std::vector<Shown> shown;
+  // Runs as each box comes up, before it is answered.
+  std::function<void(const std::string& text)> onShow;
 
   MessageAnswer Show(const std::string& text, MessageIcon icon, MessageButtons buttons, MessageAnswer) override {
     shown.push_back({text, icon, buttons});
+    if (onShow) onShow(text);
     if (answers.empty()) return MessageAnswer::Ok;
     const MessageAnswer a = answers.front();
     answers.pop_front();

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
 
     bool saved = false;
     const ConnectionSourceList sources = services.Sources();
-    OptionsDialog options(model.Costs(), services.settings, services.formats, messages, saved, sources, &window);
+    CostSettings costs = model.Costs();
+    OptionsDialog options(costs, services.settings, services.formats, messages, saved, sources, &window);
     options.show();
     QApplication::processEvents();
     options.grab().save(out + QStringLiteral("/screenshot-options.png"));

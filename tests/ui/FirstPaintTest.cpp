@@ -1,10 +1,13 @@
 // The window is on the screen and painted before the first refresh begins, and the
 // status bar's stage texts are painted while that refresh runs.
+#include <QAbstractItemModel>
 #include <QExposeEvent>
 #include <QTimer>
 #include <QWindow>
+#include <filesystem>
 
 #include "WindowFixture.h"
+#include "support/TempDir.h"
 #include "tests/ui/UiTestRegistry.h"
 
 namespace {
@@ -58,6 +61,9 @@ class FirstPaintTest : public QObject {
     WindowFixture f;
     f.WriteAdapter("1");
     QVERIFY(f.SimulateDriverLog(200));
+    // An old-format log, whose conversion the first activation offers; Cancel keeps it.
+    WriteFile(std::filesystem::path(f.DataDir()) / "Tallex.log", "#1998-01-01 10:00:00#,\"IPCP : Layer started.\"\r\n");
+    f.boxes.answers = {MessageAnswer::Cancel};
     std::unique_ptr<PaintCounter> window, statusBar;
     std::unique_ptr<LateExpose> late;
     bool exposedAtStart = false;
@@ -67,19 +73,21 @@ class FirstPaintTest : public QObject {
       late = std::make_unique<LateExpose>(w.windowHandle());
       window = std::make_unique<PaintCounter>(w.centralWidget());
       statusBar = std::make_unique<PaintCounter>(w.StatusBarPicture());
-      // The old-log step runs just before the first refresh, the monthly summary at its end.
-      const auto importOldLog = w.Model().importOldLog;
-      w.Model().importOldLog = [&, importOldLog, &w = w] {
+      // The old-log step runs just before the first refresh: its question is the
+      // start. The monthly summary is filled at the refresh's end.
+      f.boxes.onShow = [&, &w = w](const std::string&) {
+        if (windowPaintsAtStart >= 0) return;
         exposedAtStart = w.windowHandle() && w.windowHandle()->isExposed();
         windowPaintsAtStart = window->paints;
         statusPaintsAtStart = statusBar->paints;
-        importOldLog();
       };
-      const auto monthly = w.Model().calcMonthlyStatistics;
-      w.Model().calcMonthlyStatistics = [&, monthly] {
-        statusPaintsInRefresh = statusBar->paints - statusPaintsAtStart;
-        monthly();
+      const auto summaryFilled = [&] {
+        if (statusPaintsAtStart >= 0 && statusPaintsInRefresh < 0)
+          statusPaintsInRefresh = statusBar->paints - statusPaintsAtStart;
       };
+      QAbstractItemModel* summary = w.SummaryGrid()->model();
+      QObject::connect(summary, &QAbstractItemModel::modelReset, summary, summaryFilled);
+      QObject::connect(summary, &QAbstractItemModel::dataChanged, summary, summaryFilled);
     };
     QVERIFY(f.Start());
     QVERIFY(exposedAtStart);

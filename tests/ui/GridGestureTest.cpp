@@ -133,7 +133,7 @@ class GridGestureTest : public QObject {
     if (script.contains(QLatin1String("PgUp"))) QVERIFY(current < 40);
 
     QCOMPARE(HighlightedRows(grid), std::make_pair(first, last));
-    const Grid& g = f_.model().logGrid;
+    const Grid& g = f_.model().Log().logGrid;
     QCOMPARE(g.SelStartRow(), std::size_t(first + 1));
     QCOMPARE(g.SelEndRow(), std::size_t(last + 1));
     QCOMPARE(g.SelStartCol(), std::size_t{0});
@@ -143,7 +143,7 @@ class GridGestureTest : public QObject {
     // row r is entry r); the other sums as the sum function gives them for exactly
     // those entries.
     const SessionTable& table = f_.model().Table();
-    QCOMPARE(f_.model().Range().first, 0);
+    QCOMPARE(f_.model().Log().Range().first, 0);
     std::int64_t seconds = 0;
     for (int r = first; r <= last; ++r) seconds += table[static_cast<std::size_t>(r)].lengthSeconds;
     QCOMPARE(f_.label("lblSumDur1"), QStringLiteral("%1 min").arg(seconds / 60));
@@ -176,7 +176,7 @@ class GridGestureTest : public QObject {
     QCOMPARE(f_.label("lblSumDur1"), sum);
     // A key release alone (no press in the grid) is no selection of the user's.
     QTest::keyRelease(grid, Qt::Key_Shift);
-    f_.model().logGrid.SetSelection(8, 9, 0, 0);
+    f_.model().Log().logGrid.SetSelection(8, 9, 0, 0);
     QCOMPARE(f_.label("lblSumDur1"), sum);
   }
 

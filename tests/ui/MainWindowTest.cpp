@@ -123,9 +123,9 @@ class MainWindowTest : public QObject {
     std::int64_t seconds = 0;
     for (int i = 1; i <= 3; ++i) seconds += table[static_cast<std::size_t>(i)].lengthSeconds;
     QCOMPARE(f.label("lblSumDur1"), QStringLiteral("%1 min").arg(seconds / 60));
-    QCOMPARE(f.model().logGrid.SelStartRow(), std::size_t{2});
-    QCOMPARE(f.model().logGrid.SelEndRow(), std::size_t{4});
-    QCOMPARE(f.model().logGrid.SelEndCol(), std::size_t{5});
+    QCOMPARE(f.model().Log().logGrid.SelStartRow(), std::size_t{2});
+    QCOMPARE(f.model().Log().logGrid.SelEndRow(), std::size_t{4});
+    QCOMPARE(f.model().Log().logGrid.SelEndCol(), std::size_t{5});
     QCOMPARE(f.window().LogGrid()->selectionModel()->selectedIndexes().size(), 18);
     PeriodFrame* p = f.window().PeriodControlsFrame();
     QCOMPARE(p->fromBox->text(), f.cell(1, 0).section(QLatin1Char(' '), 0, 0));

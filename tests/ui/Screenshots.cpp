@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
   QTimer::singleShot(300, &window, [&] {
     // Rows 2 to 4 selected as the user would, so the sums show them.
     MainWindowModel& model = window.Model();
-    model.LogGridMouseDown(MouseButton::Left);
-    model.logGrid.SetSelection(2, 4, 1, 1);
-    model.LogGridSelectionChanged();
+    model.Log().LogGridMouseDown(MouseButton::Left);
+    model.Log().logGrid.SetSelection(2, 4, 1, 1);
+    model.Log().LogGridSelectionChanged();
     const char* const names[] = {"log", "statistics", "summary"};
     for (int page = 0; page < 3; ++page) {
       model.TabMouseUp(page * 148 + 70, 10);
@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     // A connection taken out: greyed and struck through, with the menu that brings it back.
     model.TabMouseUp(70, 10);
     model.ExcludeConnection(3, true);
-    model.LogGridMouseDown(MouseButton::Left);
-    model.logGrid.SetSelection(4, 6, 1, 1);
-    model.LogGridSelectionChanged();
+    model.Log().LogGridMouseDown(MouseButton::Left);
+    model.Log().logGrid.SetSelection(4, 6, 1, 1);
+    model.Log().LogGridSelectionChanged();
     QApplication::processEvents();
     GridView* grid = window.LogGrid();
     grid->selectionModel()->setCurrentIndex(grid->model()->index(2, 1), QItemSelectionModel::NoUpdate);

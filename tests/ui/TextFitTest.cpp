@@ -61,7 +61,7 @@ class TextFitTest : public QObject {
     for (SessionRecord& r : table) r.transmitted = r.received = 2147483647;
     WindowFixture f;
     QVERIFY(f.Start(locale));
-    FillLogGrid(f.model().logGrid, table, 0, 1, f.formats());
+    FillLogGrid(f.model().Log().logGrid, table, 0, 1, f.formats());
     GridView* grid = f.window().LogGrid();
     QCOMPARE(f.cell(0, 0), Qs(DateAndTime(WidestDateTime(22), f.formats())));
     QCOMPARE(f.cell(1, 0), Qs(DateAndTime(WidestDateTime(10), f.formats())));

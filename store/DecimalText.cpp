@@ -1,4 +1,4 @@
-#include "types/DecimalText.h"
+#include "store/DecimalText.h"
 
 #include <limits>
 
