@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/core/StatusBar.h"
 #include "costs/SessionCosts.h"
 #include "ingest/ConnectionSourceSettings.h"
 #include "ingest/ImportResult.h"
@@ -12,6 +11,7 @@
 #include "ingest/pppd/PppdLogImport.h"
 #include "output/CsvFields.h"
 #include "output/SessionsCsv.h"
+#include "platform/SilentProgress.h"
 #include "settings/CostSettingsIni.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
@@ -119,7 +119,7 @@ class AnswerYes final : public MessageBoxes {
 
 int RunConvertOldLog(ReportContext& ctx) {
   AnswerYes boxes(ctx.out);
-  StatusBar status;
+  SilentProgress status;
   ImportOldLog(ctx.fs, ctx.system, boxes, status);
   const bool converted = !ctx.fs.Exists(JoinPath(ctx.system.ProgramDirectory(), kOldLogName));
   return converted ? 0 : 1;
