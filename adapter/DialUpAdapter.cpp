@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "adapter/RegistryAccess.h"
-#include "store/DecimalText.h"
+#include "types/DecimalText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "store/DecimalText.h"
+#include "types/DecimalText.h"
 #include "types/Money.h"
 
 namespace {

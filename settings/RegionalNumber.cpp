@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "store/DecimalText.h"
+#include "types/DecimalText.h"
 
 std::optional<Money> ParseRegionalMoney(std::string_view text, std::string_view decimalSeparator) {
   const auto d = SplitDecimal(text, decimalSeparator);

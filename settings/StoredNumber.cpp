@@ -1,7 +1,7 @@
 #include "settings/StoredNumber.h"
 
 #include "settings/RegionalNumber.h"
-#include "store/DecimalText.h"
+#include "types/DecimalText.h"
 
 std::optional<std::string> StoredNumberSeparator(std::string_view text, std::string_view localeSeparator) {
   for (const std::string_view separator : {localeSeparator, std::string_view("."), std::string_view(",")})

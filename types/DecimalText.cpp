@@ -1,4 +1,4 @@
-#include "store/DecimalText.h"
+#include "types/DecimalText.h"
 
 #include <limits>
 
