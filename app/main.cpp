@@ -5,8 +5,8 @@
 #include "app/ui/AppServices.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
-#include "app/ui/QtMessageBoxes.h"
 #include "platform/linux/SettingsPath.h"
+#include "platform/qt/gui/QtMessageBoxes.h"
 
 int main(int argc, char** argv) {
   // Past a file size limit a write must fail as on a full disk, which the import

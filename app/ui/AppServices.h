@@ -8,10 +8,10 @@
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/PosixSystemLogFiles.h"
-#include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/RegFileRegistry.h"
 #include "platform/linux/SdSystemJournal.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/qt/QtRegionalFormats.h"
 
 // The Linux stand-ins of the program's platform: the data directory with its
 // system.reg, the settings file and the locale.

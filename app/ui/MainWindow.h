@@ -9,9 +9,9 @@
 #include "app/core/MainView.h"
 #include "app/core/MainWindowModel.h"
 #include "app/ui/AppServices.h"
-#include "app/ui/QtTimer.h"
 #include "output/ui/ExportCommand.h"
-#include "output/ui/QtClipboard.h"
+#include "platform/qt/QtTimer.h"
+#include "platform/qt/gui/QtClipboard.h"
 
 class GridView;
 class LogPage;

@@ -1,7 +1,7 @@
 #include "output/ui/PrintLogOn.h"
 
 #include "output/PrintLog.h"
-#include "output/ui/QtPrinterPage.h"
+#include "platform/qt/gui/QtPrinterPage.h"
 
 bool PrintLogOn(QPrinter& printer, const SessionTable& table, std::int64_t first, std::int64_t last,
                 Progress& statusBar, const RegionalFormats& formats) {

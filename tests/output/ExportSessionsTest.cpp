@@ -12,7 +12,7 @@
 #include "output/SessionsCsv.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/linux/PosixFileSystem.h"
-#include "platform/linux/QtRegionalFormats.h"
+#include "platform/qt/QtRegionalFormats.h"
 #include "store/Durations.h"
 #include "support/CsvReader.h"
 #include "support/ScriptedBoxes.h"

@@ -9,7 +9,7 @@
 
 #include "platform/FixedRegionalFormats.h"
 #include "platform/linux/PosixFileSystem.h"
-#include "platform/linux/QtRegionalFormats.h"
+#include "platform/qt/QtRegionalFormats.h"
 #include "settings/BillingSettingsIni.h"
 #include "settings/CostSettingsIni.h"
 #include "support/OrdinaryUser.h"

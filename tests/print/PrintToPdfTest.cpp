@@ -11,7 +11,7 @@
 #include "output/PrintLog.h"
 #include "output/ui/PrintCommand.h"
 #include "output/ui/PrintLogOn.h"
-#include "output/ui/QtPrinterPage.h"
+#include "platform/qt/gui/QtPrinterPage.h"
 #include "support/TempDir.h"
 #include "support/TextGaps.h"
 #include "tests/views/ViewsFixture.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/core/Messages.h"
-#include "app/ui/QtMessageBoxes.h"
+#include "platform/qt/gui/QtMessageBoxes.h"
 #include "tests/ui/UiTestRegistry.h"
 
 namespace {

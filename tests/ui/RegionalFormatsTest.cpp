@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "platform/linux/QtRegionalFormats.h"
+#include "platform/qt/QtRegionalFormats.h"
 #include "tests/ui/UiTestRegistry.h"
 
 class RegionalFormatsTest : public QObject {

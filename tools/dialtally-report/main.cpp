@@ -17,11 +17,11 @@
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/PosixSystemLogFiles.h"
-#include "platform/linux/QtRegionalFormats.h"
 #include "platform/linux/RegFileRegistry.h"
 #include "platform/linux/SdSystemJournal.h"
 #include "platform/linux/SettingsPath.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/qt/QtRegionalFormats.h"
 #include "sources/ConnectionSources.h"
 
 namespace {

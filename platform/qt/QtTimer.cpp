@@ -1,4 +1,4 @@
-#include "app/ui/QtTimer.h"
+#include "platform/qt/QtTimer.h"
 
 QtTimer::QtTimer(std::function<void()> onFire) {
   QObject::connect(&timer_, &QTimer::timeout, [fire = std::move(onFire)] { fire(); });

@@ -1,4 +1,4 @@
-#include "output/ui/QtClipboard.h"
+#include "platform/qt/gui/QtClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

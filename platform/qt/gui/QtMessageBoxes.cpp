@@ -1,4 +1,4 @@
-#include "app/ui/QtMessageBoxes.h"
+#include "platform/qt/gui/QtMessageBoxes.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "platform/linux/QtRegionalFormats.h"
+#include "platform/qt/QtRegionalFormats.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,4 +1,4 @@
-#include "output/ui/QtPrinterPage.h"
+#include "platform/qt/gui/QtPrinterPage.h"
 
 #include <QFontMetricsF>
 #include <QPen>
