@@ -23,7 +23,7 @@ class ConnectionSourceList {
 
   auto begin() const { return sources_.begin(); }
   auto end() const { return sources_.end(); }
-  std::size_t size() const { return sources_.size(); }
+  std::size_t Size() const { return sources_.size(); }
 
  private:
   std::vector<std::unique_ptr<ConnectionSource>> sources_;

@@ -11,7 +11,7 @@ MainWindowModel& ModelFixture::Start() {
   // Each start reads through logFiles and pppdLogCandidates as they stand then.
   programSources.push_back(std::make_unique<ConnectionSourceList>(
       MakeConnectionSources({files.fs, files.system, logFiles, nullptr, pppdLogCandidates, false})));
-  const ConnectionSourceList& chosen = sources.size() > 0 ? sources : *programSources.back();
+  const ConnectionSourceList& chosen = sources.Size() > 0 ? sources : *programSources.back();
   model = std::make_unique<MainWindowModel>(
       MainWindowServices{files.fs, files.system, files.registry, settings, formats, boxes, timer, clock, chosen}, view);
   statBar.SetBackColor(kLightGrey);
