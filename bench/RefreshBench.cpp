@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 #include "app/ui/AppServices.h"
 #include "app/ui/GridModel.h"
 #include "app/ui/GridView.h"
@@ -130,7 +130,7 @@ struct WindowlessModel {
   NoBoxes boxes;
   NoSurface bar, enable;
   ConnectionSourceList sources = services.Sources();
-  MainWindowModel model;
+  MainWindowPresenter model;
   GridModel grid;
 };
 
@@ -165,7 +165,7 @@ void BM_UpdateLogOneNewConnection(benchmark::State& state) {
   const fs::path folder = MakeDataFolder("dialtally-bench-refresh-update", kEvents);
   const fs::path log = folder / "SesLog.log";
   WindowlessModel m(folder);
-  MainWindowModel& model = m.model;
+  MainWindowPresenter& model = m.model;
   model.RefreshLog(RefreshMode::Reread);
   const auto size = fs::file_size(log);
   const fs::path driverLog = folder / "WINDOWS" / "ppplog.txt";

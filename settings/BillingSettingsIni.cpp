@@ -6,17 +6,6 @@
 
 namespace {
 
-constexpr const char* kStartDayKey = "iPeriodStartDay";
-constexpr const char* kBudgetKey = "vBudget";
-// The data allowance stays in megabytes whatever unit it is shown in, so that every
-// whole number of megabytes reads the same in an older copy of the program, and a
-// fraction (a MiB or GiB allowance) is one that copy names as unreadable instead
-// of misreading. The unit is a key of its own; without it the unit is MB.
-constexpr const char* kDataAllowanceKey = "iDataAllowanceMb";
-constexpr const char* kDataUnitKey = "sDataAllowanceUnit";
-constexpr const char* kAllowanceBytesKey = "sAllowanceBytes";
-constexpr const char* kTimeAllowanceKey = "iTimeAllowanceMinutes";
-
 const char* AllowanceBytesText(AllowanceBytes bytes) {
   switch (bytes) {
     case AllowanceBytes::Sent: return "Sent";
@@ -38,10 +27,10 @@ BillingSettings LoadBillingSettings(SettingsStore& store, const RegionalFormats&
   };
   BillingSettings s;
   // Each key on its own, so one damaged value does not cost the others.
-  const auto day = ParseCount(text(kStartDayKey));
+  const auto day = ParseCount(text(kPeriodStartDayKey));
   const bool dayTaken = day && *day >= BillingSettings::kFirstStartDay && *day <= BillingSettings::kLastStartDay;
   if (dayTaken) s.periodStartDay = static_cast<int>(*day);
-  note(kStartDayKey, "Billing: first day of the period", dayTaken);
+  note(kPeriodStartDayKey, "Billing: first day of the period", dayTaken);
   const auto budget = ParseStoredMoney(text(kBudgetKey), formats.DecimalSeparator());
   if (budget && budget->units > 0) s.budget = budget;
   note(kBudgetKey, "Billing: budget", budget && budget->units >= 0);
@@ -53,7 +42,7 @@ BillingSettings LoadBillingSettings(SettingsStore& store, const RegionalFormats&
   if (allowanceTaken && *allowance > 0) s.dataAllowanceBytes = allowance;
   note(kDataAllowanceKey, "Billing: data allowance", allowanceTaken);
   // An unknown unit shows the allowance in MB; its amount is not touched by it.
-  s.dataAllowanceUnit = UnitOfSymbol(text(kDataUnitKey)).value_or(DataUnit::Megabytes);
+  s.dataAllowanceUnit = UnitOfSymbol(text(kDataAllowanceUnitKey)).value_or(DataUnit::Megabytes);
   const auto minutes = ParseCount(text(kTimeAllowanceKey));
   const bool minutesTaken = minutes && *minutes <= BillingSettings::kMaxTimeAllowanceMinutes;
   if (minutesTaken && *minutes > 0) s.timeAllowanceMinutes = minutes;
@@ -67,14 +56,14 @@ BillingSettings LoadBillingSettings(SettingsStore& store, const RegionalFormats&
 bool SaveBillingSettings(const BillingSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
   const BillingBoxTexts texts = BillingBoxTextsOf(settings, StoredWritingSeparator(formats.DecimalSeparator()));
   store.BeginBatch();
-  bool ok = store.Write(kBillingSection, kStartDayKey, texts.periodStartDay);
+  bool ok = store.Write(kBillingSection, kPeriodStartDayKey, texts.periodStartDay);
   ok &= store.Write(kBillingSection, kBudgetKey, texts.budget);
   const std::string megabytes = settings.dataAllowanceBytes
                                     ? ExactUnitText(*settings.dataAllowanceBytes, DataUnit::Megabytes,
                                                     StoredWritingSeparator(formats.DecimalSeparator()))
                                     : "";
   ok &= store.Write(kBillingSection, kDataAllowanceKey, megabytes);
-  ok &= store.Write(kBillingSection, kDataUnitKey, UnitSymbol(settings.dataAllowanceUnit));
+  ok &= store.Write(kBillingSection, kDataAllowanceUnitKey, UnitSymbol(settings.dataAllowanceUnit));
   ok &= store.Write(kBillingSection, kAllowanceBytesKey, AllowanceBytesText(settings.allowanceBytes));
   ok &= store.Write(kBillingSection, kTimeAllowanceKey, texts.timeAllowanceMinutes);
   return store.EndBatch() && ok;

@@ -5,10 +5,9 @@
 
 #include "costs/BillingSettings.h"
 #include "platform/RegionalFormats.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "settings/UnreadableSetting.h"
-
-inline constexpr const char* kBillingSection = "Billing";
 
 // Absent keys, and texts that are no value of their kind or out of range, give
 // the defaults; the budget reads by the stored-number rule. Every text that is

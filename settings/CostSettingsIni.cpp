@@ -15,9 +15,6 @@ void TakeIfValid(T& field, const std::optional<T>& value) {
   if (value) field = *value;
 }
 
-std::string DayKey(int day) { return "vCommRatesDay" + std::to_string(day); }
-std::string RateKey(int zone) { return "vCommRate" + std::to_string(zone); }
-
 // Hours past the end of the text, or with a character other than 1, 2 or 3, get zone 1.
 void TakeDayRow(RateZoneTable& table, int day, const std::string& text) {
   for (int hour = 0; hour < 24; ++hour) {
@@ -35,23 +32,22 @@ std::string DayRowText(const RateZoneTable& table, int day) {
 // The name the dialogs give a key, for the message about a value that cannot be read.
 std::string SettingName(const std::string& key) {
   static const std::pair<const char*, const char*> kNames[] = {
-      {"vAditionalConnectSeconds", "Additional connect time"},
-      {"bCommCosts", "Communication costs: on or off"},
-      {"vCommConnect", "Communication costs: charge per connection"},
-      {"vCommRateDelayMinutes", "Communication costs: rate delay"},
-      {"vCommRate1", "Communication costs: rate of zone 1"},
-      {"vCommRate2", "Communication costs: rate of zone 2"},
-      {"vCommRate3", "Communication costs: rate of zone 3"},
+      {kConnectSecondsKey, "Additional connect time"},
+      {kCommCostsOnKey, "Communication costs: on or off"},
+      {kCommConnectKey, "Communication costs: charge per connection"},
+      {kCommRateDelayKey, "Communication costs: rate delay"},
       {kHolidayRatesDayKey, "Communication costs: holidays' weekday"},
-      {"bServCosts", "Service costs: on or off"},
-      {"vServConnect", "Service costs: charge per connection"},
-      {"vServMinute", "Service costs: charge per minute"},
-      {"vServFlatMonth", "Service costs: flat charge per month"},
-      {"bServRounding", "Service costs: rounding up to minutes"},
-      {"vServDataMb", "Service costs: charge per megabyte"},
+      {kServCostsOnKey, "Service costs: on or off"},
+      {kServConnectKey, "Service costs: charge per connection"},
+      {kServMinuteKey, "Service costs: charge per minute"},
+      {kServFlatMonthKey, "Service costs: flat charge per month"},
+      {kServRoundingKey, "Service costs: rounding up to minutes"},
+      {kServDataKey, "Service costs: charge per megabyte"},
   };
   for (const auto& [k, name] : kNames)
     if (key == k) return name;
+  for (int zone = 1; zone <= 3; ++zone)
+    if (key == CommRateKey(zone)) return "Communication costs: rate of zone " + std::to_string(zone);
   return key;
 }
 
@@ -145,27 +141,28 @@ std::vector<UnreadableSetting> LoadSettings(CostSettings& settings, SettingsStor
   std::vector<UnreadableSetting> unreadable;
   settings.billing = LoadBillingSettings(store, formats, &unreadable);
   SectionReader read(store, formats, unreadable);
-  read.Integer(settings.additionalConnectSeconds, "vAditionalConnectSeconds");
-  read.Flag(settings.commCostsOn, "bCommCosts", false);
-  read.Amount(settings.commConnectCharge, "vCommConnect");
-  read.Integer(settings.commRateDelayMinutes, "vCommRateDelayMinutes");
-  for (int zone = 1; zone <= 3; ++zone) read.Amount(settings.commRates[static_cast<std::size_t>(zone)], RateKey(zone));
-  for (int day = 1; day <= 7; ++day) TakeDayRow(settings.commRateZones, day, read.Text(DayKey(day), ""));
+  read.Integer(settings.additionalConnectSeconds, kConnectSecondsKey);
+  read.Flag(settings.commCostsOn, kCommCostsOnKey, false);
+  read.Amount(settings.commConnectCharge, kCommConnectKey);
+  read.Integer(settings.commRateDelayMinutes, kCommRateDelayKey);
+  for (int zone = 1; zone <= 3; ++zone)
+    read.Amount(settings.commRates[static_cast<std::size_t>(zone)], CommRateKey(zone));
+  for (int day = 1; day <= 7; ++day) TakeDayRow(settings.commRateZones, day, read.Text(CommRatesDayKey(day), ""));
   TakeHolidays(settings.holidays, store, read);
-  read.Flag(settings.servCostsOn, "bServCosts", false);
-  read.Amount(settings.servConnectCharge, "vServConnect");
-  read.Amount(settings.servMinuteCharge, "vServMinute");
-  read.Amount(settings.servFlatMonthCharge, "vServFlatMonth");
-  read.Flag(settings.servRoundsUpToMinutes, "bServRounding", true);
-  read.Amount(settings.servMegabyteCharge, "vServDataMb");
-  if (read.Text("sVersion", "0") == kSettingsVersion) return unreadable;
+  read.Flag(settings.servCostsOn, kServCostsOnKey, false);
+  read.Amount(settings.servConnectCharge, kServConnectKey);
+  read.Amount(settings.servMinuteCharge, kServMinuteKey);
+  read.Amount(settings.servFlatMonthCharge, kServFlatMonthKey);
+  read.Flag(settings.servRoundsUpToMinutes, kServRoundingKey, true);
+  read.Amount(settings.servMegabyteCharge, kServDataKey);
+  if (read.Text(kSettingsVersionKey, "0") == kSettingsVersion) return unreadable;
 
   // First start of this version: keys it does not know go, missing ones get
   // their defaults. One batch, so a crash cannot leave a half-written section
   // that already claims to be current.
   store.BeginBatch();
   store.DeleteSection(kCostsSection);
-  store.Write(kCostsSection, "sVersion", kSettingsVersion);
+  store.Write(kCostsSection, kSettingsVersionKey, kSettingsVersion);
   SaveCommSettings(settings, store, formats);
   SaveConnectTimeSetting(settings, store);
   SaveServSettings(settings, store, formats);
@@ -178,11 +175,12 @@ std::vector<UnreadableSetting> LoadSettings(CostSettings& settings, SettingsStor
 
 bool SaveCommSettings(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
   SectionWriter write(store, formats.DecimalSeparator());
-  write.Flag("bCommCosts", settings.commCostsOn);
-  write.Amount("vCommConnect", settings.commConnectCharge);
-  write.Integer("vCommRateDelayMinutes", settings.commRateDelayMinutes);
-  for (int zone = 1; zone <= 3; ++zone) write.Amount(RateKey(zone), settings.commRates[static_cast<std::size_t>(zone)]);
-  for (int day = 1; day <= 7; ++day) write.Text(DayKey(day), DayRowText(settings.commRateZones, day));
+  write.Flag(kCommCostsOnKey, settings.commCostsOn);
+  write.Amount(kCommConnectKey, settings.commConnectCharge);
+  write.Integer(kCommRateDelayKey, settings.commRateDelayMinutes);
+  for (int zone = 1; zone <= 3; ++zone)
+    write.Amount(CommRateKey(zone), settings.commRates[static_cast<std::size_t>(zone)]);
+  for (int day = 1; day <= 7; ++day) write.Text(CommRatesDayKey(day), DayRowText(settings.commRateZones, day));
   write.Text(kHolidaysKey, FormatHolidayList(settings.holidays));
   write.Integer(kHolidayRatesDayKey, settings.holidays.ratesDay);
   return write.Finish();
@@ -190,17 +188,17 @@ bool SaveCommSettings(const CostSettings& settings, SettingsStore& store, const 
 
 bool SaveServSettings(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats) {
   SectionWriter write(store, formats.DecimalSeparator());
-  write.Flag("bServCosts", settings.servCostsOn);
-  write.Amount("vServConnect", settings.servConnectCharge);
-  write.Amount("vServMinute", settings.servMinuteCharge);
-  write.Amount("vServFlatMonth", settings.servFlatMonthCharge);
-  write.Flag("bServRounding", settings.servRoundsUpToMinutes);
-  write.Amount("vServDataMb", settings.servMegabyteCharge);
+  write.Flag(kServCostsOnKey, settings.servCostsOn);
+  write.Amount(kServConnectKey, settings.servConnectCharge);
+  write.Amount(kServMinuteKey, settings.servMinuteCharge);
+  write.Amount(kServFlatMonthKey, settings.servFlatMonthCharge);
+  write.Flag(kServRoundingKey, settings.servRoundsUpToMinutes);
+  write.Amount(kServDataKey, settings.servMegabyteCharge);
   return write.Finish();
 }
 
 bool SaveConnectTimeSetting(const CostSettings& settings, SettingsStore& store) {
   SectionWriter write(store, ".");  // integers need no separator
-  write.Integer("vAditionalConnectSeconds", settings.additionalConnectSeconds);
+  write.Integer(kConnectSecondsKey, settings.additionalConnectSeconds);
   return write.Finish();
 }

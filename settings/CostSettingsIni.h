@@ -5,15 +5,11 @@
 
 #include "costs/CostSettings.h"
 #include "platform/RegionalFormats.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "settings/UnreadableSetting.h"
 
-inline constexpr const char* kCostsSection = "Costs";
 inline constexpr const char* kSettingsVersion = "1.70";
-// The holidays' dates and the weekday whose zones they take; written with the
-// communication costs.
-inline constexpr const char* kHolidaysKey = "vHolidays";
-inline constexpr const char* kHolidayRatesDayKey = "vHolidayRatesDay";
 
 // Fills every field from the store; numbers are read by the stored-number rule, so
 // a file written under any locale reads the same. A key that is absent gives its

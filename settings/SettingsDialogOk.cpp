@@ -1,15 +1,13 @@
 #include "settings/SettingsDialogOk.h"
 
-bool SettingsDialogOk(bool changed, MessageBoxes& boxes, bool& settingsSaved,
-                      const std::function<TakeOutcome()>& takeAndSave) {
-  if (!changed) return true;
+OkOutcome SettingsDialogOk(bool changed, MessageBoxes& boxes, const std::function<TakeOutcome()>& takeAndSave) {
+  if (!changed) return OkOutcome::ClosesUnchanged;
   if (boxes.Show(kSaveSettingsQuestion, MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Ok) !=
       MessageAnswer::Ok)
-    return false;
+    return OkOutcome::StaysOpen;
   const TakeOutcome outcome = takeAndSave();
-  if (outcome == TakeOutcome::Invalid) return false;
+  if (outcome == TakeOutcome::Invalid) return OkOutcome::StaysOpen;
   if (outcome == TakeOutcome::NotSaved)
     boxes.Show(kSettingsNotSaved, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
-  settingsSaved = true;
-  return true;
+  return OkOutcome::ClosesWithTaken;
 }

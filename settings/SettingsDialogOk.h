@@ -17,7 +17,10 @@ enum class TakeOutcome {
   NotSaved,  // taken, but the settings store could not keep them
 };
 
-// Gives true when the dialog is to close. settingsSaved is set once new settings
-// were taken, also when storing them failed (the user is told so).
-bool SettingsDialogOk(bool changed, MessageBoxes& boxes, bool& settingsSaved,
-                      const std::function<TakeOutcome()>& takeAndSave);
+enum class OkOutcome {
+  StaysOpen,        // the question was cancelled or a value was not valid
+  ClosesUnchanged,  // nothing was changed
+  ClosesWithTaken,  // new settings were taken, also when storing them failed (the user is told so)
+};
+
+OkOutcome SettingsDialogOk(bool changed, MessageBoxes& boxes, const std::function<TakeOutcome()>& takeAndSave);

@@ -1,7 +1,7 @@
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 #include "app/core/Messages.h"
 
-void MainWindowModel::ClearLog() {
+void MainWindowPresenter::ClearLog() {
   if (messages_.Show(kClearLogQuestion, MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel) !=
       MessageAnswer::Ok)
     return;

@@ -2,7 +2,7 @@
 // what the session log holds: one record appended at its end.
 #include "app/core/ExcludeConnection.h"
 
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ const char* Reason(FileError error) {
 
 }  // namespace
 
-void MainWindowModel::ExcludeConnection(std::size_t gridRow, bool exclude) {
+void MainWindowPresenter::ExcludeConnection(std::size_t gridRow, bool exclude) {
   const auto index = log_.TableRow(gridRow);
   if (!index) return;
   const auto error = session_.MarkConnection(*index, exclude);

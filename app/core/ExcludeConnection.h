@@ -1,6 +1,6 @@
 #pragma once
 // The texts of taking a connection out of every sum and bringing it back
-// (MainWindowModel::ExcludeConnection).
+// (MainWindowPresenter::ExcludeConnection).
 inline constexpr const char* kExcludeConnectionText = "Exclude Connection";
 inline constexpr const char* kIncludeConnectionText = "Include Connection";
 inline constexpr const char* kConnectionExcludedText = "Connection excluded from every sum.";

@@ -1,12 +1,13 @@
 // The first activation of the main window, and the logging state it shows.
 #include "adapter/DialUpAdapter.h"
 #include "app/core/LoggingIndicator.h"
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 #include "app/core/Messages.h"
 #include "ingest/driverlog/OldLogImport.h"
+#include "platform/SettingsKeys.h"
 #include "settings/SettingsFlag.h"
 
-void MainWindowModel::Activate() {
+void MainWindowPresenter::Activate() {
   if (activated_) return;
   activated_ = true;
   view_.ProcessPendingEvents();
@@ -25,13 +26,13 @@ void MainWindowModel::Activate() {
   ShowStartLoggingState();
 }
 
-void MainWindowModel::ShowLoggingState(bool on) {
+void MainWindowPresenter::ShowLoggingState(bool on) {
   if (loggingIndicator_) DrawLoggingState(*loggingIndicator_, on);
   view_.ShowLoggingCommand(on);
   loggingOn_ = on;
 }
 
-void MainWindowModel::ShowStartLoggingState() {
+void MainWindowPresenter::ShowStartLoggingState() {
   if (ShowSourceState()) {
     if (!settings_.Read(kStateSection, kFirstStartKey))
       settings_.Write(kStateSection, kFirstStartKey, FormatSettingsFlag(true));

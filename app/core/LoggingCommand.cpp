@@ -1,9 +1,9 @@
 #include "adapter/DialUpAdapter.h"
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 #include "app/core/Messages.h"
 #include "ingest/ConnectionSourceSettings.h"
 
-void MainWindowModel::LoggingCommand() {
+void MainWindowPresenter::LoggingCommand() {
   // A source that always logs has nothing to switch.
   if (!sources_.Find(LoadConnectionSource(settings_).key).HasLoggingSwitch()) return;
   bool on = false;

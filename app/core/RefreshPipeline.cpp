@@ -1,10 +1,10 @@
 // RefreshLog, the one pipeline behind every view, and its reading part ReloadLog.
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 #include "ingest/SourceErrorText.h"
 
-void MainWindowModel::Advance(int steps) { statusBar.SetValue(statusBar.Value() + steps); }
+void MainWindowPresenter::Advance(int steps) { statusBar.SetValue(statusBar.Value() + steps); }
 
-void MainWindowModel::RefreshLog(RefreshMode mode) {
+void MainWindowPresenter::RefreshLog(RefreshMode mode) {
   // The table and the grid are rebuilt here; a selection reported meanwhile would
   // sum rows that are about to change.
   ++refreshing_;
@@ -34,7 +34,7 @@ void MainWindowModel::RefreshLog(RefreshMode mode) {
   statistics_.ShowBillingPeriod();
 }
 
-bool MainWindowModel::ReloadLog() {
+bool MainWindowPresenter::ReloadLog() {
   bool ok = true;
   statusBar.SetMin(0);
   statusBar.SetMax(10);

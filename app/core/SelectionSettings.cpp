@@ -8,19 +8,19 @@ SelectionSettings LoadSelection(SettingsStore& store, const RegionalFormats& for
     return ParseSettingsFlag(store.ReadText(kSelectionSection, key, "False"), separator).value_or(false);
   };
   SelectionSettings s;
-  s.periodShownAtExit = flag("fSelEnabled");
-  s.fromText = store.ReadText(kSelectionSection, "vSelStartDate", "");
-  s.toText = store.ReadText(kSelectionSection, "vSelEndDate", "");
-  s.toEndOfLog = flag("fSelToEnd");
+  s.periodShownAtExit = flag(kSelectionEnabledKey);
+  s.fromText = store.ReadText(kSelectionSection, kSelectionStartKey, "");
+  s.toText = store.ReadText(kSelectionSection, kSelectionEndKey, "");
+  s.toEndOfLog = flag(kSelectionToEndKey);
   return s;
 }
 
 bool SaveSelection(SettingsStore& store, const SelectionSettings& settings) {
   store.BeginBatch();
-  bool ok = store.Write(kSelectionSection, "fSelEnabled", FormatSettingsFlag(settings.periodShownAtExit));
-  ok &= store.Write(kSelectionSection, "vSelStartDate", settings.fromText);
-  ok &= store.Write(kSelectionSection, "vSelEndDate", settings.toText);
-  ok &= store.Write(kSelectionSection, "fSelToEnd", FormatSettingsFlag(settings.toEndOfLog));
+  bool ok = store.Write(kSelectionSection, kSelectionEnabledKey, FormatSettingsFlag(settings.periodShownAtExit));
+  ok &= store.Write(kSelectionSection, kSelectionStartKey, settings.fromText);
+  ok &= store.Write(kSelectionSection, kSelectionEndKey, settings.toText);
+  ok &= store.Write(kSelectionSection, kSelectionToEndKey, FormatSettingsFlag(settings.toEndOfLog));
   return store.EndBatch() && ok;
 }
 

@@ -4,9 +4,8 @@
 #include <string_view>
 
 #include "platform/RegionalFormats.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
-
-inline constexpr const char* kSelectionSection = "Sel";
 
 struct SelectionSettings {
   bool periodShownAtExit = false;

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "platform/SettingsKeys.h"
 
-constexpr const char* kPeriodKey = "sWarnedPeriod";
-constexpr const char* kToldKey = "sWarningsShown";
-constexpr const char* kWarningsSection = "State";
+namespace {
 
 const char* Name(UsageLimit limit) {
   switch (limit) {
@@ -81,8 +79,8 @@ WarningLevel HighestLevel(const std::vector<LimitUse>& uses) {
 
 ToldWarnings LoadToldWarnings(SettingsStore& store) {
   ToldWarnings told;
-  told.period = store.ReadText(kWarningsSection, kPeriodKey, "");
-  const std::string list = store.ReadText(kWarningsSection, kToldKey, "");
+  told.period = store.ReadText(kStateSection, kWarnedPeriodKey, "");
+  const std::string list = store.ReadText(kStateSection, kWarningsShownKey, "");
   std::size_t begin = 0;
   while (begin < list.size()) {
     const std::size_t end = std::min(list.find(' ', begin), list.size());
@@ -96,8 +94,8 @@ bool SaveToldWarnings(const ToldWarnings& told, SettingsStore& store) {
   std::string list;
   for (const std::string& t : told.told) list += (list.empty() ? "" : " ") + t;
   store.BeginBatch();
-  bool ok = store.Write(kWarningsSection, kPeriodKey, told.period);
-  ok &= store.Write(kWarningsSection, kToldKey, list);
+  bool ok = store.Write(kStateSection, kWarnedPeriodKey, told.period);
+  ok &= store.Write(kStateSection, kWarningsShownKey, list);
   return store.EndBatch() && ok;
 }
 

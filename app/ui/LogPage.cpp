@@ -75,7 +75,7 @@ void LogPage::FitGridFont(const RegionalFormats& formats) {
   }));
 }
 
-void LogPage::AttachExclusion(QMenu* menu, MainWindowModel& model) {
+void LogPage::AttachExclusion(QMenu* menu, MainWindowPresenter& model) {
   static_cast<GridModel*>(logGrid_->model())->markedRowTip = QString::fromLatin1(kExcludedRowTip);
   QAction* action = menu->addAction(QString::fromLatin1(kExcludeConnectionText));
   action->setObjectName(QStringLiteral("mnuExclude"));

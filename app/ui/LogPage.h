@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "app/core/MainView.h"
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 #include "app/ui/GridView.h"
 #include "app/ui/ValueLabel.h"
 #include "platform/RegionalFormats.h"
@@ -22,7 +22,7 @@ class LogPage : public QWidget {
   // of the grid's current row, and pops menu up at that row on the keyboard's Menu key
   // or Shift+F10. The item is usable only while this page is in front and the row
   // shows a connection.
-  void AttachExclusion(QMenu* menu, MainWindowModel& model);
+  void AttachExclusion(QMenu* menu, MainWindowPresenter& model);
 
  private:
   GridView* logGrid_;

@@ -240,27 +240,24 @@ void MainWindow::CreateControls(QWidget* client) {
 }
 
 void MainWindow::OpenSettingsDialog(SettingsDialog which) {
-  // The dialog edits a copy; the model takes it only once saved.
-  CostSettings costs = model_.Costs();
-  bool saved = false;
-  std::unique_ptr<QDialog> dialog;
+  const CostSettings& costs = model_.Costs();
+  std::unique_ptr<CostSettingsDialog> dialog;
   switch (which) {
     case SettingsDialog::ServiceCosts:
-      dialog =
-          std::make_unique<ServiceCostsDialog>(costs, services_.settings, services_.formats, messages_, saved, this);
+      dialog = std::make_unique<ServiceCostsDialog>(costs, services_.settings, services_.formats, messages_, this);
       break;
     case SettingsDialog::CommunicationCosts:
-      dialog = std::make_unique<CommunicationCostsDialog>(costs, services_.settings, services_.formats, messages_,
-                                                          saved, this);
+      dialog =
+          std::make_unique<CommunicationCostsDialog>(costs, services_.settings, services_.formats, messages_, this);
       break;
     case SettingsDialog::Options:
-      dialog = std::make_unique<OptionsDialog>(costs, services_.settings, services_.formats, messages_, saved, sources_,
-                                               this);
+      dialog = std::make_unique<OptionsDialog>(costs, services_.settings, services_.formats, messages_, sources_, this);
       break;
   }
   dialog->exec();
+  const std::optional<CostSettings> accepted = dialog->Accepted();
   dialog.reset();  // unloaded before the window repaints and refreshes
-  model_.SettingsDialogClosed(which, saved ? std::optional(costs) : std::nullopt);
+  model_.SettingsDialogClosed(which, accepted);
 }
 
 void MainWindow::Print() {

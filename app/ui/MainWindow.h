@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/core/MainView.h"
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 #include "app/ui/AppServices.h"
 #include "output/ui/ExportCommand.h"
 #include "platform/qt/QtTimer.h"
@@ -28,7 +28,7 @@ class MainWindow : public QMainWindow, public MainView {
   MainWindow(AppServices& services, MessageBoxes& messages, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  MainWindowModel& Model() { return model_; }
+  MainWindowPresenter& Model() { return model_; }
   QtTimer& StatusTimer() { return statusTimer_; }
   QtSurface* StatusBarPicture() const { return statusBarPicture_; }
   QtSurface* LoggingIndicator() const { return loggingIndicator_; }
@@ -81,7 +81,7 @@ class MainWindow : public QMainWindow, public MainView {
   MessageBoxes& messages_;
   QtTimer statusTimer_;
   ConnectionSourceList sources_;  // before model_, which reads through them
-  MainWindowModel model_;
+  MainWindowPresenter model_;
   QtClipboard clipboard_;
   QMenu* editMenu_ = nullptr;
   QMenu* loggingMenu_ = nullptr;

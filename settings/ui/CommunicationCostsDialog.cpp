@@ -34,10 +34,9 @@ QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-CommunicationCostsDialog::CommunicationCostsDialog(CostSettings& settings, SettingsStore& store,
-                                                   const RegionalFormats& formats, MessageBoxes& boxes,
-                                                   bool& settingsSaved, QWidget* parent)
-    : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
+CommunicationCostsDialog::CommunicationCostsDialog(const CostSettings& settings, SettingsStore& store,
+                                                   const RegionalFormats& formats, MessageBoxes& boxes, QWidget* parent)
+    : CostSettingsDialog(settings, store, formats, boxes, parent) {
   setObjectName(QStringLiteral("frmCCosts"));
   SetUpFixedDialog(*this, QStringLiteral("Communication Costs"), 9810, 4995);
   CreateControls();

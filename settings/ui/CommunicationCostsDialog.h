@@ -26,9 +26,9 @@
 
 class CommunicationCostsDialog final : public CostSettingsDialog {
  public:
-  // OK takes the values into settings, saves them and sets settingsSaved.
-  CommunicationCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
-                           MessageBoxes& boxes, bool& settingsSaved, QWidget* parent = nullptr);
+  // OK takes the values into a copy of settings, saves them and accepts the copy.
+  CommunicationCostsDialog(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
+                           MessageBoxes& boxes, QWidget* parent = nullptr);
 
   std::int16_t SelectedZone() const { return selectedRate_; }
   const RateTable& Rates() const { return rates_; }

@@ -6,14 +6,9 @@ namespace {
 constexpr int kButtonWidth = 1155, kButtonHeight = 315, kButtonStep = 1440;
 }
 
-CostSettingsDialog::CostSettingsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
-                                       MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
-    : QDialog(parent),
-      settings_(settings),
-      store_(store),
-      formats_(formats),
-      boxes_(boxes),
-      settingsSaved_(settingsSaved) {}
+CostSettingsDialog::CostSettingsDialog(const CostSettings& settings, SettingsStore& store,
+                                       const RegionalFormats& formats, MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent), settings_(settings), store_(store), formats_(formats), boxes_(boxes) {}
 
 void CostSettingsDialog::PlaceButtons(int okLeft, int top) {
   okButton =
@@ -26,5 +21,8 @@ void CostSettingsDialog::PlaceButtons(int okLeft, int top) {
 }
 
 void CostSettingsDialog::OkClicked() {
-  if (SettingsDialogOk(changed_, boxes_, settingsSaved_, [this] { return TakeAndSave(); })) accept();
+  const OkOutcome outcome = SettingsDialogOk(changed_, boxes_, [this] { return TakeAndSave(); });
+  if (outcome == OkOutcome::StaysOpen) return;
+  if (outcome == OkOutcome::ClosesWithTaken) accepted_ = settings_;
+  accept();
 }

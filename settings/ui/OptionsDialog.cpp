@@ -5,10 +5,9 @@
 #include "settings/OptionsSettingsIni.h"
 #include "settings/ui/DialogFrame.h"
 
-OptionsDialog::OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
-                             MessageBoxes& boxes, bool& settingsSaved, const ConnectionSourceList& sources,
-                             QWidget* parent)
-    : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent), sources_(sources) {
+OptionsDialog::OptionsDialog(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
+                             MessageBoxes& boxes, const ConnectionSourceList& sources, QWidget* parent)
+    : CostSettingsDialog(settings, store, formats, boxes, parent), sources_(sources) {
   setObjectName(QStringLiteral("frmOptions"));
   // The connections' source lies below the billing period, and the buttons below both.
   constexpr int kBillingTop = 1575, kSourceTop = kBillingTop + BillingGroupBox::kHeightTwips + 60;

@@ -18,11 +18,11 @@
 
 class OptionsDialog final : public CostSettingsDialog {
  public:
-  // OK takes the seconds and the billing settings into settings, saves them and the
-  // connections' source, one of sources, and sets settingsSaved; a value that is not
-  // valid changes and saves nothing.
-  OptionsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
-                bool& settingsSaved, const ConnectionSourceList& sources, QWidget* parent = nullptr);
+  // OK takes the seconds and the billing settings into a copy of settings, saves them
+  // and the connections' source, one of sources, and accepts the copy; a value that is
+  // not valid changes and saves nothing.
+  OptionsDialog(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
+                const ConnectionSourceList& sources, QWidget* parent = nullptr);
 
   QGroupBox* connectionTimeFrame;
   QLabel* explanationLabel;

@@ -20,9 +20,9 @@ QLabel* Slash(QWidget* parent, const char* name, int top) {
 
 }  // namespace
 
-ServiceCostsDialog::ServiceCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
-                                       MessageBoxes& boxes, bool& settingsSaved, QWidget* parent)
-    : CostSettingsDialog(settings, store, formats, boxes, settingsSaved, parent) {
+ServiceCostsDialog::ServiceCostsDialog(const CostSettings& settings, SettingsStore& store,
+                                       const RegionalFormats& formats, MessageBoxes& boxes, QWidget* parent)
+    : CostSettingsDialog(settings, store, formats, boxes, parent) {
   setObjectName(QStringLiteral("frmSCosts"));
   SetUpFixedDialog(*this, QStringLiteral("Service Costs"), 6615, 4170);
   CreateControls();

@@ -21,9 +21,9 @@
 
 class ServiceCostsDialog final : public CostSettingsDialog {
  public:
-  // OK takes the values into settings, saves them and sets settingsSaved.
-  ServiceCostsDialog(CostSettings& settings, SettingsStore& store, const RegionalFormats& formats, MessageBoxes& boxes,
-                     bool& settingsSaved, QWidget* parent = nullptr);
+  // OK takes the values into a copy of settings, saves them and accepts the copy.
+  ServiceCostsDialog(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
+                     MessageBoxes& boxes, QWidget* parent = nullptr);
 
   // The controls; currencyUnitLabels numbered 2 to 5 as the controls are.
   QCheckBox* servEnabledBox;

@@ -10,7 +10,7 @@ using Commands = ModelFixture;
 
 TEST_F(Commands, ClearLogAnsweredCancelKeepsTheLog) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   boxes.shown.clear();
   boxes.answers = {MessageAnswer::Cancel};
   m.ClearLog();
@@ -23,7 +23,7 @@ TEST_F(Commands, ClearLogAnsweredCancelKeepsTheLog) {
 
 TEST_F(Commands, ClearLogAnsweredOkEmptiesTheLogAndTheViews) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   boxes.shown.clear();
   boxes.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
   m.ClearLog();
@@ -37,7 +37,7 @@ TEST_F(Commands, ClearLogAnsweredOkEmptiesTheLogAndTheViews) {
 }
 
 TEST_F(Commands, ClearLogWithoutALogShowsNothingAndDoesNotUpdate) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   boxes.shown.clear();
   boxes.answers = {MessageAnswer::Ok};
   const auto texts = StatusTexts().size();
@@ -48,7 +48,7 @@ TEST_F(Commands, ClearLogWithoutALogShowsNothingAndDoesNotUpdate) {
 
 TEST_F(Commands, ClearLogWaitsForNoImportButReleasesItsLockForTheUpdate) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   WriteFile(files.DriverLog(),
             "03-05-1998 10:00:00.00 - Microsoft Dial Up Agapter log opened.\r\n"
             "03-05-1998 10:10:00.00 - Microsoft Dial Up Adapter log closed.\r\n");
@@ -62,7 +62,7 @@ TEST_F(Commands, ClearLogWaitsForNoImportButReleasesItsLockForTheUpdate) {
 
 TEST_F(Commands, LoggingCommandFlipsTheSwitchBothWays) {
   Adapter("0003", "1");
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   ASSERT_EQ(view.loggingCommand, true);
 
   m.LoggingCommand();
@@ -81,7 +81,7 @@ TEST_F(Commands, LoggingCommandFlipsTheSwitchBothWays) {
 
 TEST_F(Commands, LoggingCommandWithoutTheAdapterChangesNothing) {
   Adapter("0010", "0");  // beyond the keys looked at
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   boxes.shown.clear();
   const std::string before = RegistryText();
   m.LoggingCommand();
@@ -91,7 +91,7 @@ TEST_F(Commands, LoggingCommandWithoutTheAdapterChangesNothing) {
 }
 
 TEST_F(Commands, StatusTextDisappearsEightSecondsAfterTheLastMessage) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   m.ShowStatusText("first");
   m.ShowStatusText("second");  // restarts the eight seconds
   EXPECT_TRUE(timer.running);
@@ -104,7 +104,7 @@ TEST_F(Commands, StatusTextDisappearsEightSecondsAfterTheLastMessage) {
 
 TEST_F(Commands, SettingsDialogsRefreshOnlyWhenTheySaved) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   statBar.ops.clear();
   m.SettingsDialogClosed(SettingsDialog::ServiceCosts, std::nullopt);
   EXPECT_TRUE(Progress().empty());
@@ -124,7 +124,7 @@ TEST_F(Commands, SettingsDialogsRefreshOnlyWhenTheySaved) {
 }
 
 TEST_F(Commands, TabChoiceBringsAPageToTheFront) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   m.TabMouseUp(222, 10);
   EXPECT_EQ(m.ActiveTab(), 1);
   EXPECT_EQ(view.page, 1);
@@ -140,7 +140,7 @@ TEST_F(Commands, TabChoiceBringsAPageToTheFront) {
 
 TEST_F(Commands, CopyTakesTheTextOfThePageInFront) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   UserSelects(1, 1);
   EXPECT_EQ(m.CopyText(), GridSelectionText(m.Log().logGrid));
   EXPECT_FALSE(m.CopyText().empty());
@@ -152,7 +152,7 @@ TEST_F(Commands, CopyTakesTheTextOfThePageInFront) {
 
 TEST_F(Commands, EveryRefreshFillsTheMonthlySummary) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   // March and the empty month after it; no earlier months to scroll to.
   EXPECT_EQ(m.Summary().graph.Months().size(), 2u);
   EXPECT_EQ(m.Summary().graph.Months()[0].usageMinutes, 10);
@@ -160,7 +160,7 @@ TEST_F(Commands, EveryRefreshFillsTheMonthlySummary) {
 }
 
 TEST_F(Commands, RightButtonsPopUpTheirMenus) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   m.LoggingIndicatorMouseDown(MouseButton::Left);
   m.LoggingIndicatorMouseDown(MouseButton::Right);
   m.Log().LogGridMouseDown(MouseButton::Right);

@@ -28,7 +28,7 @@ struct ExcludeConnection : ModelFixture {
 };
 
 TEST_F(ExcludeConnection, OneRecordOutAndOneBackAndTheSumsFollow) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   UserSelects(1, 4);
   // 10 + 20 + 30 + 30 minutes.
   EXPECT_EQ(view.sums.duration, "90 min");
@@ -63,14 +63,14 @@ TEST_F(ExcludeConnection, OneRecordOutAndOneBackAndTheSumsFollow) {
 }
 
 TEST_F(ExcludeConnection, OnlyTheTwinOfADoubledConnectionGoes) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   m.ExcludeConnection(4, true);
   EXPECT_EQ(LastRecord(), (LogEvent{*MakeDateTime(1998, 3, 3, 12, 0, 0), EV_CONNECTION_EXCLUDED, 1}));
   EXPECT_EQ(m.Log().RowExcluded(3), std::optional(false));
   EXPECT_EQ(m.Log().RowExcluded(4), std::optional(true));
   // A program started anew reads the same.
   model.reset();
-  MainWindowModel& again = Start();
+  MainWindowPresenter& again = Start();
   EXPECT_EQ(again.Log().RowExcluded(3), std::optional(false));
   EXPECT_EQ(again.Log().RowExcluded(4), std::optional(true));
   UserSelects(3, 4);
@@ -78,7 +78,7 @@ TEST_F(ExcludeConnection, OnlyTheTwinOfADoubledConnectionGoes) {
 }
 
 TEST_F(ExcludeConnection, RowsThatNameNoConnectionWriteNothing) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   const std::uint64_t before = LogSize();
   for (std::size_t row : {std::size_t{0}, std::size_t{5}, std::size_t{100}}) {
     EXPECT_EQ(m.Log().RowExcluded(row), std::nullopt) << row;
@@ -89,7 +89,7 @@ TEST_F(ExcludeConnection, RowsThatNameNoConnectionWriteNothing) {
 
 // In a period view grid row 1 is the period's first connection, not the log's.
 TEST_F(ExcludeConnection, APeriodViewNamesTheRowShown) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   m.Log().FromTextChanged("1998-03-02");
   m.Log().ToTextChanged("1998-03-03");
   m.Log().PeriodClicked();
@@ -101,7 +101,7 @@ TEST_F(ExcludeConnection, APeriodViewNamesTheRowShown) {
 // A killed import left its journal pending: its events are undone first, as the next
 // import would, and the record goes after what stays.
 TEST_F(ExcludeConnection, AnInterruptedImportIsUndoneBeforeTheRecordGoesIn) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   const std::uint64_t before = LogSize();
   ASSERT_EQ(files.fs.WriteFileAtomically(files.dir / kImportJournalName,
                                          ImportJournal::Serialize({ImportJournal::State::Pending, before, ""})),
@@ -114,7 +114,7 @@ TEST_F(ExcludeConnection, AnInterruptedImportIsUndoneBeforeTheRecordGoesIn) {
 }
 
 TEST_F(ExcludeConnection, ALogThatCannotBeWrittenIsToldAndKeptAsItWas) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   const std::string before = ReadFile(files.SessionLog());
   // A folder where the log should be: nothing can be appended to it.
   const std::string log = files.SessionLog();

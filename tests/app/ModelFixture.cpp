@@ -7,12 +7,12 @@
 #include "support/AppendConnection.h"
 #include "types/EventCodes.h"
 
-MainWindowModel& ModelFixture::Start() {
+MainWindowPresenter& ModelFixture::Start() {
   // Each start reads through logFiles and pppdLogCandidates as they stand then.
   programSources.push_back(std::make_unique<ConnectionSourceList>(
       MakeConnectionSources({files.fs, files.system, logFiles, nullptr, pppdLogCandidates, false})));
   const ConnectionSourceList& chosen = sources.Size() > 0 ? sources : *programSources.back();
-  model = std::make_unique<MainWindowModel>(
+  model = std::make_unique<MainWindowPresenter>(
       MainWindowServices{files.fs, files.system, files.registry, settings, formats, boxes, timer, clock, chosen}, view);
   statBar.SetBackColor(kLightGrey);
   model->Load(statBar, enable);

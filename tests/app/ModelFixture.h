@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 #include "platform/FixedRegionalFormats.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/linux/PosixSystemLogFiles.h"
@@ -88,10 +88,10 @@ struct ModelFixture : ::testing::Test {
   // The sources a start offers; empty: the program's, through logFiles and pppdLogCandidates.
   ConnectionSourceList sources;
   std::vector<std::unique_ptr<ConnectionSourceList>> programSources;
-  std::unique_ptr<MainWindowModel> model;
+  std::unique_ptr<MainWindowPresenter> model;
 
   // Loads and activates a new model, as a start of the program.
-  MainWindowModel& Start();
+  MainWindowPresenter& Start();
   // Appends one connection to the session log: start, counters, end.
   void AddSession(int y, int mo, int d, int h, int mi, int s, int seconds, int transmitted = 1000, int received = 2000);
   // A Dial-Up Adapter key with "Logging" holding the given text.

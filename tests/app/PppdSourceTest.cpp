@@ -7,6 +7,7 @@
 #include "ingest/SourceErrorText.h"
 #include "ingest/pppd/PppdLogFilesSource.h"
 #include "ingest/pppd/PppdSourceTexts.h"
+#include "platform/SettingsKeys.h"
 #include "platform/linux/PosixSystemLogFiles.h"
 
 namespace {

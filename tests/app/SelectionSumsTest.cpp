@@ -10,7 +10,7 @@ TEST_F(SelectionSums, SelectedRowsFillTheBoxesAndTheSums) {
   AddSession(1998, 3, 3, 12, 0, 0, 30, 500, 997000);
   AddSession(1998, 3, 4, 12, 0, 0, 30, 1, 1);
   AddSession(1998, 3, 5, 12, 0, 0, 600);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   UserSelects(2, 4);
   EXPECT_EQ(m.Log().logGrid.SelStartCol(), 0u);
   EXPECT_EQ(m.Log().logGrid.SelEndCol(), 5u);
@@ -24,7 +24,7 @@ TEST_F(SelectionSums, SelectedRowsFillTheBoxesAndTheSums) {
 TEST_F(SelectionSums, TheProgramsOwnSelectionChangesNothing) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
   AddSession(1998, 3, 2, 12, 0, 0, 60);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   const int shown = view.sumsShown;
   m.Log().logGrid.SetSelection(2, 2, 1, 1);
   m.Log().LogGridSelectionChanged();
@@ -39,7 +39,7 @@ TEST_F(SelectionSums, InThePeriodViewTheBoxesKeepThePeriod) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
   AddSession(1998, 3, 2, 12, 0, 0, 120);
   AddSession(1998, 3, 3, 12, 0, 0, 180);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   m.Log().FromTextChanged("1998-03-02");
   m.Log().ToTextChanged("1998-03-03");
   m.Log().PeriodClicked();
@@ -51,7 +51,7 @@ TEST_F(SelectionSums, InThePeriodViewTheBoxesKeepThePeriod) {
 TEST_F(SelectionSums, RowsThatShowNoSessionSumToEmptyLabels) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
   AddSession(1998, 3, 20, 12, 0, 0, 600);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   m.Log().FromTextChanged("1998-03-05");
   m.Log().ToTextChanged("1998-03-06");
   m.Log().PeriodClicked();
@@ -61,7 +61,7 @@ TEST_F(SelectionSums, RowsThatShowNoSessionSumToEmptyLabels) {
 }
 
 TEST_F(SelectionSums, BlankRowsOfAnEmptyLogSumToEmptyLabels) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   UserSelects(1, 5);
   EXPECT_EQ(view.sums, SumLabels{});
   EXPECT_EQ(view.controls.fromBox, "");
@@ -71,7 +71,7 @@ TEST_F(SelectionSums, BlankRowsOfAnEmptyLogSumToEmptyLabels) {
 TEST_F(SelectionSums, ASelectionDuringARefreshIsPassedOver) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
   AddSession(1998, 3, 2, 12, 0, 0, 60);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   const SumLabels before = view.sums;
   const int shown = view.sumsShown;
   view.onShowStatistics = [this] { UserSelects(2, 2); };

@@ -7,7 +7,7 @@ namespace {
 using StartUp = ModelFixture;
 
 TEST_F(StartUp, EmptyFolderShowsEighteenBlankRowsAndReportsTheMissingAdapter) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   EXPECT_EQ(m.Log().logGrid.Rows(), 18u);
   EXPECT_EQ(m.Log().logGrid.Cell(0, 0), "Starting Time");
   for (std::size_t r = 1; r < 18; ++r)
@@ -31,7 +31,7 @@ TEST_F(StartUp, EmptyFolderShowsEighteenBlankRowsAndReportsTheMissingAdapter) {
 }
 
 TEST_F(StartUp, LaterActivationsDoNothing) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   const auto ops = statBar.ops.size();
   m.Activate();
   EXPECT_EQ(statBar.ops.size(), ops);
@@ -41,7 +41,7 @@ TEST_F(StartUp, LaterActivationsDoNothing) {
 TEST_F(StartUp, SessionsFillTheGridWithTheFullProgress) {
   AddSession(1998, 3, 3, 10, 0, 0, 3725, 1234, 5678);
   AddSession(1998, 3, 4, 22, 15, 30, 60);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   EXPECT_EQ(m.Log().logGrid.Rows(), 3u);
   EXPECT_EQ(GridRow(1), (std::vector<std::string>{"1998-03-03 10:00:00", "1:02:05", "1234", "5678", "", ""}));
   EXPECT_EQ(GridRow(2)[0], "1998-03-04 22:15:30");
@@ -58,7 +58,7 @@ TEST_F(StartUp, AdditionalConnectSecondsMoveTheStartOnceOnly) {
   settings.sections["Costs"]["sVersion"] = "1.70";
   settings.sections["Costs"]["vAditionalConnectSeconds"] = "30";
   AddSession(1998, 3, 3, 10, 0, 0, 600);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   EXPECT_EQ(GridRow(1)[0], "1998-03-03 09:59:30");
   EXPECT_EQ(GridRow(1)[1], "0:10:30");
   m.UpdateLog();
@@ -68,7 +68,7 @@ TEST_F(StartUp, AdditionalConnectSecondsMoveTheStartOnceOnly) {
 }
 
 TEST_F(StartUp, UpdateLogImportsTheDriversLogAndLeavesABlank) {
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   WriteFile(files.DriverLog(),
             "03-03-1998 10:00:00.00 - Microsoft Dial Up Agapter log opened.\r\n"
             "03-03-1998 10:10:00.00 - Microsoft Dial Up Adapter log closed.\r\n");
@@ -113,7 +113,7 @@ TEST_F(StartUp, LoggingAlreadyOnIsShownWithoutAMessage) {
 
 TEST_F(StartUp, TheEmptyLogGridKeepsNothingOfTheLogBefore) {
   for (int d = 1; d <= 20; ++d) AddSession(1998, 3, d, 10, 0, 0, 60);
-  MainWindowModel& m = Start();
+  MainWindowPresenter& m = Start();
   ASSERT_EQ(m.Log().logGrid.Rows(), 21u);
   files.fs.Remove(files.SessionLog());
   m.UpdateLog();

@@ -76,7 +76,7 @@ CrashExplorer::CrashExplorer(CrashWorkflow workflow) : workflow_(std::move(workf
 
 CrashOutcome CrashExplorer::NextStart(MemoryFileSystem& files, std::string& problem) const {
   CrashProgram program(files);
-  MainWindowModel& model = program.Start();
+  MainWindowPresenter& model = program.Start();
   CrashOutcome outcome{files.Contents(kSessionLog), model.Log().logGrid.Rows(), false};
   GetPPPLogging(program.registry, outcome.loggingOn);
   for (const std::string& leftover : {JoinPath(kCrashWindowsDir, kDriverLogName),

@@ -6,8 +6,8 @@ CrashProgram::CrashProgram(FileSystem& files)
       system(fs, registry, kCrashDataDir),
       settings(fs, kCrashSettingsPath) {}
 
-MainWindowModel& CrashProgram::Start() {
-  model = std::make_unique<MainWindowModel>(
+MainWindowPresenter& CrashProgram::Start() {
+  model = std::make_unique<MainWindowPresenter>(
       MainWindowServices{fs, system, registry, settings, formats, boxes, timer, clock, sources}, view);
   model->Load(statBar, enable);
   model->Activate();

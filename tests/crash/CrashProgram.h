@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/ModelFixture.h"
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 #include "platform/FixedRegionalFormats.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
@@ -24,7 +24,7 @@ struct CrashProgram {
   explicit CrashProgram(FileSystem& fs);
 
   // Loads and activates the main window: the old-log offer, recovery and import.
-  MainWindowModel& Start();
+  MainWindowPresenter& Start();
 
   FileSystem& fs;
   RegFileRegistry registry;
@@ -40,5 +40,5 @@ struct CrashProgram {
   RecordingView view;
   RecordingPenSurface statBar{9435, 315};
   RecordingPenSurface enable{1335, 480};
-  std::unique_ptr<MainWindowModel> model;
+  std::unique_ptr<MainWindowPresenter> model;
 };

@@ -16,7 +16,7 @@ struct OkCase {
   std::vector<MessageAnswer> answers;
   TakeOutcome outcome;
   bool closes;
-  bool settingsSaved;
+  bool settingsTaken;
   int takes;
   std::vector<std::string> shown;
 };
@@ -26,14 +26,13 @@ TEST_P(SettingsOk, AsksTakesAndTellsTheMainWindow) {
   const OkCase& c = GetParam();
   ScriptedBoxes boxes;
   boxes.answers.assign(c.answers.begin(), c.answers.end());
-  bool settingsSaved = false;
   int takes = 0;
-  const bool closes = SettingsDialogOk(c.changed, boxes, settingsSaved, [&] {
+  const OkOutcome outcome = SettingsDialogOk(c.changed, boxes, [&] {
     ++takes;
     return c.outcome;
   });
-  EXPECT_EQ(closes, c.closes) << c.name;
-  EXPECT_EQ(settingsSaved, c.settingsSaved) << c.name;
+  EXPECT_EQ(outcome != OkOutcome::StaysOpen, c.closes) << c.name;
+  EXPECT_EQ(outcome == OkOutcome::ClosesWithTaken, c.settingsTaken) << c.name;
   EXPECT_EQ(takes, c.takes) << c.name;
   std::vector<std::string> shown;
   for (const auto& s : boxes.shown) shown.push_back(s.text);

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   MainWindow window(services, messages);
   window.show();
   QTimer::singleShot(300, &window, [&] {
-    MainWindowModel& model = window.Model();
+    MainWindowPresenter& model = window.Model();
     // The statistics page, scrolled to the billing period.
     model.TabMouseUp(148 + 70, 10);
     QScrollBar* bar = window.Statistics()->ScrollArea()->verticalScrollBar();
@@ -87,10 +87,9 @@ int main(int argc, char** argv) {
     }
     picture.save(out + QStringLiteral("/screenshot-warning.png"));
 
-    bool saved = false;
     const ConnectionSourceList sources = services.Sources();
     CostSettings costs = model.Costs();
-    OptionsDialog options(costs, services.settings, services.formats, messages, saved, sources, &window);
+    OptionsDialog options(costs, services.settings, services.formats, messages, sources, &window);
     options.show();
     QApplication::processEvents();
     options.grab().save(out + QStringLiteral("/screenshot-options.png"));

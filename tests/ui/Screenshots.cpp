@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   const QString out = QString::fromLocal8Bit(argv[3]);
   QTimer::singleShot(300, &window, [&] {
     // Rows 2 to 4 selected as the user would, so the sums show them.
-    MainWindowModel& model = window.Model();
+    MainWindowPresenter& model = window.Model();
     model.Log().LogGridMouseDown(MouseButton::Left);
     model.Log().logGrid.SetSelection(2, 4, 1, 1);
     model.Log().LogGridSelectionChanged();

@@ -39,7 +39,7 @@ class WindowFixture {
   // The regional formats the window shows its texts in.
 
   MainWindow& window() { return *window_; }
-  MainWindowModel& model() { return window_->Model(); }
+  MainWindowPresenter& model() { return window_->Model(); }
   const RegionalFormats& formats() const { return services_->formats; }
   template <class T>
   T* child(const char* name) {

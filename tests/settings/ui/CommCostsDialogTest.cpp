@@ -3,8 +3,8 @@
 
 #include "settings/SettingsDialogOk.h"
 #include "settings/ui/CommunicationCostsDialog.h"
-#include "tests/dialogs/DialogFixture.h"
-#include "tests/dialogs/DialogTests.h"
+#include "tests/settings/ui/DialogFixture.h"
+#include "tests/settings/ui/DialogTests.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Opened {
 
   static std::unique_ptr<CommunicationCostsDialog> Open(DialogFixture& f, bool enabled) {
     f.settings.commCostsOn = enabled;
-    auto dialog = std::make_unique<CommunicationCostsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
+    auto dialog = f.Make<CommunicationCostsDialog>();
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
     return dialog;
@@ -49,7 +49,7 @@ class CommCostsDialogTest : public QObject {
     f.settings.commRates = {Money{}, Money{1000}, Money{2500}, Money{500}};
     f.settings.commRateDelayMinutes = 5;
     f.settings.commRateZones.At(7, 23) = 3;
-    CommunicationCostsDialog dialog(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
+    CommunicationCostsDialog dialog(f.settings, f.store, f.formats, f.boxes);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Communication Costs"));
     QCOMPARE(dialog.size(), QSize(654, 333));  // the holidays to the right of the rates
     QVERIFY(dialog.enabledBox->isChecked());
@@ -111,7 +111,7 @@ class CommCostsDialogTest : public QObject {
     QCOMPARE(o.f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
     QCOMPARE(o.dialog.result(), int(QDialog::Accepted));
     QVERIFY(!o.dialog.isVisible());
-    QVERIFY(o.f.settingsSaved);
+    QVERIFY(o.f.settingsAccepted);
     const std::string monday =
         "11111111"
         "2222"
@@ -173,7 +173,7 @@ class CommCostsDialogTest : public QObject {
     QVERIFY(o.f.boxes.shown.empty());
     QCOMPARE(o.dialog.result(), int(QDialog::Accepted));
     QVERIFY(!o.dialog.isVisible());
-    QVERIFY(!o.f.settingsSaved);
+    QVERIFY(!o.f.settingsAccepted);
     QVERIFY(o.f.settings == before);
     QCOMPARE(o.f.IniFile(), ini);
   }
@@ -186,7 +186,7 @@ class CommCostsDialogTest : public QObject {
     QCOMPARE(o.f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
     QVERIFY(o.dialog.isVisible());
     QCOMPARE(o.f.settings.commConnectCharge, Money{});
-    QVERIFY(!o.f.settingsSaved);
+    QVERIFY(!o.f.settingsAccepted);
 
     QTest::mouseClick(o.dialog.cancelButton, Qt::LeftButton);
     QCOMPARE(o.dialog.result(), int(QDialog::Rejected));
@@ -223,7 +223,7 @@ class CommCostsDialogTest : public QObject {
     QTest::mouseClick(o.dialog.okButton, Qt::LeftButton);
     QVERIFY(!o.f.settings.commCostsOn);
     QCOMPARE(o.f.Stored("bCommCosts"), std::string("False"));
-    QVERIFY(o.f.settingsSaved);
+    QVERIFY(o.f.settingsAccepted);
   }
 
   void invalidValueIsReportedAndFocusedAfterAPartialTake_data() {
@@ -268,10 +268,11 @@ class CommCostsDialogTest : public QObject {
     QCOMPARE(o.f.boxes.shown[1].buttons, MessageButtons::Ok);
     QVERIFY(o.dialog.isVisible());
     QCOMPARE(o.dialog.focusWidget(), static_cast<QWidget*>(field));
-    QVERIFY(!o.f.settingsSaved);
+    QVERIFY(!o.f.settingsAccepted);
 
-    // What came before the failing box is taken in memory; nothing is saved.
-    const CostSettings& s = o.f.settings;
+    // What came before the failing box is taken into the dialog's copy; nothing is saved or put in use.
+    QCOMPARE(o.f.settings.commConnectCharge, Money{});
+    const CostSettings& s = o.dialog.Settings();
     QVERIFY(s.commCostsOn);
     QCOMPARE(s.commConnectCharge, connectTaken ? Money{5000} : Money{});
     QCOMPARE(s.commRateDelayMinutes, std::int16_t(delayTaken ? 7 : 0));

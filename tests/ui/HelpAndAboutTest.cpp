@@ -9,8 +9,8 @@
 #include "app/ui/AboutBox.h"
 #include "app/ui/HelpWindow.h"
 #include "platform/linux/SettingsPath.h"
-#include "tests/dialogs/DialogTests.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/UiTestRegistry.h"
 
 namespace {
 
@@ -149,5 +149,5 @@ class HelpAndAboutTest : public QObject {
   }
 };
 
-REGISTER_DIALOG_TEST(HelpAndAboutTest)
+REGISTER_UI_TEST(HelpAndAboutTest)
 #include "HelpAndAboutTest.moc"

@@ -1,10 +1,11 @@
 // The source of the connections: chosen at the first start by what the list finds
 // on this system, and shown on the logging indicator.
 #include "app/core/LoggingIndicator.h"
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 #include "ingest/ConnectionSourceSettings.h"
+#include "platform/SettingsKeys.h"
 
-void MainWindowModel::ChooseSourceAtFirstStart() {
+void MainWindowPresenter::ChooseSourceAtFirstStart() {
   if (LoadConnectionSource(settings_).chosen || settings_.Read(kStateSection, kFirstStartKey)) return;
   // The first source found, in the list's order; the default needs no storing.
   for (const auto& source : sources_) {
@@ -18,7 +19,7 @@ void MainWindowModel::ChooseSourceAtFirstStart() {
   }
 }
 
-bool MainWindowModel::ShowSourceState() {
+bool MainWindowPresenter::ShowSourceState() {
   const ConnectionSource& source = sources_.Find(LoadConnectionSource(settings_).key);
   if (source.HasLoggingSwitch()) {
     view_.EnableLoggingCommand(true, "");

@@ -3,13 +3,13 @@
 
 #include "settings/SettingsDialogOk.h"
 #include "settings/ui/ServiceCostsDialog.h"
-#include "tests/dialogs/DialogFixture.h"
-#include "tests/dialogs/DialogTests.h"
+#include "tests/settings/ui/DialogFixture.h"
+#include "tests/settings/ui/DialogTests.h"
 
 namespace {
 
 std::unique_ptr<ServiceCostsDialog> Open(DialogFixture& f) {
-  auto dialog = std::make_unique<ServiceCostsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
+  auto dialog = f.Make<ServiceCostsDialog>();
   dialog->show();
   if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
   return dialog;
@@ -84,7 +84,7 @@ class ServCostsDialogTest : public QObject {
       QTest::mouseClick(d->okButton, Qt::LeftButton);
       QCOMPARE(d->result(), int(QDialog::Accepted));
     }
-    QVERIFY(f.settingsSaved);
+    QVERIFY(f.settingsAccepted);
     QCOMPARE(QString::fromStdString(f.settings.servMinuteCharge.text), perMinute);
     QCOMPARE(QString::fromStdString(f.settings.servFlatMonthCharge.text), perMonth);
     QCOMPARE(QString::fromStdString(f.Stored("vServMinute")), perMinute);
@@ -148,7 +148,7 @@ class ServCostsDialogTest : public QObject {
     QVERIFY(d->isVisible());
     QCOMPARE(d->focusWidget(), static_cast<QWidget*>(field));
     QVERIFY(f.settings == before);
-    QVERIFY(!f.settingsSaved);
+    QVERIFY(!f.settingsAccepted);
     QCOMPARE(f.IniFile(), ini);
   }
 
@@ -159,7 +159,7 @@ class ServCostsDialogTest : public QObject {
     QTest::mouseClick(d->okButton, Qt::LeftButton);
     QVERIFY(f.boxes.shown.empty());
     QVERIFY(!d->isVisible());
-    QVERIFY(!f.settingsSaved);
+    QVERIFY(!f.settingsAccepted);
     QCOMPARE(f.IniFile(), ini);
   }
 

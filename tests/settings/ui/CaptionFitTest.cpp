@@ -12,8 +12,8 @@
 #include "settings/ui/DialogFrame.h"
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"
-#include "tests/dialogs/DialogFixture.h"
-#include "tests/dialogs/DialogTests.h"
+#include "tests/settings/ui/DialogFixture.h"
+#include "tests/settings/ui/DialogTests.h"
 
 using DialogMaker = std::function<std::unique_ptr<QWidget>(DialogFixture&)>;
 Q_DECLARE_METATYPE(DialogMaker)
@@ -25,15 +25,12 @@ class CaptionFitTest : public QObject {
  private slots:
   void everyCaptionFitsItsPlace_data() {
     QTest::addColumn<DialogMaker>("make");
-    QTest::newRow("frmCCosts") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
-      return std::make_unique<CommunicationCostsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
-    });
-    QTest::newRow("frmSCosts") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
-      return std::make_unique<ServiceCostsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
-    });
-    QTest::newRow("frmOptions") << DialogMaker([](DialogFixture& f) -> std::unique_ptr<QWidget> {
-      return std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved, f.sources);
-    });
+    QTest::newRow("frmCCosts") << DialogMaker(
+        [](DialogFixture& f) -> std::unique_ptr<QWidget> { return f.Make<CommunicationCostsDialog>(); });
+    QTest::newRow("frmSCosts") << DialogMaker(
+        [](DialogFixture& f) -> std::unique_ptr<QWidget> { return f.Make<ServiceCostsDialog>(); });
+    QTest::newRow("frmOptions") << DialogMaker(
+        [](DialogFixture& f) -> std::unique_ptr<QWidget> { return f.Make<OptionsDialog>(f.sources); });
     QTest::newRow("frmAbout") << DialogMaker(
         [](DialogFixture&) -> std::unique_ptr<QWidget> { return std::make_unique<AboutBox>(); });
   }

@@ -6,8 +6,8 @@
 #include "settings/BillingBoxTexts.h"
 #include "settings/SettingsDialogOk.h"
 #include "settings/ui/OptionsDialog.h"
-#include "tests/dialogs/DialogFixture.h"
-#include "tests/dialogs/DialogTests.h"
+#include "tests/settings/ui/DialogFixture.h"
+#include "tests/settings/ui/DialogTests.h"
 #include "tests/support/FakeSource.h"
 
 namespace {
@@ -22,7 +22,7 @@ void ChooseUnit(OptionsDialog& d, const QString& unit) {
 }
 
 std::unique_ptr<OptionsDialog> Open(DialogFixture& f) {
-  auto dialog = std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved, f.sources);
+  auto dialog = f.Make<OptionsDialog>(f.sources);
   dialog->show();
   if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
   return dialog;
@@ -72,7 +72,7 @@ class OptionsDialogTest : public QObject {
     if (valid) {
       QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
       QVERIFY(!d->isVisible());
-      QVERIFY(f.settingsSaved);
+      QVERIFY(f.settingsAccepted);
       QCOMPARE(QString::number(f.settings.additionalConnectSeconds), typed);
       QCOMPARE(QString::fromStdString(f.Stored("vAditionalConnectSeconds")), typed);
     } else {
@@ -80,7 +80,7 @@ class OptionsDialogTest : public QObject {
       QCOMPARE(f.boxes.shown[1].icon, MessageIcon::Exclamation);
       QVERIFY(d->isVisible());
       QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->additionalConnectTimeBox));
-      QVERIFY(!f.settingsSaved);
+      QVERIFY(!f.settingsAccepted);
       QCOMPARE(f.settings.additionalConnectSeconds, std::int16_t{12});
       QCOMPARE(f.Stored("vAditionalConnectSeconds"), std::string("0"));
     }
@@ -127,7 +127,7 @@ class OptionsDialogTest : public QObject {
     QTest::mouseClick(d->okButton, Qt::LeftButton);
     QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
     QVERIFY(!d->isVisible());
-    QVERIFY(f.settingsSaved);
+    QVERIFY(f.settingsAccepted);
     QCOMPARE(f.settings.billing.periodStartDay, 15);
     QCOMPARE(f.settings.billing.budget, std::optional<Money>(Money{405000}));
     QCOMPARE(f.settings.billing.dataAllowanceBytes, std::optional<std::int64_t>(2000000000));
@@ -235,7 +235,7 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(f.boxes.shown[1].icon, MessageIcon::Exclamation);
     QVERIFY(d->isVisible());
     QCOMPARE(d->focusWidget(), static_cast<QWidget*>(edit));
-    QVERIFY(!f.settingsSaved);
+    QVERIFY(!f.settingsAccepted);
     QCOMPARE(f.settings.billing.periodStartDay, 5);
     QCOMPARE(f.settings.billing.dataAllowanceBytes, std::optional<std::int64_t>(2000000000));
     QCOMPARE(f.settings.billing.dataAllowanceUnit, DataUnit::Megabytes);
@@ -249,7 +249,7 @@ class OptionsDialogTest : public QObject {
     QTest::mouseClick(d->okButton, Qt::LeftButton);
     QVERIFY(f.boxes.shown.empty());
     QVERIFY(!d->isVisible());
-    QVERIFY(!f.settingsSaved);
+    QVERIFY(!f.settingsAccepted);
   }
 
   void choosesWhereTheConnectionsComeFrom_data() {
@@ -283,7 +283,7 @@ class OptionsDialogTest : public QObject {
     f.boxes.answers = {MessageAnswer::Ok};
     QTest::mouseClick(d->okButton, Qt::LeftButton);
     QVERIFY(!d->isVisible());
-    QVERIFY(f.settingsSaved);
+    QVERIFY(f.settingsAccepted);
     QCOMPARE(f.store.ReadText("Connections", "Source", ""), stored.toStdString());
   }
 
@@ -312,7 +312,7 @@ class OptionsDialogTest : public QObject {
   void aFourthSourceOfTheListIsOfferedAndStoredByItsKey() {
     DialogFixture f;
     f.sources.Add(std::make_unique<FakeSource>("modem", "Modem's own log", "ModemLog"));
-    auto d = std::make_unique<OptionsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved, f.sources);
+    auto d = f.Make<OptionsDialog>(f.sources);
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
     // Under the others, in the list's order, and the dialog grows by its row.
@@ -330,7 +330,7 @@ class OptionsDialogTest : public QObject {
     f.boxes.answers = {MessageAnswer::Ok};
     QTest::mouseClick(d->okButton, Qt::LeftButton);
     QVERIFY(!d->isVisible());
-    QVERIFY(f.settingsSaved);
+    QVERIFY(f.settingsAccepted);
     QCOMPARE(f.store.ReadText("Connections", "Source", ""), std::string("modem"));
     // Opened again, the stored key checks its option.
     const auto again = Open(f);

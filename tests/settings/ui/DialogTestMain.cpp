@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "app/ui/ProgramLook.h"
-#include "tests/dialogs/DialogTests.h"
+#include "tests/settings/ui/DialogTests.h"
 
 std::vector<DialogTestFactory>& DialogTests() {
   static std::vector<DialogTestFactory> tests;

@@ -6,13 +6,13 @@
 #include "settings/CommCostsBoxTexts.h"
 #include "settings/SettingsDialogOk.h"
 #include "settings/ui/CommunicationCostsDialog.h"
-#include "tests/dialogs/DialogFixture.h"
-#include "tests/dialogs/DialogTests.h"
+#include "tests/settings/ui/DialogFixture.h"
+#include "tests/settings/ui/DialogTests.h"
 
 namespace {
 
 std::unique_ptr<CommunicationCostsDialog> OpenDialog(DialogFixture& f) {
-  auto dialog = std::make_unique<CommunicationCostsDialog>(f.settings, f.store, f.formats, f.boxes, f.settingsSaved);
+  auto dialog = f.Make<CommunicationCostsDialog>();
   dialog->show();
   if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
   return dialog;
@@ -71,7 +71,7 @@ class HolidaysDialogTest : public QObject {
     QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
     QVERIFY(!dialog->isVisible());
-    QVERIFY(f.settingsSaved);
+    QVERIFY(f.settingsAccepted);
     QCOMPARE(f.Stored("vHolidays"), std::string("1999-12-25 2000-01-01"));
     QCOMPARE(f.Stored("vHolidayRatesDay"), std::string("7"));
     QCOMPARE(f.settings.holidays.days, (std::vector<std::int64_t>{Day("1999-12-25"), Day("2000-01-01")}));
@@ -194,7 +194,7 @@ class HolidaysDialogTest : public QObject {
     QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     QCOMPARE(f.ShownTexts(), (std::vector<std::string>{kNotAHoliday, kSaveSettingsQuestion, kNotAHoliday}));
     QVERIFY(dialog->isVisible());
-    QVERIFY(!f.settingsSaved);
+    QVERIFY(!f.settingsAccepted);
     QVERIFY(f.settings == before);
     QCOMPARE(f.IniFile(), ini);
     QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);

@@ -1,6 +1,8 @@
 #pragma once
 // Settings on a temporary INI file, fixed regional formats and scripted message
 // boxes, as every dialog test needs them.
+#include <QDialog>
+#include <memory>
 #include <string>
 
 #include "costs/CostSettings.h"
@@ -18,6 +20,19 @@ struct DialogFixture {
   explicit DialogFixture(std::string currency = "$")
       : iniPath(dir / "Tallexer.ini"), store(fs, iniPath), formats(".", std::move(currency)) {
     LoadSettings(settings, store, formats);
+  }
+
+  // A settings dialog over these settings; what it accepts is put in use, as the window does.
+  template <class Dialog, class... More>
+  std::unique_ptr<Dialog> Make(More&... more) {
+    auto dialog = std::make_unique<Dialog>(settings, store, formats, boxes, more...);
+    Dialog* d = dialog.get();
+    QObject::connect(d, &QDialog::finished, d, [this, d] {
+      if (!d->Accepted()) return;
+      settings = *d->Accepted();
+      settingsAccepted = true;
+    });
+    return dialog;
   }
 
   std::string Stored(const std::string& key) { return store.ReadText(kCostsSection, key, "<absent>"); }
@@ -38,5 +53,5 @@ struct DialogFixture {
   FixedRegionalFormats formats;
   ScriptedBoxes boxes;
   CostSettings settings;
-  bool settingsSaved = false;
+  bool settingsAccepted = false;
 };

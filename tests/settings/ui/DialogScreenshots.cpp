@@ -68,17 +68,16 @@ int main(int argc, char** argv) {
     for (int hour = 8; hour <= 17; ++hour) settings.commRateZones.At(day, hour) = 2;
   for (int day = 1; day <= 7; ++day)
     for (int hour = 0; hour <= 5; ++hour) settings.commRateZones.At(day, hour) = 3;
-  bool settingsSaved = false;
 
   {
-    CommunicationCostsDialog dialog(settings, store, formats, boxes, settingsSaved);
+    CommunicationCostsDialog dialog(settings, store, formats, boxes);
     Save(dialog, folder, QStringLiteral("frmCCosts"));
     dialog.enabledBox->setChecked(false);
     Save(dialog, folder, QStringLiteral("frmCCosts-off"));
   }
   {
     settings.servCostsOn = true;
-    ServiceCostsDialog dialog(settings, store, formats, boxes, settingsSaved);
+    ServiceCostsDialog dialog(settings, store, formats, boxes);
     Save(dialog, folder, QStringLiteral("frmSCosts"));
     dialog.servEnabledBox->setChecked(false);
     Save(dialog, folder, QStringLiteral("frmSCosts-off"));
@@ -87,7 +86,7 @@ int main(int argc, char** argv) {
     RegFileRegistry registry(fs, dir / "system.reg");
     LinuxSystemInfo system(fs, registry, dir.path());
     const ConnectionSourceList sources = MakeConnectionSources({fs, system});
-    OptionsDialog dialog(settings, store, formats, boxes, settingsSaved, sources);
+    OptionsDialog dialog(settings, store, formats, boxes, sources);
     Save(dialog, folder, QStringLiteral("frmOptions"));
   }
   {

@@ -1,10 +1,10 @@
-#include "app/core/MainWindowModel.h"
+#include "app/core/MainWindowPresenter.h"
 
 #include "adapter/DialUpAdapter.h"
 #include "app/core/LoggingIndicator.h"
 #include "app/core/TabStrip.h"
 
-MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& view)
+MainWindowPresenter::MainWindowPresenter(const MainWindowServices& services, MainView& view)
     : fs_(services.fs),
       system_(services.system),
       registry_(services.registry),
@@ -22,7 +22,7 @@ MainWindowModel::MainWindowModel(const MainWindowServices& services, MainView& v
       summary_(session_, services.formats, services.clock, view),
       pages_{&log_, &statistics_, &summary_} {}
 
-void MainWindowModel::Load(Surface& statusBarPicture, Surface& loggingIndicator) {
+void MainWindowPresenter::Load(Surface& statusBarPicture, Surface& loggingIndicator) {
   statusBar.OutputObject(&statusBarPicture);
   loggingIndicator_ = &loggingIndicator;
   // A price that cannot be read would bill as nothing: say which one.
@@ -35,19 +35,19 @@ void MainWindowModel::Load(Surface& statusBarPicture, Surface& loggingIndicator)
   statusTimer_.SetInterval(kStatusTextMilliseconds);
 }
 
-void MainWindowModel::ShowStatusText(const std::string& text) {
+void MainWindowPresenter::ShowStatusText(const std::string& text) {
   statusTimer_.Stop();
   statusTimer_.SetInterval(kStatusTextMilliseconds);
   statusBar.SetText(text);
   statusTimer_.Start();
 }
 
-void MainWindowModel::StatusTimerFired() {
+void MainWindowPresenter::StatusTimerFired() {
   statusBar.SetText("");
   statusTimer_.Stop();
 }
 
-void MainWindowModel::UpdateLog() {
+void MainWindowPresenter::UpdateLog() {
   view_.SetBusyCursor(true);
   ShowStatusText("Updating Log...");
   RefreshLog(RefreshMode::Reread);
@@ -55,12 +55,12 @@ void MainWindowModel::UpdateLog() {
   view_.SetBusyCursor(false);
 }
 
-void MainWindowModel::Exit() {
+void MainWindowPresenter::Exit() {
   log_.SavePeriod();
   view_.Quit();
 }
 
-void MainWindowModel::SettingsDialogClosed(SettingsDialog dialog, const std::optional<CostSettings>& accepted) {
+void MainWindowPresenter::SettingsDialogClosed(SettingsDialog dialog, const std::optional<CostSettings>& accepted) {
   if (accepted) {
     session_.SetCosts(*accepted);
     view_.ProcessPendingEvents();
@@ -79,11 +79,11 @@ void MainWindowModel::SettingsDialogClosed(SettingsDialog dialog, const std::opt
   }
 }
 
-void MainWindowModel::LoggingIndicatorMouseDown(MouseButton button) {
+void MainWindowPresenter::LoggingIndicatorMouseDown(MouseButton button) {
   if (button == MouseButton::Right) view_.PopUp(PopupMenu::Logging);
 }
 
-void MainWindowModel::TabMouseUp(double xPixels, double yPixels) {
+void MainWindowPresenter::TabMouseUp(double xPixels, double yPixels) {
   view_.ProcessPendingEvents();
   const auto page = TabChoice(activeTab_, xPixels, yPixels);
   if (!page || static_cast<std::size_t>(*page) >= pages_.size()) return;
@@ -91,4 +91,4 @@ void MainWindowModel::TabMouseUp(double xPixels, double yPixels) {
   view_.ShowPage(*page);
 }
 
-std::string MainWindowModel::CopyText() { return pages_[static_cast<std::size_t>(activeTab_)]->CopyText(); }
+std::string MainWindowPresenter::CopyText() { return pages_[static_cast<std::size_t>(activeTab_)]->CopyText(); }

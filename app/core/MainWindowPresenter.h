@@ -33,10 +33,6 @@
 enum class SettingsDialog { ServiceCosts, CommunicationCosts, Options };
 
 inline constexpr int kStatusTextMilliseconds = 8000;
-// Written once the first activation is over, so that logging is switched on at
-// the program's first start only.
-inline constexpr const char* kStateSection = "State";
-inline constexpr const char* kFirstStartKey = "bFirstStartDone";
 
 struct MainWindowServices {
   FileSystem& fs;
@@ -51,9 +47,9 @@ struct MainWindowServices {
   const ConnectionSourceList& sources;
 };
 
-class MainWindowModel final : public PageHost {
+class MainWindowPresenter final : public PageHost {
  public:
-  MainWindowModel(const MainWindowServices& services, MainView& view);
+  MainWindowPresenter(const MainWindowServices& services, MainView& view);
 
   // Loading the window: the status bar on its picture, the cost settings, the pages.
   void Load(Surface& statusBarPicture, Surface& loggingIndicator);
