@@ -11,7 +11,7 @@
 
 #include "WindowFixture.h"
 #include "app/core/Messages.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
@@ -134,5 +134,5 @@ class AccessKeysTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(AccessKeysTest)
+REGISTER_QT_TEST(AccessKeysTest)
 #include "AccessKeysTest.moc"

@@ -10,7 +10,7 @@
 #include "WindowFixture.h"
 #include "app/core/ExcludeConnection.h"
 #include "output/ui/ExportCommand.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 #include "views/NumberFormats.h"
 
 namespace {
@@ -142,5 +142,5 @@ class ExcludeConnectionWindowTest : public QObject {
   WindowFixture f_;
 };
 
-REGISTER_UI_TEST(ExcludeConnectionWindowTest)
+REGISTER_QT_TEST(ExcludeConnectionWindowTest)
 #include "ExcludeConnectionWindowTest.moc"

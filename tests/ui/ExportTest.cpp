@@ -17,7 +17,7 @@
 #include "output/ui/ExportCommand.h"
 #include "support/CsvReader.h"
 #include "support/ReportRunner.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
@@ -262,5 +262,5 @@ class ExportTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(ExportTest)
+REGISTER_QT_TEST(ExportTest)
 #include "ExportTest.moc"

@@ -8,7 +8,7 @@
 
 #include "WindowFixture.h"
 #include "support/TempDir.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
@@ -98,6 +98,6 @@ class FirstPaintTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(FirstPaintTest)
+REGISTER_QT_TEST(FirstPaintTest)
 
 #include "FirstPaintTest.moc"

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "WindowFixture.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 #include "views/LogGrid.h"
 
 namespace {
@@ -254,7 +254,7 @@ class EmptyGridGestureTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(GridGestureTest)
-REGISTER_UI_TEST(EmptyGridGestureTest)
+REGISTER_QT_TEST(GridGestureTest)
+REGISTER_QT_TEST(EmptyGridGestureTest)
 
 #include "GridGestureTest.moc"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/ui/GridView.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 #include "views/Grid.h"
 
 namespace {
@@ -52,6 +52,6 @@ class GridRowsShownTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(GridRowsShownTest)
+REGISTER_QT_TEST(GridRowsShownTest)
 
 #include "GridRowsShownTest.moc"

@@ -9,8 +9,8 @@
 #include "app/ui/AboutBox.h"
 #include "app/ui/HelpWindow.h"
 #include "platform/linux/SettingsPath.h"
+#include "tests/support/QtTestRegistry.h"
 #include "tests/support/TempDir.h"
-#include "tests/ui/UiTestRegistry.h"
 
 namespace {
 
@@ -149,5 +149,5 @@ class HelpAndAboutTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(HelpAndAboutTest)
+REGISTER_QT_TEST(HelpAndAboutTest)
 #include "HelpAndAboutTest.moc"

@@ -16,9 +16,9 @@
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"
+#include "tests/support/QtTestRegistry.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/TempDir.h"
-#include "tests/ui/UiTestRegistry.h"
 
 namespace {
 
@@ -158,5 +158,5 @@ class MainWindowDialogsTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(MainWindowDialogsTest)
+REGISTER_QT_TEST(MainWindowDialogsTest)
 #include "MainWindowDialogsTest.moc"

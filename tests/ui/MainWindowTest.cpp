@@ -6,7 +6,7 @@
 
 #include "WindowFixture.h"
 #include "app/core/Messages.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 
 // Replaces the text of a date box as the user would: select all, type.
 void Type(QLineEdit* box, const std::string& text) {
@@ -259,5 +259,5 @@ class MainWindowTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(MainWindowTest)
+REGISTER_QT_TEST(MainWindowTest)
 #include "MainWindowTest.moc"

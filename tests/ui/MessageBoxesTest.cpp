@@ -10,7 +10,7 @@
 
 #include "app/core/Messages.h"
 #include "platform/qt/gui/QtMessageBoxes.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
@@ -105,5 +105,5 @@ class MessageBoxesTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(MessageBoxesTest)
+REGISTER_QT_TEST(MessageBoxesTest)
 #include "MessageBoxesTest.moc"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "ingest/pppd/PppdSourceTexts.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace {
@@ -53,5 +53,5 @@ class PppdWindowTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(PppdWindowTest)
+REGISTER_QT_TEST(PppdWindowTest)
 #include "PppdWindowTest.moc"

@@ -3,7 +3,7 @@
 #include "app/core/LoggingIndicator.h"
 #include "app/core/StatusBar.h"
 #include "costs/RateTable.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 #include "widgets/QtSurface.h"
 
 class QtSurfaceTest : public QObject {
@@ -98,5 +98,5 @@ class QtSurfaceTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(QtSurfaceTest)
+REGISTER_QT_TEST(QtSurfaceTest)
 #include "QtSurfaceTest.moc"

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "platform/qt/QtRegionalFormats.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 
 class RegionalFormatsTest : public QObject {
   Q_OBJECT
@@ -106,5 +106,5 @@ class RegionalFormatsTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(RegionalFormatsTest)
+REGISTER_QT_TEST(RegionalFormatsTest)
 #include "RegionalFormatsTest.moc"

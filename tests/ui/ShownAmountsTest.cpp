@@ -6,7 +6,7 @@
 
 #include "WindowFixture.h"
 #include "output/ui/PrintLogOn.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
@@ -70,5 +70,5 @@ class ShownAmountsTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(ShownAmountsTest)
+REGISTER_QT_TEST(ShownAmountsTest)
 #include "ShownAmountsTest.moc"

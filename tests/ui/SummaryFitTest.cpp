@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "WindowFixture.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
@@ -158,5 +158,5 @@ class SummaryFitTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(SummaryFitTest)
+REGISTER_QT_TEST(SummaryFitTest)
 #include "SummaryFitTest.moc"

@@ -3,7 +3,7 @@
 #include <QScrollBar>
 
 #include "WindowFixture.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
@@ -53,5 +53,5 @@ class SummaryYearsTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(SummaryYearsTest)
+REGISTER_QT_TEST(SummaryYearsTest)
 #include "SummaryYearsTest.moc"

@@ -8,7 +8,7 @@
 #include <QStyle>
 
 #include "WindowFixture.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/LogGrid.h"
 #include "views/PeriodForecast.h"
@@ -164,5 +164,5 @@ class TextFitTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(TextFitTest)
+REGISTER_QT_TEST(TextFitTest)
 #include "TextFitTest.moc"

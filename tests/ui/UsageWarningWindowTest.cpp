@@ -6,7 +6,7 @@
 
 #include "WindowFixture.h"
 #include "app/ui/StatisticsPage.h"
-#include "tests/ui/UiTestRegistry.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
@@ -115,5 +115,5 @@ class UsageWarningWindowTest : public QObject {
   }
 };
 
-REGISTER_UI_TEST(UsageWarningWindowTest)
+REGISTER_QT_TEST(UsageWarningWindowTest)
 #include "UsageWarningWindowTest.moc"

@@ -13,7 +13,7 @@
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"
 #include "tests/settings/ui/DialogFixture.h"
-#include "tests/settings/ui/DialogTests.h"
+#include "tests/support/QtTestRegistry.h"
 
 using DialogMaker = std::function<std::unique_ptr<QWidget>(DialogFixture&)>;
 Q_DECLARE_METATYPE(DialogMaker)
@@ -54,5 +54,5 @@ class CaptionFitTest : public QObject {
   }
 };
 
-REGISTER_DIALOG_TEST(CaptionFitTest)
+REGISTER_QT_TEST(CaptionFitTest)
 #include "CaptionFitTest.moc"

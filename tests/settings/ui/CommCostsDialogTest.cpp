@@ -4,7 +4,7 @@
 #include "settings/SettingsDialogOk.h"
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "tests/settings/ui/DialogFixture.h"
-#include "tests/settings/ui/DialogTests.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ struct Opened {
 
   static std::unique_ptr<CommunicationCostsDialog> Open(DialogFixture& f, bool enabled) {
     f.settings.commCostsOn = enabled;
-    auto dialog = f.Make<CommunicationCostsDialog>();
-    dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
-    return dialog;
+    return f.Open<CommunicationCostsDialog>();
   }
 };
 
@@ -283,5 +280,5 @@ class CommCostsDialogTest : public QObject {
   }
 };
 
-REGISTER_DIALOG_TEST(CommCostsDialogTest)
+REGISTER_QT_TEST(CommCostsDialogTest)
 #include "CommCostsDialogTest.moc"

@@ -2,6 +2,7 @@
 // Settings on a temporary INI file, fixed regional formats and scripted message
 // boxes, as every dialog test needs them.
 #include <QDialog>
+#include <QTest>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,14 @@ struct DialogFixture {
       settings = *d->Accepted();
       settingsAccepted = true;
     });
+    return dialog;
+  }
+  // The same, shown on the screen.
+  template <class Dialog, class... More>
+  std::unique_ptr<Dialog> Open(More&... more) {
+    auto dialog = Make<Dialog>(more...);
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
     return dialog;
   }
 

@@ -7,16 +7,11 @@
 #include "settings/SettingsDialogOk.h"
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "tests/settings/ui/DialogFixture.h"
-#include "tests/settings/ui/DialogTests.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
-std::unique_ptr<CommunicationCostsDialog> OpenDialog(DialogFixture& f) {
-  auto dialog = f.Make<CommunicationCostsDialog>();
-  dialog->show();
-  if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
-  return dialog;
-}
+std::unique_ptr<CommunicationCostsDialog> OpenDialog(DialogFixture& f) { return f.Open<CommunicationCostsDialog>(); }
 
 QStringList ListedDates(const CommunicationCostsDialog& dialog) {
   QStringList rows;
@@ -202,5 +197,5 @@ class HolidaysDialogTest : public QObject {
   }
 };
 
-REGISTER_DIALOG_TEST(HolidaysDialogTest)
+REGISTER_QT_TEST(HolidaysDialogTest)
 #include "HolidaysDialogTest.moc"

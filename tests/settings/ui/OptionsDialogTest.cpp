@@ -7,8 +7,8 @@
 #include "settings/SettingsDialogOk.h"
 #include "settings/ui/OptionsDialog.h"
 #include "tests/settings/ui/DialogFixture.h"
-#include "tests/settings/ui/DialogTests.h"
 #include "tests/support/FakeSource.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
@@ -21,12 +21,7 @@ void ChooseUnit(OptionsDialog& d, const QString& unit) {
   QCOMPARE(list->currentText(), unit);
 }
 
-std::unique_ptr<OptionsDialog> Open(DialogFixture& f) {
-  auto dialog = f.Make<OptionsDialog>(f.sources);
-  dialog->show();
-  if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
-  return dialog;
-}
+std::unique_ptr<OptionsDialog> Open(DialogFixture& f) { return f.Open<OptionsDialog>(f.sources); }
 
 }  // namespace
 
@@ -349,5 +344,5 @@ class OptionsDialogTest : public QObject {
   }
 };
 
-REGISTER_DIALOG_TEST(OptionsDialogTest)
+REGISTER_QT_TEST(OptionsDialogTest)
 #include "OptionsDialogTest.moc"

@@ -4,16 +4,11 @@
 #include "settings/SettingsDialogOk.h"
 #include "settings/ui/ServiceCostsDialog.h"
 #include "tests/settings/ui/DialogFixture.h"
-#include "tests/settings/ui/DialogTests.h"
+#include "tests/support/QtTestRegistry.h"
 
 namespace {
 
-std::unique_ptr<ServiceCostsDialog> Open(DialogFixture& f) {
-  auto dialog = f.Make<ServiceCostsDialog>();
-  dialog->show();
-  if (!QTest::qWaitForWindowExposed(dialog.get())) qWarning("the dialog was not shown");
-  return dialog;
-}
+std::unique_ptr<ServiceCostsDialog> Open(DialogFixture& f) { return f.Open<ServiceCostsDialog>(); }
 
 }  // namespace
 
@@ -197,5 +192,5 @@ class ServCostsDialogTest : public QObject {
   }
 };
 
-REGISTER_DIALOG_TEST(ServCostsDialogTest)
+REGISTER_QT_TEST(ServCostsDialogTest)
 #include "ServCostsDialogTest.moc"
