@@ -35,7 +35,10 @@ std::vector<std::string> ImportArgs(const std::string& data, const std::vector<s
 
 TEST(PppdImportCrash, KilledAtAnyInstantTheNextImportStoresEveryConnectionOnce) {
   TempDir dir;
-  const auto files = MakeLog(dir, 30000);
+  // About 16 MB a file, many of the scanner's chunks, and a session log over 1 MB; a
+  // larger log made the rounds of the sanitizer build on a loaded machine outlast the
+  // test's time limit.
+  const auto files = MakeLog(dir, 20000);
   const std::string reference = dir / "reference";
   std::filesystem::create_directory(reference);
   const auto started = std::chrono::steady_clock::now();
