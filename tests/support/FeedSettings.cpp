@@ -112,7 +112,7 @@ std::string FeedSettings(std::string_view bytes) {
   others.erase(kCostsSection);
 
   CostSettings loaded;
-  LoadSettings(loaded, store, formats);
+  const std::vector<UnreadableSetting> unreadable = LoadSettings(loaded, store, formats);
   for (std::int16_t zone : loaded.commRateZones.codes)
     if (zone < 1 || zone > 3) return "an hour in zone " + std::to_string(zone);
 
@@ -123,7 +123,11 @@ std::string FeedSettings(std::string_view bytes) {
     return "a save to a working store failed";
   for (const auto& [key, value] : saved.sections[kCostsSection])
     if (!kKeys.count(key)) return "a save wrote the unknown key " + key;
-  if (!current && store.sections[kCostsSection] != saved.sections[kCostsSection])
+  // The first start writes what the saves write, and keeps a text no rule reads for the user to mend.
+  auto firstStart = saved.sections[kCostsSection];
+  for (const UnreadableSetting& u : unreadable)
+    if (u.section == kCostsSection) firstStart[u.key] = u.text;
+  if (!current && store.sections[kCostsSection] != firstStart)
     return "the first start left other texts in section Costs than the saves write";
   auto after = store.sections;
   after.erase(kCostsSection);
