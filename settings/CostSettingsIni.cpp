@@ -23,6 +23,12 @@ void TakeDayRow(RateZoneTable& table, int day, const std::string& text) {
   }
 }
 
+// The text with its first `from` separator put as `to`.
+std::string WithSeparator(std::string text, const std::string& from, const std::string& to) {
+  if (const auto at = text.find(from); from != to && at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 std::string DayRowText(const RateZoneTable& table, int day) {
   std::string text;
   for (int hour = 0; hour < 24; ++hour) text += std::to_string(table.At(day, hour));
@@ -73,11 +79,7 @@ class SectionReader {
     Take(field, key, "0", [this](const std::string& text) -> std::optional<FormattedMoney> {
       const auto amount = ParseStoredMoney(text, separator_);
       if (!amount) return std::nullopt;
-      std::string shown = text;
-      const std::string written = SeparatorOf(text);
-      if (const auto at = shown.find(written); written != separator_ && at != std::string::npos)
-        shown.replace(at, written.size(), separator_);
-      return FormattedMoney{*amount, shown};
+      return FormattedMoney{*amount, WithSeparator(text, SeparatorOf(text), separator_)};
     });
   }
   void Integer(std::int16_t& field, const char* key, const char* fallback = "0") {
@@ -114,22 +116,24 @@ void TakeHolidays(Holidays& holidays, SettingsStore& store, SectionReader& read)
 class SectionWriter {
  public:
   SectionWriter(SettingsStore& store, std::string_view localeSeparator)
-      : store_(store), separator_(StoredWritingSeparator(localeSeparator)) {
+      : store_(store), locale_(localeSeparator), separator_(StoredWritingSeparator(localeSeparator)) {
     store_.BeginBatch();
   }
   void Text(const std::string& key, const std::string& value) { ok_ &= store_.Write(kCostsSection, key, value); }
   void Flag(const char* key, bool value) { Text(key, FormatSettingsFlag(value)); }
   void Amount(const std::string& key, Money value) { Text(key, FormatRegionalMoney(value, separator_)); }
-  // The dialog's text where every locale reads it back as the same amount.
+  // The dialog's text, its separator one that every locale reads, where it gives back the same amount.
   void Amount(const char* key, const FormattedMoney& value) {
-    const bool readable = !value.text.empty() && ParseStoredMoney(value.text, separator_) == value.amount;
-    Text(key, readable ? value.text : FormatRegionalMoney(value.amount, separator_));
+    const std::string text = WithSeparator(value.text, locale_, separator_);
+    const bool readable = !text.empty() && ParseStoredMoney(text, separator_) == value.amount;
+    Text(key, readable ? text : FormatRegionalMoney(value.amount, separator_));
   }
   void Integer(const char* key, std::int16_t value) { Text(key, std::to_string(value)); }
   bool Finish() { return store_.EndBatch() && ok_; }
 
  private:
   SettingsStore& store_;
+  std::string locale_;
   std::string separator_;
   bool ok_ = true;
 };

@@ -306,11 +306,13 @@ TEST(SaveSettings, AFailedWriteIsReportedAndTheOtherKeysAreStillWritten) {
   EXPECT_EQ(store.sections["Costs"]["vServDataMb"], "1");
 }
 
-TEST(SaveSettings, WhatIsSavedLoadsBackUnderEitherSeparator) {
-  for (const char* separator : {".", ","}) {
+// The user's text comes back as typed, the leading zero and the trailing ones
+// included, also under a locale whose separator the file cannot hold.
+TEST(SaveSettings, WhatIsSavedLoadsBackUnderEverySeparator) {
+  for (const char* separator : {".", ",", "\xd9\xab"}) {
     CostSettings saved = Sample();
     saved.servMinuteCharge.text = std::string("0") + separator + "0167";
-    saved.servFlatMonthCharge.text = std::string("25") + separator + "00";
+    saved.servFlatMonthCharge.text = std::string("025") + separator + "00";
     MemorySettingsStore store;
     store.Write("Costs", "sVersion", "1.70");
     const FixedRegionalFormats formats(separator);
@@ -320,6 +322,8 @@ TEST(SaveSettings, WhatIsSavedLoadsBackUnderEitherSeparator) {
     CostSettings loaded;
     LoadSettings(loaded, store, formats);
     EXPECT_EQ(loaded, saved) << separator;
+    const std::string stored = std::string(separator) == "," ? "," : ".";
+    EXPECT_EQ(store.sections["Costs"]["vServFlatMonth"], "025" + stored + "00") << separator;
   }
 }
 
