@@ -59,3 +59,12 @@ inline constexpr const char* kWarningsShownKey = "sWarningsShown";
 // The last form chosen for exported connections.
 inline constexpr const char* kExportSection = "Export";
 inline constexpr const char* kCsvFormKey = "sCsvForm";
+
+// Where the main window stood when it was last closed: its inside (menu bar to status
+// bar) in the desktop's pixels, and whether it was maximised.
+inline constexpr const char* kWindowSection = "Window";
+inline constexpr const char* kWindowLeftKey = "iLeft";
+inline constexpr const char* kWindowTopKey = "iTop";
+inline constexpr const char* kWindowWidthKey = "iWidth";
+inline constexpr const char* kWindowHeightKey = "iHeight";
+inline constexpr const char* kWindowMaximizedKey = "bMaximized";

@@ -8,7 +8,8 @@
 QtSurface::QtSurface(QWidget* parent, int widthPixels, int heightPixels, double scaleWidth, double scaleHeight,
                      Color back)
     : QWidget(parent),
-      image_(widthPixels, heightPixels, QImage::Format_RGB32),
+      pixels_(widthPixels, heightPixels),
+      image_(Canvas(pixels_)),
       scaleWidth_(scaleWidth),
       scaleHeight_(scaleHeight),
       back_(back),
@@ -30,6 +31,15 @@ QColor QtSurface::ToQColor(Color color) const {
     case SystemColor::WindowText: return palette().color(QPalette::WindowText);
   }
   return Qt::black;
+}
+
+QImage QtSurface::Canvas(QSize pixels) const {
+  const qreal ratio = devicePixelRatioF();
+  QImage image(
+      QSize(static_cast<int>(std::ceil(pixels.width() * ratio)), static_cast<int>(std::ceil(pixels.height() * ratio))),
+      QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  return image;
 }
 
 // A coordinate lies in the pixel that contains it.
@@ -114,8 +124,29 @@ void QtSurface::Text(double x, double y, std::string_view text) {
 
 void QtSurface::Show() {
   // What was drawn is seen at once, also in the middle of long work.
-  if (isVisible()) repaint();
+  if (isVisible() && !resizing_) repaint();
   else update();
+}
+
+void QtSurface::Grow(std::function<void()> redraw) {
+  redraw_ = std::move(redraw);
+  setMinimumSize(size());
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void QtSurface::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!redraw_ || size() == pixels_) return;
+  const double unitsAcross = PixelWidth(), unitsDown = PixelHeight();
+  pixels_ = size();
+  image_ = Canvas(pixels_);
+  scaleWidth_ = width() * unitsAcross;
+  scaleHeight_ = height() * unitsDown;
+  Clear();
+  resizing_ = true;
+  redraw_();
+  resizing_ = false;
 }
 
 void QtSurface::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, image_); }

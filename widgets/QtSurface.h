@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "platform/PenSurface.h"
 
@@ -16,8 +17,9 @@ class QtSurface : public QWidget, public PenSurface {
 
   double ScaleWidth() const override { return scaleWidth_; }
   double ScaleHeight() const override { return scaleHeight_; }
-  double PixelWidth() const override { return scaleWidth_ / image_.width(); }
-  double PixelHeight() const override { return scaleHeight_ / image_.height(); }
+  // A pixel is one of the widget's, which a scaled screen shows as more than one.
+  double PixelWidth() const override { return scaleWidth_ / pixels_.width(); }
+  double PixelHeight() const override { return scaleHeight_ / pixels_.height(); }
   Color BackColor() const override { return back_; }
   void SetBackColor(Color color) override;
   void SetForeColor(Color color) override { fore_ = color; }
@@ -33,16 +35,25 @@ class QtSurface : public QWidget, public PenSurface {
   void Text(double x, double y, std::string_view text) override;
   void Show() override;
 
+  // From now on the picture takes the widget's size, its units as large as before,
+  // and redraw draws it afresh after every change of size.
+  void Grow(std::function<void()> redraw);
+
+  // The drawing in the screen's own pixels: devicePixelRatio() of them to a pixel of the widget.
   const QImage& Image() const { return image_; }
   QColor ToQColor(Color color) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   int X(double x) const;
   int Y(double y) const;
+  // An image of pixels x pixels of the widget, in as many of the screen's as make them sharp.
+  QImage Canvas(QSize pixels) const;
 
+  QSize pixels_;
   QImage image_;
   double scaleWidth_, scaleHeight_;
   Color back_;
@@ -50,4 +61,6 @@ class QtSurface : public QWidget, public PenSurface {
   QFont font_;
   int drawWidth_ = 1;
   DrawStyle drawStyle_ = DrawStyle::Solid;
+  std::function<void()> redraw_;
+  bool resizing_ = false;
 };

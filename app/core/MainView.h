@@ -49,7 +49,7 @@ class MainView {
   // The scroll bar of the usage graph: shown when entries before the first shown
   // exist (lastFirst > 0), at first.
   virtual void ShowGraphScroll(std::size_t first, std::size_t lastFirst) = 0;
-  // Brings page 0, 1 or 2 to the front with its tab image.
+  // Brings page 0, 1 or 2 to the front, its tab chosen.
   virtual void ShowPage(int page) = 0;
   // Pops the menu up at the mouse.
   virtual void PopUp(PopupMenu menu) = 0;

@@ -2,7 +2,6 @@
 
 #include "adapter/DialUpAdapter.h"
 #include "app/core/LoggingIndicator.h"
-#include "app/core/TabStrip.h"
 
 MainWindowPresenter::MainWindowPresenter(const MainWindowServices& services, MainView& view)
     : fs_(services.fs),
@@ -22,8 +21,8 @@ MainWindowPresenter::MainWindowPresenter(const MainWindowServices& services, Mai
       summary_(session_, services.formats, services.clock, view),
       pages_{&log_, &statistics_, &summary_} {}
 
-void MainWindowPresenter::Load(Surface& statusBarPicture, Surface& loggingIndicator) {
-  statusBar.OutputObject(&statusBarPicture);
+void MainWindowPresenter::Load(StatusView& statusView, Surface& loggingIndicator) {
+  statusBar.Attach(&statusView);
   loggingIndicator_ = &loggingIndicator;
   // A price that cannot be read would bill as nothing: say which one.
   if (const auto unreadable = session_.LoadCosts(); !unreadable.empty())
@@ -83,12 +82,10 @@ void MainWindowPresenter::LoggingIndicatorMouseDown(MouseButton button) {
   if (button == MouseButton::Right) view_.PopUp(PopupMenu::Logging);
 }
 
-void MainWindowPresenter::TabMouseUp(double xPixels, double yPixels) {
-  view_.ProcessPendingEvents();
-  const auto page = TabChoice(activeTab_, xPixels, yPixels);
-  if (!page || static_cast<std::size_t>(*page) >= pages_.size()) return;
-  activeTab_ = *page;
-  view_.ShowPage(*page);
+void MainWindowPresenter::ChoosePage(int page) {
+  if (page < 0 || static_cast<std::size_t>(page) >= pages_.size()) return;
+  activeTab_ = page;
+  view_.ShowPage(page);
 }
 
 std::string MainWindowPresenter::CopyText() { return pages_[static_cast<std::size_t>(activeTab_)]->CopyText(); }

@@ -18,6 +18,7 @@
 #include "app/core/RefreshMode.h"
 #include "app/core/StatisticsPresenter.h"
 #include "app/core/StatusBar.h"
+#include "app/core/StatusView.h"
 #include "app/core/SummaryPresenter.h"
 #include "ingest/ConnectionSourceList.h"
 #include "platform/Clock.h"
@@ -51,8 +52,8 @@ class MainWindowPresenter final : public PageHost {
  public:
   MainWindowPresenter(const MainWindowServices& services, MainView& view);
 
-  // Loading the window: the status bar on its picture, the cost settings, the pages.
-  void Load(Surface& statusBarPicture, Surface& loggingIndicator);
+  // Loading the window: the status bar on its view, the cost settings, the pages.
+  void Load(StatusView& statusView, Surface& loggingIndicator);
   // The first activation restores the period, runs the first full refresh and shows
   // the logging state; every later activation does nothing.
   void Activate();
@@ -81,8 +82,8 @@ class MainWindowPresenter final : public PageHost {
   // What Copy puts on the clipboard: the text of the page in front.
   std::string CopyText();
   void LoggingIndicatorMouseDown(MouseButton button);
-  // A mouse button released on the visible tab image, in its pixels.
-  void TabMouseUp(double xPixels, double yPixels);
+  // The user chose page 0, 1 or 2 by its tab; anything else changes nothing.
+  void ChoosePage(int page);
 
   StatusBar statusBar;
 

@@ -76,20 +76,49 @@ GridView::GridView(Grid& grid, QWidget* parent, Selects selects)
   ApplyLayout();
 }
 
+int GridView::DesignedWidth(int column) const {
+  const int twips = column >= 0 && static_cast<std::size_t>(column) < grid_.Cols()
+                        ? grid_.ColWidth(static_cast<std::size_t>(column))
+                        : 0;
+  return twips > 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel : 0;
+}
+
 void GridView::ApplyLayout() {
   std::vector<int> designed(grid_.Cols(), 0);
-  for (std::size_t c = 0; c < grid_.Cols(); ++c) {
-    const int twips = grid_.ColWidth(c);
-    if (twips > 0) designed[c] = (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-  }
+  for (std::size_t c = 0; c < grid_.Cols(); ++c) designed[c] = DesignedWidth(static_cast<int>(c));
   const int header = grid_.RowHeight(0);
   horizontalHeader()->setFixedHeight(header > 0 ? (header + kTwipsPerPixel / 2) / kTwipsPerPixel : kRowPixels);
   if (selects_ == Selects::Cells) {
     FitColumns(designed);
     return;
   }
-  for (std::size_t c = 0; c < designed.size(); ++c)
-    if (designed[c] > 0) setColumnWidth(static_cast<int>(c), designed[c]);
+  const std::vector<int> widths = Widened(designed, ColumnRoom());
+  for (std::size_t c = 0; c < widths.size(); ++c)
+    if (widths[c] > 0) setColumnWidth(static_cast<int>(c), widths[c]);
+}
+
+int GridView::ColumnRoom() const {
+  // The view less its frame and a vertical scroll bar, which may come with the next rows.
+  return width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+}
+
+std::vector<int> Widened(std::vector<int> widths, int room) {
+  long long total = 0;
+  for (int w : widths) total += w;
+  if (total <= 0 || total >= room) return widths;
+  // Each column takes its share of the room beyond them; the last, what rounding left.
+  const long long extra = room - total;
+  long long given = 0;
+  std::size_t last = 0;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    if (widths[c] <= 0) continue;
+    const long long more = extra * widths[c] / total;
+    widths[c] += static_cast<int>(more);
+    given += more;
+    last = c;
+  }
+  widths[last] += static_cast<int>(extra - given);
+  return widths;
 }
 
 namespace {
@@ -105,9 +134,7 @@ int HeaderTextWidth(const QFontMetrics& metrics, const QString& text, bool wrapp
 
 void GridView::FitColumns(const std::vector<int>& designed) {
   const int cols = static_cast<int>(designed.size());
-  // The room the columns have: the view less its frame and a vertical scroll bar,
-  // which may come with the next rows.
-  const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+  const int room = ColumnRoom();
   const int headerMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
   const QFontMetrics headerMetrics = horizontalHeader()->fontMetrics();
   std::vector<int> cells(designed.size()), need(designed.size()), width(designed.size());
@@ -154,12 +181,13 @@ void GridView::FitColumns(const std::vector<int>& designed) {
   const bool fits = total <= room;
   horizontalHeader()->setStretchLastSection(fits);
   setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  if (fits) width = Widened(width, room);
   for (int c = 0; c < cols; ++c) setColumnWidth(c, width[c]);
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
-  if (selects_ == Selects::Cells) ApplyLayout();
+  ApplyLayout();
 }
 
 void GridView::ShowGridSelection() {

@@ -8,8 +8,9 @@
 
 class GridModel;
 
-// A table view of a core grid: fixed uniform rows, column widths in twips, one
-// rectangular selection kept equal to the grid's in both directions.
+// A table view of a core grid: fixed uniform rows, column widths in twips that
+// widen with the view, one rectangular selection kept equal to the grid's in both
+// directions.
 class GridView : public QTableView {
  public:
   // A grid of whole rows (the log) always selects rows, and Home and End go to
@@ -30,6 +31,8 @@ class GridView : public QTableView {
   std::function<void(QPoint at)> onMenuKey;
 
   Grid& CoreGrid() { return grid_; }
+  // The width the grid gives a column, before the view widens it; 0 for a column without one.
+  int DesignedWidth(int column) const;
 
  protected:
   bool event(QEvent* event) override;
@@ -45,6 +48,7 @@ class GridView : public QTableView {
 
  private:
   void ApplyLayout();
+  int ColumnRoom() const;
   // Tells onMenuKey, under the current row; false when nobody listens.
   bool MenuKey();
   // A grid of cells (the summary, a few dozen rows) shows every header and value
@@ -66,3 +70,7 @@ class GridView : public QTableView {
   int inputDepth_ = 0;
   bool changedByInput_ = false;
 };
+
+// Column widths that fill the room: each grows by its share of what is left over.
+// Widths that already fill it come back as they are.
+std::vector<int> Widened(std::vector<int> widths, int room);

@@ -1,7 +1,10 @@
 #include "app/ui/LogPage.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QHeaderView>
 #include <QStyle>
 #include <algorithm>
 
@@ -13,11 +16,11 @@
 
 namespace {
 
-// What the item delegate leaves of a cell for its text: the column less its grid
-// line and the style's text margin on either side.
-int CellTextRoom(const QTableView& view, int column) {
+// What the item delegate leaves of a cell for its text at the window's least size:
+// the column less its grid line and the style's text margin on either side.
+int CellTextRoom(const GridView& view, int column) {
   const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-  return view.columnWidth(column) - (view.showGrid() ? 1 : 0) - 2 * margin;
+  return view.DesignedWidth(column) - (view.showGrid() ? 1 : 0) - 2 * margin;
 }
 
 // The widest starting times: in each month, a two-digit day and a two-digit hour
@@ -33,28 +36,55 @@ QStringList WidestDateTimes(const RegionalFormats& formats) {
 }  // namespace
 
 LogPage::LogPage(Grid& grid, QWidget* parent)
-    : QWidget(parent), logGrid_(new GridView(grid, this, GridView::Selects::Rows)) {
+    : QWidget(parent), logGrid_(new GridView(grid, this, GridView::Selects::Rows)), sumsRow_(new QWidget(this)) {
   logGrid_->setObjectName(QStringLiteral("grdTime"));
-  logGrid_->setGeometry(TwipsRect(60, 60, 7635, 4335));
 
   auto* line = new QFrame(this);
-  line->setGeometry(Px(60), Px(4500), Px(7635), 2);
+  line->setFixedHeight(2);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
 
-  // Each box stands under the column whose values it sums.
-  const int top = Px(4500) + 8, height = 19;
-  const int x0 = Px(60) + 1;
-  const auto under = [&](int fromTwips, int widthTwips) {
-    return QRect(x0 + Px(fromTwips), top, Px(widthTwips), height);
+  sumsRow_->setFixedHeight(19);
+  sumCaption_ = MakeCaption(sumsRow_, QStringLiteral("Selection Sum:"), QRect(), true);
+  sumCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  durationSum_ = new ValueLabel(sumsRow_, "lblSumDur1", QRect(), true, true);
+  transmittedSum_ = new ValueLabel(sumsRow_, "lblSumTrns", QRect(), true, true);
+  receivedSum_ = new ValueLabel(sumsRow_, "lblSumRec", QRect(), true, true);
+  commCostsSum_ = new ValueLabel(sumsRow_, "lblSumComCosts", QRect(), true, true);
+  servCostsSum_ = new ValueLabel(sumsRow_, "lblSumServCosts", QRect(), true, true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(Px(60), Px(60), Px(60), 0);
+  layout->setSpacing(0);
+  layout->addWidget(logGrid_, 1);
+  layout->addSpacing(Px(4500) - Px(4395));
+  layout->addWidget(line);
+  layout->addSpacing(6);
+  layout->addWidget(sumsRow_);
+  sumsRow_->installEventFilter(this);
+  connect(logGrid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceSums(); });
+  connect(logGrid_->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { PlaceSums(); });
+}
+
+bool LogPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sumsRow_ && event->type() == QEvent::Resize) PlaceSums();
+  return QWidget::eventFilter(watched, event);
+}
+
+void LogPage::PlaceSums() {
+  // The caption under the first column, each sum under the column it sums.
+  const QHeaderView* header = logGrid_->horizontalHeader();
+  const int x0 = logGrid_->x() - sumsRow_->x() + logGrid_->frameWidth();
+  const auto under = [&](int column) {
+    return QRect(x0 + header->sectionViewportPosition(column), 0, header->sectionSize(column), sumsRow_->height());
   };
-  MakeCaption(this, QStringLiteral("Selection Sum:"), QRect(x0 + 4, top, Px(2000) - 8, height), true)
-      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  durationSum_ = new ValueLabel(this, "lblSumDur1", under(2000, 1000), true, true);
-  transmittedSum_ = new ValueLabel(this, "lblSumTrns", under(3000, 1200), true, true);
-  receivedSum_ = new ValueLabel(this, "lblSumRec", under(4200, 1200), true, true);
-  commCostsSum_ = new ValueLabel(this, "lblSumComCosts", under(5400, 1000), true, true);
-  servCostsSum_ = new ValueLabel(this, "lblSumServCosts", under(6400, 1000), true, true);
+  sumCaption_->setGeometry(under(0).adjusted(4, 0, -4, 0));
+  ValueLabel* const sums[] = {durationSum_, transmittedSum_, receivedSum_, commCostsSum_, servCostsSum_};
+  for (int n = 0; n < 5; ++n) {
+    if (n + 1 >= header->count()) break;
+    sums[n]->setGeometry(under(n + 1));
+    sums[n]->Fit();
+  }
 }
 
 void LogPage::Show(const SumLabels& sums) {

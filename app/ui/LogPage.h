@@ -9,14 +9,15 @@
 #include "app/ui/ValueLabel.h"
 #include "platform/RegionalFormats.h"
 
-// Page 0: the log grid logGrid and the selection sums under it.
+// Page 0: the log grid logGrid and the selection sums under it, each sum under the
+// column it sums however wide the columns grow.
 class LogPage : public QWidget {
  public:
   LogPage(Grid& grid, QWidget* parent);
   GridView* LogGrid() const { return logGrid_; }
   void Show(const SumLabels& sums);
-  // Narrows the grid's font where the widest starting time of the regional
-  // formats would not fit its column. Run once the grid is laid out.
+  // Narrows the grid's font where the widest starting time of the regional formats
+  // would not fit its column at the window's least size; a larger window only widens it.
   void FitGridFont(const RegionalFormats& formats);
   // Puts "Exclude Connection" (or "Include Connection") into menu, for the connection
   // of the grid's current row, and pops menu up at that row on the keyboard's Menu key
@@ -24,7 +25,14 @@ class LogPage : public QWidget {
   // shows a connection.
   void AttachExclusion(QMenu* menu, MainWindowPresenter& model);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void PlaceSums();
+
   GridView* logGrid_;
+  QWidget* sumsRow_;
+  QLabel* sumCaption_;
   ValueLabel *durationSum_, *transmittedSum_, *receivedSum_, *commCostsSum_, *servCostsSum_;
 };

@@ -1,22 +1,26 @@
 #include "app/ui/MainWindow.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTabWidget>
 #include <QTimer>
 
-#include "app/core/TabStrip.h"
+#include "app/core/WindowPlacement.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/GridView.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/LogPage.h"
 #include "app/ui/MouseButtonOf.h"
-#include "app/ui/PageBorder.h"
+#include "app/ui/PageIcon.h"
 #include "app/ui/PeriodFrame.h"
 #include "app/ui/StatisticsPage.h"
 #include "output/CopyCommand.h"
@@ -30,16 +34,18 @@
 
 namespace {
 
-// Below the menu bar the window holds 9435 x 6495 twips: its 9450 x 6510 outside
-// less the single fixed border.
+// At its default size, the window holds 9435 x 6495 twips below the menu bar, the
+// status bar's 315 included: the size the window had when it could not grow, and the
+// least at which nothing is cut.
 constexpr int kClientWidth = 9435;
 constexpr int kClientHeight = 6495;
+constexpr int kStatusBarHeight = 315;
+constexpr int kCommandWidth = 1335;  // the column of commands at the right
 
 }  // namespace
 
 MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent),
       services_(services),
       messages_(messages),
       statusTimer_([this] { model_.StatusTimerFired(); }),
@@ -50,7 +56,7 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
   InitHelp(this);
   setObjectName(QStringLiteral("frmMain"));
   auto* client = new QWidget(this);
-  client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
+  client->setMinimumSize(Px(kClientWidth), Px(kClientHeight - kStatusBarHeight));
   client->setAutoFillBackground(true);
   QPalette grey = client->palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -58,18 +64,17 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
   setCentralWidget(client);
   CreateMenus();
   CreateControls(client);
+  CreateStatusBar();
   model_.Summary().graph.Output(graphPicture_);
 
-  model_.Load(*statusBarPicture_, *loggingIndicator_);
+  model_.Load(*this, *loggingIndicator_);
   logPage_->FitGridFont(services.formats);
-  for (int n = 0; n < kTabCount; ++n) DrawTabImage(*tabPictures_[static_cast<std::size_t>(n)], n);
   ShowPage(0);
 
   setWindowTitle(QStringLiteral("Dialtally"));
   QApplication::setApplicationDisplayName(QString());
-  adjustSize();
-  setFixedSize(size());
-  CentreOnScreen();
+  setMinimumSize(minimumSizeHint());
+  Place();
 }
 
 MainWindow::~MainWindow() {
@@ -138,16 +143,17 @@ void MainWindow::CreateMenus() {
   });
 }
 
-QPushButton* MainWindow::Button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+QPushButton* MainWindow::Button(QWidget* parent, const char* name, const QString& caption, int height) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(geometry);
+  button->setFixedSize(Px(kCommandWidth), Px(height));
   return button;
 }
 
 void MainWindow::CreateControls(QWidget* client) {
+  // A white line under the menu bar, the top of the raised client area.
   auto* lineTop = new QFrame(client);
-  lineTop->setGeometry(0, 0, Px(9480), 1);
+  lineTop->setFixedHeight(1);
   lineTop->setAutoFillBackground(true);
   QPalette white = lineTop->palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -164,41 +170,19 @@ void MainWindow::CreateControls(QWidget* client) {
   connect(period_->toBox, &QLineEdit::textEdited, this,
           [&logPresenter](const QString& text) { logPresenter.ToTextChanged(text.toStdString()); });
 
-  auto* border = new PageBorder(client);
-  border->setObjectName(QStringLiteral("shpTabBlack"));
-  border->setGeometry(TwipsRect(60, 1050, 7875, 5030));
-
-  logPage_ = new LogPage(logPresenter.logGrid, client);
-  logPage_->setGeometry(TwipsRect(120, 1140, 7755, 4875));
-  statisticsPage_ = new StatisticsPage(client);
-  statisticsPage_->setGeometry(TwipsRect(120, 1200, 7755, 4755));
-  auto* summary = new QWidget(client);
-  summary->setGeometry(TwipsRect(120, 1140, 7755, 4875));
-  summaryGrid_ = new GridView(model_.Summary().summaryGrid, summary);
-  summaryGrid_->setObjectName(QStringLiteral("grdSum"));
-  summaryGrid_->setGeometry(TwipsRect(120, 120, 7515, 1950));
-  graphPicture_ = new QtSurface(summary, Px(7515), Px(2535), 7515, 2535, Color::Rgb(255, 255, 255));
-  graphPicture_->setObjectName(QStringLiteral("picGraph"));
-  graphPicture_->move(Px(120), Px(2220));
-  // In the gap between the grid and the graph, so that nothing moves.
-  graphScrollBar_ = new QScrollBar(Qt::Horizontal, summary);
-  graphScrollBar_->setObjectName(QStringLiteral("scrGraph"));
-  graphScrollBar_->setGeometry(TwipsRect(120, 2070, 7515, 150));
-  graphScrollBar_->setPageStep(static_cast<int>(UsageGraph::kMostShown) - 1);
-  graphScrollBar_->hide();
-  connect(graphScrollBar_, &QScrollBar::valueChanged, this,
-          [this](int first) { model_.Summary().ScrollGraph(static_cast<std::size_t>(first)); });
-  pages_ = {logPage_, statisticsPage_, summary};
-  for (std::size_t n = 0; n < pages_.size(); ++n) pages_[n]->setObjectName(QStringLiteral("picContain%1").arg(n));
-
-  for (std::size_t n = 0; n < tabPictures_.size(); ++n) {
-    // Placed 24 pixels above the page outline, so the front tab opens into the page.
-    auto* tab = new QtSurface(client, kTabImageWidth, kTabImageHeight, kTabImageWidth, kTabImageHeight);
-    tab->setObjectName(QStringLiteral("picTab%1").arg(n));
-    tab->move(Px(60), border->y() - 24);
-    tab->installEventFilter(this);
-    tabPictures_[n] = tab;
+  logPage_ = new LogPage(logPresenter.logGrid, nullptr);
+  statisticsPage_ = new StatisticsPage(nullptr);
+  pages_ = {logPage_, statisticsPage_, CreateSummaryPage()};
+  tabs_ = new QTabWidget(client);
+  tabs_->setObjectName(QStringLiteral("tabPages"));
+  tabs_->setDocumentMode(false);
+  const QString captions[] = {QStringLiteral("Connection Log"), QStringLiteral("Statistics"),
+                              QStringLiteral("Monthly Summary")};
+  for (std::size_t n = 0; n < pages_.size(); ++n) {
+    pages_[n]->setObjectName(QStringLiteral("picContain%1").arg(n));
+    tabs_->addTab(pages_[n], PageIcon(static_cast<int>(n)), captions[n]);
   }
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) { model_.ChoosePage(page); });
 
   GridView* logGrid = logPage_->LogGrid();
   logGrid->onKey = [&logPresenter] { logPresenter.LogGridKey(); };
@@ -209,34 +193,111 @@ void MainWindow::CreateControls(QWidget* client) {
   logPage_->AttachExclusion(editMenu_, model_);
   summaryGrid_->onCopy = [this] { Copy(); };
 
-  loggingIndicator_ = new QtSurface(client, Px(1335), Px(480), 1335, 480, Color::Rgb(255, 0, 0));
+  // The period and the pages at the left grow with the window; the commands keep
+  // their places at the right, Exit at the bottom.
+  auto* left = new QVBoxLayout;
+  left->setSpacing(Px(90));
+  left->addWidget(period_);
+  left->addWidget(tabs_, 1);
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(Px(60), Px(15), Px(60), Px(105));
+  body->setSpacing(Px(105));
+  body->addLayout(left, 1);
+  body->addLayout(CreateCommandColumn(client));
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(lineTop);
+  layout->addLayout(body, 1);
+}
+
+QWidget* MainWindow::CreateSummaryPage() {
+  auto* summary = new QWidget;
+  summaryGrid_ = new GridView(model_.Summary().summaryGrid, summary);
+  summaryGrid_->setObjectName(QStringLiteral("grdSum"));
+  summaryGrid_->setMinimumHeight(Px(1950));
+  graphPicture_ = new QtSurface(summary, Px(7515), Px(2535), 7515, 2535, Color::Rgb(255, 255, 255));
+  graphPicture_->setObjectName(QStringLiteral("picGraph"));
+  graphPicture_->Grow([this] { model_.Summary().graph.ReDraw(); });
+  // In the gap between the grid and the graph, so that nothing moves when it comes.
+  graphScrollBar_ = new QScrollBar(Qt::Horizontal, summary);
+  graphScrollBar_->setObjectName(QStringLiteral("scrGraph"));
+  graphScrollBar_->setFixedHeight(Px(150));
+  QSizePolicy kept = graphScrollBar_->sizePolicy();
+  kept.setRetainSizeWhenHidden(true);
+  graphScrollBar_->setSizePolicy(kept);
+  graphScrollBar_->setPageStep(static_cast<int>(UsageGraph::kMostShown) - 1);
+  graphScrollBar_->hide();
+  connect(graphScrollBar_, &QScrollBar::valueChanged, this,
+          [this](int first) { model_.Summary().ScrollGraph(static_cast<std::size_t>(first)); });
+  // Of what a larger window gives, the graph takes the most.
+  auto* layout = new QVBoxLayout(summary);
+  layout->setContentsMargins(Px(120), Px(120), Px(120), Px(120));
+  layout->setSpacing(0);
+  layout->addWidget(summaryGrid_, 2);
+  layout->addWidget(graphScrollBar_);
+  layout->addWidget(graphPicture_, 3);
+  return summary;
+}
+
+QLayout* MainWindow::CreateCommandColumn(QWidget* client) {
+  loggingIndicator_ = new QtSurface(client, Px(kCommandWidth), Px(480), kCommandWidth, 480, Color::Rgb(255, 0, 0));
   loggingIndicator_->setObjectName(QStringLiteral("picEnable"));
-  loggingIndicator_->move(Px(8040), Px(120));
   loggingIndicator_->installEventFilter(this);
   // Between the logging indicator and its button: coloured once a budget or allowance is 80 % used.
   usageWarning_ = new QLabel(client);
   usageWarning_->setObjectName(QStringLiteral("lblUsageWarning"));
-  usageWarning_->setGeometry(TwipsRect(8040, 660, 1335, 360));
+  usageWarning_->setFixedSize(Px(kCommandWidth), Px(360));
   usageWarning_->setAlignment(Qt::AlignCenter);
   usageWarning_->setAutoFillBackground(true);
   ShowUsageWarning(WarningLevel::None, "");
 
   // Every Alt key has one owner, so one press runs its command: Alt+L and Alt+E
   // open the Logging and Edit menus, Alt+C clears the log and Alt+X exits.
-  loggingButton_ = Button(client, "cmdLogging", QStringLiteral("Logging &Off"), TwipsRect(8040, 1080, 1335, 435));
+  loggingButton_ = Button(client, "cmdLogging", QStringLiteral("Logging &Off"), 435);
   connect(loggingButton_, &QPushButton::clicked, this, [this] { model_.LoggingCommand(); });
-  connect(Button(client, "cmdUpdate", QStringLiteral("&Update Log"), TwipsRect(8040, 1980, 1335, 435)),
-          &QPushButton::clicked, this, [this] { model_.UpdateLog(); });
-  connect(Button(client, "cmdClear", QStringLiteral("&Clear Log"), TwipsRect(8040, 2520, 1335, 435)),
-          &QPushButton::clicked, this, [this] { model_.ClearLog(); });
-  connect(Button(client, "cmdPrint", QStringLiteral("&Print Log"), TwipsRect(8040, 3060, 1335, 435)),
-          &QPushButton::clicked, this, [this] { Print(); });
-  connect(Button(client, "cmdExit", QStringLiteral("E&xit"), TwipsRect(8040, 5580, 1335, 495)), &QPushButton::clicked,
-          this, [this] { model_.Exit(); });
+  QPushButton* update = Button(client, "cmdUpdate", QStringLiteral("&Update Log"), 435);
+  connect(update, &QPushButton::clicked, this, [this] { model_.UpdateLog(); });
+  QPushButton* clear = Button(client, "cmdClear", QStringLiteral("&Clear Log"), 435);
+  connect(clear, &QPushButton::clicked, this, [this] { model_.ClearLog(); });
+  QPushButton* print = Button(client, "cmdPrint", QStringLiteral("&Print Log"), 435);
+  connect(print, &QPushButton::clicked, this, [this] { Print(); });
+  QPushButton* exit = Button(client, "cmdExit", QStringLiteral("E&xit"), 495);
+  connect(exit, &QPushButton::clicked, this, [this] { model_.Exit(); });
 
-  statusBarPicture_ = new QtSurface(client, Px(9435), Px(315), 9435, 315);
-  statusBarPicture_->setObjectName(QStringLiteral("picStatBar"));
-  statusBarPicture_->move(0, Px(6180));
+  // The gaps of the fixed window, in twips from the top of the period frame.
+  auto* column = new QVBoxLayout;
+  column->setSpacing(0);
+  const auto add = [column](QWidget* widget, int gapTwips) {
+    column->addSpacing(Px(gapTwips));
+    column->addWidget(widget);
+  };
+  add(loggingIndicator_, 90);
+  add(usageWarning_, 60);
+  add(loggingButton_, 60);
+  add(update, 465);
+  add(clear, 105);
+  add(print, 105);
+  column->addStretch(1);
+  column->addWidget(exit);
+  return column;
+}
+
+void MainWindow::CreateStatusBar() {
+  // A progress bar a quarter wide and the message beside it.
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("picStatBar"));
+  bar->setFixedHeight(Px(kStatusBarHeight));
+  statusProgress_ = new QProgressBar(bar);
+  statusProgress_->setObjectName(QStringLiteral("barProgress"));
+  statusProgress_->setTextVisible(false);
+  statusText_ = new QLabel(bar);
+  statusText_->setObjectName(QStringLiteral("lblStatus"));
+  statusText_->setAlignment(Qt::AlignCenter);
+  statusText_->setFrameShape(QFrame::Panel);
+  statusText_->setFrameShadow(QFrame::Sunken);
+  bar->addWidget(statusProgress_, 1);
+  bar->addWidget(statusText_, 3);
 }
 
 void MainWindow::OpenSettingsDialog(SettingsDialog which) {
@@ -267,6 +328,24 @@ void MainWindow::Print() {
 
 void MainWindow::Copy() { CopyToClipboard(model_.CopyText(), clipboard_); }
 
+void MainWindow::Place() {
+  const QSize least = minimumSize();
+  std::vector<ScreenRect> screens;
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect area = s->availableGeometry();
+    screens.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  const auto saved = LoadWindowPlacement(services_.settings, services_.formats);
+  const auto placed = saved ? PlacementOnScreens(*saved, screens, least.width(), least.height()) : std::nullopt;
+  if (!placed) {
+    resize(least);
+    CentreOnScreen();
+    return;
+  }
+  setGeometry(placed->normal.left, placed->normal.top, placed->normal.width, placed->normal.height);
+  if (placed->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void MainWindow::CentreOnScreen() {
   if (const QScreen* s = screen()) {
     const QRect area = s->geometry();
@@ -286,6 +365,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+  SaveWindowPlacement(services_.settings, {{normal.x(), normal.y(), normal.width(), normal.height()}, isMaximized()});
   QuitHelp();
   QMainWindow::closeEvent(event);
 }
@@ -296,15 +377,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // After this paint has reached the screen.
     QTimer::singleShot(0, this, [this] { model_.Activate(); });
     return false;
-  }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    for (std::size_t n = 0; n < tabPictures_.size(); ++n) {
-      if (watched == tabPictures_[n] && tabPictures_[n]->isVisible()) {
-        const QPointF at = static_cast<QMouseEvent*>(event)->position();
-        model_.TabMouseUp(at.x(), at.y());
-        return true;
-      }
-    }
   }
   if (event->type() == QEvent::MouseButtonPress && watched == loggingIndicator_) {
     model_.LoggingIndicatorMouseDown(MouseButtonOf(static_cast<QMouseEvent*>(event)->button()));
@@ -379,12 +451,26 @@ void MainWindow::ShowGraphScroll(std::size_t first, std::size_t lastFirst) {
 }
 
 void MainWindow::ShowPage(int page) {
-  for (std::size_t n = 0; n < pages_.size(); ++n) {
-    const bool front = static_cast<int>(n) == page;
-    pages_[n]->setVisible(front);
-    tabPictures_[n]->setVisible(front);
-    if (front) tabPictures_[n]->raise();
+  const QSignalBlocker quiet(tabs_);
+  tabs_->setCurrentIndex(page);
+}
+
+void MainWindow::ShowProgress(std::int32_t min, std::int32_t max, std::int32_t value) {
+  // An empty range would make the bar run as busy; it shows empty instead.
+  if (max > min) {
+    statusProgress_->setRange(min, max);
+    statusProgress_->setValue(value);
+  } else {
+    statusProgress_->setRange(0, 1);
+    statusProgress_->setValue(0);
   }
+  // Seen at once, also in the middle of long work.
+  if (statusProgress_->isVisible()) statusProgress_->repaint();
+}
+
+void MainWindow::ShowStatusText(const std::string& text) {
+  statusText_->setText(QString::fromStdString(text));
+  if (statusText_->isVisible()) statusText_->repaint();
 }
 
 void MainWindow::PopUp(PopupMenu menu) { this->Menu(menu)->popup(QCursor::pos()); }

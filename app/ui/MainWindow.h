@@ -8,6 +8,7 @@
 
 #include "app/core/MainView.h"
 #include "app/core/MainWindowPresenter.h"
+#include "app/core/StatusView.h"
 #include "app/ui/AppServices.h"
 #include "output/ui/ExportCommand.h"
 #include "platform/qt/QtTimer.h"
@@ -19,20 +20,23 @@ class PeriodFrame;
 class QtSurface;
 class StatisticsPage;
 class QLabel;
+class QProgressBar;
 class QSystemTrayIcon;
+class QTabWidget;
 
-// The main window: its widgets at their places, forwarding every event to the
-// model of the window and showing what it is told.
-class MainWindow : public QMainWindow, public MainView {
+// The main window: its widgets in layouts that grow with it, forwarding every event
+// to the model of the window and showing what it is told.
+class MainWindow : public QMainWindow, public MainView, public StatusView {
  public:
   MainWindow(AppServices& services, MessageBoxes& messages, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   MainWindowPresenter& Model() { return model_; }
   QtTimer& StatusTimer() { return statusTimer_; }
-  QtSurface* StatusBarPicture() const { return statusBarPicture_; }
+  QProgressBar* StatusProgress() const { return statusProgress_; }
+  QLabel* StatusText() const { return statusText_; }
   QtSurface* LoggingIndicator() const { return loggingIndicator_; }
-  QtSurface* TabPicture(int n) const { return tabPictures_[static_cast<std::size_t>(n)]; }
+  QTabWidget* Pages() const { return tabs_; }
   QWidget* Page(int n) const { return pages_[static_cast<std::size_t>(n)]; }
   GridView* LogGrid() const;
   GridView* SummaryGrid() const { return summaryGrid_; }
@@ -61,6 +65,8 @@ class MainWindow : public QMainWindow, public MainView {
   void ShowPage(int page) override;
   void PopUp(PopupMenu menu) override;
   void Quit() override;
+  void ShowProgress(std::int32_t min, std::int32_t max, std::int32_t value) override;
+  void ShowStatusText(const std::string& text) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -70,7 +76,13 @@ class MainWindow : public QMainWindow, public MainView {
  private:
   void CreateMenus();
   void CreateControls(QWidget* client);
-  QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+  QWidget* CreateSummaryPage();
+  QLayout* CreateCommandColumn(QWidget* client);
+  void CreateStatusBar();
+  QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int height);
+  // At the place and size of the last run when they still fit a screen; else at the
+  // default size, centred.
+  void Place();
   void CentreOnScreen();
   // The settings dialog, modal, then the refresh its saved settings call for.
   void OpenSettingsDialog(SettingsDialog which);
@@ -87,7 +99,7 @@ class MainWindow : public QMainWindow, public MainView {
   QMenu* loggingMenu_ = nullptr;
   QAction* loggingAction_ = nullptr;
   PeriodFrame* period_ = nullptr;
-  std::array<QtSurface*, 3> tabPictures_{};
+  QTabWidget* tabs_ = nullptr;
   std::array<QWidget*, 3> pages_{};
   LogPage* logPage_ = nullptr;
   StatisticsPage* statisticsPage_ = nullptr;
@@ -97,7 +109,8 @@ class MainWindow : public QMainWindow, public MainView {
   QtSurface* loggingIndicator_ = nullptr;
   QLabel* usageWarning_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;  // made at the first notification
-  QtSurface* statusBarPicture_ = nullptr;
+  QProgressBar* statusProgress_ = nullptr;
+  QLabel* statusText_ = nullptr;
   QPushButton* loggingButton_ = nullptr;
   bool loggingChecked_ = true;
   int busy_ = 0;

@@ -18,7 +18,9 @@ QLineEdit* DateBox(QWidget* parent, const char* name, const QRect& geometry) {
 
 PeriodFrame::PeriodFrame(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Frame2"));
-  setGeometry(TwipsRect(60, 30, 7875, 570));
+  // Its controls keep their places; a wider window only lengthens the frame.
+  setFixedHeight(Px(570));
+  setMinimumWidth(Px(7875));
   setFrameShape(QFrame::Box);
   setFrameShadow(QFrame::Sunken);
   wholeLogOption = new QRadioButton(QStringLiteral("View whole log"), this);

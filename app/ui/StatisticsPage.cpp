@@ -44,19 +44,21 @@ class FrameLabels {
 }  // namespace
 
 StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
-  // The page keeps its size; the billing period's frame lies below the analysis, a scroll away.
+  // At the default size the billing period's frame lies below the analysis, a scroll
+  // away; a taller window shows both, and a wider one centres them.
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName(QStringLiteral("scrStatistics"));
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll_->setWidgetResizable(true);
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("picStatistics"));
   const int contentWidth = kPageWidth - scroll_->verticalScrollBar()->sizeHint().width();
   // The frame ends where the scroll bar begins; its widest line ends at 494.
   const int frameWidth = std::min(501, contentWidth - 6);
   auto* frame = new QGroupBox(QStringLiteral("Connection Log Analyzis"), content);
-  frame->setGeometry(4, 4, frameWidth, 306);
+  frame->setFixedSize(frameWidth, 306);
   const FrameLabels labels(frame);
 
   int y = 22;
@@ -100,19 +102,23 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
   bufferOverrunErrors_ = error("Buffer Overrun Errors", 260, y, "lblErrBufOverrn");
   incompletePackets_ = error("Incomplete Packets", 12, y = 284, "lblErrIncomplPack");
 
-  CreateBillingPeriodFrame(content, 318);
-  billingFrame_->setFixedWidth(frameWidth);
-  content->setFixedSize(contentWidth, billingFrame_->geometry().bottom() + 6);
+  CreateBillingPeriodFrame(content);
+  billingFrame_->setFixedSize(frameWidth, 150);
+  auto* frames = new QVBoxLayout(content);
+  frames->setContentsMargins(4, 4, contentWidth - frameWidth - 4, 6);
+  frames->setSpacing(8);
+  frames->addWidget(frame, 0, Qt::AlignHCenter);
+  frames->addWidget(billingFrame_, 0, Qt::AlignHCenter);
+  frames->addStretch(1);
   scroll_->setWidget(content);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
 }
 
-void StatisticsPage::CreateBillingPeriodFrame(QWidget* content, int top) {
+void StatisticsPage::CreateBillingPeriodFrame(QWidget* content) {
   auto* frame = new QGroupBox(QStringLiteral("This Billing Period"), content);
   frame->setObjectName(QStringLiteral("fraBillingPeriod"));
-  frame->setGeometry(4, top, 501, 150);
   billingFrame_ = frame;
   const FrameLabels labels(frame);
   int y = 22;

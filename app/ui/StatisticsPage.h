@@ -26,5 +26,5 @@ class StatisticsPage : public QWidget {
   QScrollArea* scroll_;
   QWidget* billingFrame_;
 
-  void CreateBillingPeriodFrame(QWidget* content, int top);
+  void CreateBillingPeriodFrame(QWidget* content);
 };

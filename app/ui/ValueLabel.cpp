@@ -21,6 +21,10 @@ ValueLabel::ValueLabel(QWidget* parent, const char* name, const QRect& geometry,
 
 void ValueLabel::Show(const QString& text) {
   setText(text);
+  Fit();
+}
+
+void ValueLabel::Fit() {
   setFont(FittedFont(font_, [this](const QFont& f) {
     setFont(f);
     return sizeHint().width() <= width();

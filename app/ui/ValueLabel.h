@@ -7,6 +7,8 @@ class ValueLabel : public QLabel {
  public:
   ValueLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold, bool white);
   void Show(const QString& text);
+  // Fits the font of the text shown to the box as it is now.
+  void Fit();
 
  private:
   QFont font_;  // before any fitting

@@ -105,7 +105,7 @@ TEST_F(Commands, StatusTextDisappearsEightSecondsAfterTheLastMessage) {
 TEST_F(Commands, SettingsDialogsRefreshOnlyWhenTheySaved) {
   AddSession(1998, 3, 1, 12, 0, 0, 600);
   MainWindowPresenter& m = Start();
-  statBar.ops.clear();
+  statBar.Clear();
   m.SettingsDialogClosed(SettingsDialog::ServiceCosts, std::nullopt);
   EXPECT_TRUE(Progress().empty());
 
@@ -117,25 +117,24 @@ TEST_F(Commands, SettingsDialogsRefreshOnlyWhenTheySaved) {
   EXPECT_EQ(Progress(), (std::vector<int>{1, 2, 3, 10, 0}));
   EXPECT_EQ(m.Log().logGrid.Cell(1, 5), "1.50");
 
-  statBar.ops.clear();
+  statBar.Clear();
   m.SettingsDialogClosed(SettingsDialog::Options, m.Costs());
   EXPECT_EQ(StatusTexts().front(), "Updating Log...");
   EXPECT_EQ(view.busyCalls, 0);
 }
 
-TEST_F(Commands, TabChoiceBringsAPageToTheFront) {
+TEST_F(Commands, ChoosingAPageBringsItToTheFront) {
   MainWindowPresenter& m = Start();
-  m.TabMouseUp(222, 10);
-  EXPECT_EQ(m.ActiveTab(), 1);
-  EXPECT_EQ(view.page, 1);
-  m.TabMouseUp(222, 26);  // image 1 has no dead rows at the bottom
-  EXPECT_EQ(m.ActiveTab(), 1);
-  m.TabMouseUp(400, 26);
-  EXPECT_EQ(m.ActiveTab(), 2);
-  m.TabMouseUp(10, 10);
-  EXPECT_EQ(m.ActiveTab(), 0);
-  m.TabMouseUp(400, 26);  // on image 0 the lowest rows are dead
-  EXPECT_EQ(m.ActiveTab(), 0);
+  for (const int page : {1, 2, 0, 2}) {
+    m.ChoosePage(page);
+    EXPECT_EQ(m.ActiveTab(), page);
+    EXPECT_EQ(view.page, page);
+  }
+  for (const int page : {-1, 3}) {
+    m.ChoosePage(page);
+    EXPECT_EQ(m.ActiveTab(), 2) << page;
+    EXPECT_EQ(view.page, 2) << page;
+  }
 }
 
 TEST_F(Commands, CopyTakesTheTextOfThePageInFront) {
@@ -144,9 +143,9 @@ TEST_F(Commands, CopyTakesTheTextOfThePageInFront) {
   UserSelects(1, 1);
   EXPECT_EQ(m.CopyText(), GridSelectionText(m.Log().logGrid));
   EXPECT_FALSE(m.CopyText().empty());
-  m.TabMouseUp(222, 10);
+  m.ChoosePage(1);
   EXPECT_EQ(m.CopyText(), StatisticsPageText(view.statistics));
-  m.TabMouseUp(400, 26);
+  m.ChoosePage(2);
   EXPECT_EQ(m.CopyText(), GridSelectionText(m.Summary().summaryGrid));
 }
 

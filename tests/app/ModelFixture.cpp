@@ -14,7 +14,6 @@ MainWindowPresenter& ModelFixture::Start() {
   const ConnectionSourceList& chosen = sources.Size() > 0 ? sources : *programSources.back();
   model = std::make_unique<MainWindowPresenter>(
       MainWindowServices{files.fs, files.system, files.registry, settings, formats, boxes, timer, clock, chosen}, view);
-  statBar.SetBackColor(kLightGrey);
   model->Load(statBar, enable);
   model->Activate();
   return *model;
@@ -35,15 +34,12 @@ void ModelFixture::Adapter(const std::string& number, const std::string& logging
 std::string ModelFixture::RegistryText() const { return ReadFile(files.dir / "system.reg"); }
 
 std::vector<int> ModelFixture::Progress() const {
-  // Each drawing of the bar clears it from x 40, then fills it as far as the value.
+  // In tenths of the bar, as far as it was filled each time it was shown.
   std::vector<int> values;
-  const auto& ops = statBar.ops;
-  for (std::size_t i = 0; i < ops.size(); ++i) {
-    if (ops[i].kind != DrawOp::FillBox || ops[i].x1 != 40 || !(ops[i].color == kLightGrey)) continue;
-    const bool filled = i + 1 < ops.size() && ops[i + 1].kind == DrawOp::FillBox &&
-                        ops[i + 1].color == Color::System(SystemColor::Highlight);
-    values.push_back(filled ? static_cast<int>(std::lround((ops[i + 1].x2 - 40) / 2359.0 * 10)) : 0);
-  }
+  for (const RecordingStatus::Bar& bar : statBar.bars)
+    values.push_back(bar.value > bar.min && bar.max != bar.min
+                         ? static_cast<int>(std::lround(10.0 * (bar.value - bar.min) / (double(bar.max) - bar.min)))
+                         : 0);
   return values;
 }
 

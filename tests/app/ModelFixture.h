@@ -15,6 +15,7 @@
 #include "platform/linux/PosixSystemLogFiles.h"
 #include "support/ImportFixture.h"
 #include "support/RecordingPenSurface.h"
+#include "support/RecordingStatus.h"
 #include "support/ScriptedBoxes.h"
 
 class RecordingView final : public MainView {
@@ -80,7 +81,7 @@ struct ModelFixture : ::testing::Test {
   ManualTimer timer;
   FixedClock clock{*MakeDateTime(2001, 8, 15, 12, 0, 0)};
   RecordingView view;
-  RecordingPenSurface statBar{9435, 315};
+  RecordingStatus statBar;
   RecordingPenSurface enable{1335, 480};
   PosixSystemLogFiles realLogFiles;
   SystemLogFiles* logFiles = &realLogFiles;
@@ -100,7 +101,7 @@ struct ModelFixture : ::testing::Test {
 
   // The progress values the status bar showed, in order, and its texts.
   std::vector<int> Progress() const;
-  std::vector<std::string> StatusTexts() const { return statBar.Texts(); }
+  std::vector<std::string> StatusTexts() const { return statBar.texts; }
   std::vector<std::string> Messages() const;
   std::vector<std::string> GridRow(std::size_t row) const;
   // The user selects grid rows top..bottom with the mouse.

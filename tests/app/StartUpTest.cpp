@@ -32,9 +32,9 @@ TEST_F(StartUp, EmptyFolderShowsEighteenBlankRowsAndReportsTheMissingAdapter) {
 
 TEST_F(StartUp, LaterActivationsDoNothing) {
   MainWindowPresenter& m = Start();
-  const auto ops = statBar.ops.size();
+  const auto shown = statBar.Shown();
   m.Activate();
-  EXPECT_EQ(statBar.ops.size(), ops);
+  EXPECT_EQ(statBar.Shown(), shown);
   EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
@@ -72,7 +72,7 @@ TEST_F(StartUp, UpdateLogImportsTheDriversLogAndLeavesABlank) {
   WriteFile(files.DriverLog(),
             "03-03-1998 10:00:00.00 - Microsoft Dial Up Agapter log opened.\r\n"
             "03-03-1998 10:10:00.00 - Microsoft Dial Up Adapter log closed.\r\n");
-  statBar.ops.clear();
+  statBar.Clear();
   m.UpdateLog();
   EXPECT_FALSE(FileExists(files.DriverLog()));
   EXPECT_EQ(m.Log().logGrid.Rows(), 2u);

@@ -13,6 +13,7 @@
 #include "sources/ConnectionSources.h"
 #include "support/FileSystemLogFiles.h"
 #include "support/RecordingPenSurface.h"
+#include "support/RecordingStatus.h"
 #include "support/ScriptedBoxes.h"
 
 inline const std::string kCrashDataDir = "/data";
@@ -38,7 +39,7 @@ struct CrashProgram {
   FileSystemLogFiles logFiles{fs, clock.now};
   ConnectionSourceList sources = MakeConnectionSources({fs, system, &logFiles});
   RecordingView view;
-  RecordingPenSurface statBar{9435, 315};
+  RecordingStatus statBar;
   RecordingPenSurface enable{1335, 480};
   std::unique_ptr<MainWindowPresenter> model;
 };

@@ -63,14 +63,14 @@ int main(int argc, char** argv) {
   QTimer::singleShot(300, &window, [&] {
     MainWindowPresenter& model = window.Model();
     // The statistics page, scrolled to the billing period.
-    model.TabMouseUp(148 + 70, 10);
+    model.ChoosePage(1);
     QScrollBar* bar = window.Statistics()->ScrollArea()->verticalScrollBar();
     bar->setValue(bar->maximum());
     QApplication::processEvents();
     window.grab().save(out + QStringLiteral("/screenshot-forecast.png"));
 
     // The window with the first warning's message box over it.
-    model.TabMouseUp(2 * 148 + 70, 10);
+    model.ChoosePage(2);
     QApplication::processEvents();
     QImage picture = window.grab().toImage();
     for (const auto& shown : messages.shown) {

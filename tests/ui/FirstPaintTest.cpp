@@ -2,6 +2,7 @@
 // status bar's stage texts are painted while that refresh runs.
 #include <QAbstractItemModel>
 #include <QExposeEvent>
+#include <QProgressBar>
 #include <QTimer>
 #include <QWindow>
 #include <filesystem>
@@ -72,7 +73,7 @@ class FirstPaintTest : public QObject {
       w.winId();  // the window on the screen exists from here
       late = std::make_unique<LateExpose>(w.windowHandle());
       window = std::make_unique<PaintCounter>(w.centralWidget());
-      statusBar = std::make_unique<PaintCounter>(w.StatusBarPicture());
+      statusBar = std::make_unique<PaintCounter>(w.StatusProgress());
       // The old-log step runs just before the first refresh: its question is the
       // start. The monthly summary is filled at the refresh's end.
       f.boxes.onShow = [&, &w = w](const std::string&) {

@@ -181,7 +181,7 @@ class GridGestureTest : public QObject {
   }
 
   void summaryGridCopiesByKey() {
-    QTest::mouseClick(f_.window().TabPicture(0), Qt::LeftButton, Qt::NoModifier, QPoint(400, 10));
+    f_.ClickTab(2);
     QCOMPARE(f_.model().ActiveTab(), 2);
     GridView* summary = f_.window().SummaryGrid();
     const QModelIndex from = summary->model()->index(0, 1), to = summary->model()->index(1, 2);
@@ -190,7 +190,7 @@ class GridGestureTest : public QObject {
     const auto text = [summary](int r, int c) { return summary->model()->index(r, c).data().toString(); };
     const QString expected = text(0, 1) + '\t' + text(0, 2) + "\t\r\n" + text(1, 1) + '\t' + text(1, 2) + "\t\r\n";
     QCOMPARE(CopyByKey(summary), expected);
-    QTest::mouseClick(f_.window().TabPicture(2), Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+    f_.ClickTab(0);
     QCOMPARE(f_.model().ActiveTab(), 0);
   }
 

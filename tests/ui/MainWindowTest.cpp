@@ -1,8 +1,12 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "WindowFixture.h"
 #include "app/core/Messages.h"
@@ -31,7 +35,9 @@ class MainWindowTest : public QObject {
     QVERIFY(!f.window().LoggingAction()->isChecked());
     QCOMPARE(f.window().LoggingIndicator()->Image().pixelColor(2, 2), QColor(255, 0, 0));
     QCOMPARE(f.window().size(), f.window().minimumSize());
-    QCOMPARE(f.window().centralWidget()->size(), QSize(629, 433));
+    // Below the menu bar, the size the window had when it could not grow.
+    QCOMPARE(f.window().centralWidget()->width(), 629);
+    QCOMPARE(f.window().centralWidget()->height() + f.window().statusBar()->height(), 433);
   }
 
   void updateLogImportsTheDriversLog() {
@@ -45,6 +51,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.gridRows(), 50);
     QVERIFY(f.cell(0, 0).contains(QStringLiteral("/1998 ")));
     QCOMPARE(f.model().statusBar.Text(), std::string(" "));
+    QCOMPARE(f.window().StatusText()->text(), QStringLiteral(" "));
+    QCOMPARE(f.window().StatusProgress()->value(), f.window().StatusProgress()->minimum());  // done: empty
     QVERIFY(f.window().StatusTimer().Active());
     QCOMPARE(f.window().StatusTimer().Interval(), 8000);
     QCOMPARE(f.label("lblNumSes"), QStringLiteral("50"));
@@ -144,33 +152,37 @@ class MainWindowTest : public QObject {
     f.window().Menu(PopupMenu::Edit)->close();
   }
 
-  void tabHitTest_data() {
-    QTest::addColumn<int>("front");
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("page");
-    QTest::newRow("first tab") << 1 << QPoint(50, 10) << 0;
-    QTest::newRow("middle third") << 0 << QPoint(222, 10) << 1;
-    QTest::newRow("last tab") << 0 << QPoint(400, 10) << 2;
-    QTest::newRow("left margin") << 1 << QPoint(1, 10) << 1;
-    QTest::newRow("top row") << 0 << QPoint(222, 0) << 0;
-    QTest::newRow("low rows of image 0") << 0 << QPoint(222, 24) << 0;
-    QTest::newRow("low rows of image 2") << 2 << QPoint(222, 24) << 1;
-    QTest::newRow("right end") << 0 << QPoint(444, 5) << 2;
-  }
-  void tabHitTest() {
-    QFETCH(int, front);
-    QFETCH(QPoint, at);
-    QFETCH(int, page);
+  void pagesAreChosenByTheirTabsWithTheMouseAndTheKeys() {
     WindowFixture f;
     QVERIFY(f.Start());
-    if (front != 0) f.model().TabMouseUp(front == 1 ? 222 : 400, 10);
-    QCOMPARE(f.model().ActiveTab(), front);
-    QTest::mouseClick(f.window().TabPicture(front), Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(f.model().ActiveTab(), page);
+    QTabWidget* tabs = f.window().Pages();
+    const QStringList captions = {"Connection Log", "Statistics", "Monthly Summary"};
+    QCOMPARE(tabs->count(), 3);
     for (int n = 0; n < 3; ++n) {
-      QCOMPARE(f.window().TabPicture(n)->isVisible(), n == page);
-      QCOMPARE(f.window().Page(n)->isVisible(), n == page);
+      QCOMPARE(tabs->tabText(n), captions[n]);
+      QVERIFY(!tabs->tabIcon(n).isNull());
     }
+    const auto front = [&](int page) {
+      QCOMPARE(f.model().ActiveTab(), page);
+      QCOMPARE(tabs->currentIndex(), page);
+      for (int n = 0; n < 3; ++n) QCOMPARE(f.window().Page(n)->isVisible(), n == page);
+    };
+    front(0);
+    for (int page : {2, 1, 0}) {
+      f.ClickTab(page);
+      front(page);
+    }
+    QTabBar* bar = tabs->tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    front(1);
+    QTest::keyClick(bar, Qt::Key_Right);
+    front(2);
+    QTest::keyClick(bar, Qt::Key_Left);
+    front(1);
+    // The model's choice shows on the tabs too.
+    f.model().ChoosePage(2);
+    front(2);
   }
 
   void exitSavesThePeriodAndTheCloseBoxDoesNot() {

@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "app/core/LoggingIndicator.h"
-#include "app/core/StatusBar.h"
+#include "app/core/PageIcons.h"
+#include "app/ui/PageIcon.h"
 #include "costs/RateTable.h"
 #include "tests/support/QtTestRegistry.h"
 #include "widgets/QtSurface.h"
@@ -10,29 +13,53 @@ class QtSurfaceTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The status bar in twips lands on the pixels of the 629 x 21 picture.
-  void statusBarInPixels() {
-    QtSurface pic(nullptr, 629, 21, 9435, 315);
-    StatusBar bar;
-    bar.OutputObject(&pic);
-    bar.SetMin(100);
-    bar.SetMax(150);
-    bar.SetValue(125);
-    const QImage& image = pic.Image();
-    const QColor highlight = pic.ToQColor(Color::System(SystemColor::Highlight));
-    const QColor grey(192, 192, 192);
-    QCOMPARE(image.pixelColor(10, 0), pic.ToQColor(Color::System(SystemColor::Highlight3D)));
-    QCOMPARE(image.pixelColor(2, 10), pic.ToQColor(Color::System(SystemColor::ButtonShadow)));  // x 40 twips
-    QCOMPARE(image.pixelColor(3, 10), highlight);
-    QCOMPARE(image.pixelColor(81, 10), highlight);  // 1220 twips
-    QCOMPARE(image.pixelColor(82, 10), grey);
-    QCOMPARE(image.pixelColor(159, 10), pic.ToQColor(Color::System(SystemColor::Highlight3D)));  // 2399
-    QCOMPARE(image.pixelColor(163, 4), pic.ToQColor(Color::System(SystemColor::ButtonShadow)));  // 2459, y 60
-    // The fill runs from just under the frame's top line to just over its bottom line.
-    QCOMPARE(image.pixelColor(10, 4), pic.ToQColor(Color::System(SystemColor::ButtonShadow)));  // y 60
-    QCOMPARE(image.pixelColor(10, 5), highlight);
-    QCOMPARE(image.pixelColor(10, 18), highlight);
-    QCOMPARE(image.pixelColor(10, 19), pic.ToQColor(Color::System(SystemColor::Highlight3D)));  // y 285
+  // A picture that grows keeps the size of its units and is drawn afresh at every size.
+  void aGrowingPictureKeepsItsUnitsAndIsDrawnAfresh() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* pic = new QtSurface(&window, 100, 50, 1500, 750, Color::Rgb(255, 255, 255));
+    int draws = 0;
+    pic->Grow([&] {
+      ++draws;
+      pic->FillBox(0, 0, pic->ScaleWidth(), pic->ScaleHeight(), Color::Rgb(0, 0, 255));
+    });
+    layout->addWidget(pic);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(pic->width() > 300);
+    QVERIFY(draws > 0);
+    QCOMPARE(pic->Image().size(), pic->size());
+    QCOMPARE(pic->PixelWidth(), 15.0);
+    QCOMPARE(pic->ScaleHeight(), pic->height() * 15.0);
+    QCOMPARE(pic->Image().pixelColor(pic->width() - 1, pic->height() - 1), QColor(0, 0, 255));
+    // It never shrinks below the size it was made at.
+    window.resize(50, 30);
+    QApplication::processEvents();
+    QVERIFY(pic->width() >= 100 && pic->height() >= 50);
+  }
+
+  // The tabs' icons: drawn whole, the grid and the sum on a clear ground, the calendar
+  // filling its box.
+  void pageIconsOnAClearGround() {
+    for (int page = 0; page < 3; ++page) {
+      const QImage icon = PageIcon(page).pixmap(QSize(kPageIconWidth, kPageIconHeight)).toImage();
+      QCOMPARE(icon.size(), QSize(kPageIconWidth, kPageIconHeight));
+      int clear = 0, black = 0;
+      for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+          const QColor c = icon.pixelColor(x, y);
+          if (c.alpha() == 0) ++clear;
+          else if (c == Qt::black) ++black;
+        }
+      QVERIFY2((clear > 10) == (page != 2), qPrintable(QString::number(page)));
+      QVERIFY2(black >= 20, qPrintable(QString::number(page)));
+    }
+    // The calendar's red band across its top, inside its black outline.
+    const QImage calendar = PageIcon(2).pixmap(QSize(kPageIconWidth, kPageIconHeight)).toImage();
+    QCOMPARE(calendar.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(calendar.pixelColor(7, 2), QColor(192, 0, 0));
+    QCOMPARE(calendar.pixelColor(0, 12), QColor(Qt::black));
   }
 
   // Each cell of the rate table: a 12 x 10 fill in its zone's colour, sunken between

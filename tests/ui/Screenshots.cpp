@@ -1,5 +1,6 @@
-// Not a test: starts the window on a data folder and saves a picture of each page, and
-// one of a connection taken out (which it brings back before it ends).
+// Not a test: starts the window on a data folder and saves a picture of each page, one
+// of a connection taken out (which it brings back before it ends), and two of the window
+// made larger.
 // usage: ui_screenshots DATA_DIR SETTINGS_FILE OUT_DIR
 #include <QApplication>
 #include <QMenu>
@@ -29,12 +30,12 @@ int main(int argc, char** argv) {
     model.Log().LogGridSelectionChanged();
     const char* const names[] = {"log", "statistics", "summary"};
     for (int page = 0; page < 3; ++page) {
-      model.TabMouseUp(page * 148 + 70, 10);
+      model.ChoosePage(page);
       QApplication::processEvents();
       window.grab().save(out + QStringLiteral("/screenshot-%1.png").arg(QLatin1String(names[page])));
     }
     // A connection taken out: greyed and struck through, with the menu that brings it back.
-    model.TabMouseUp(70, 10);
+    model.ChoosePage(0);
     model.ExcludeConnection(3, true);
     model.Log().LogGridMouseDown(MouseButton::Left);
     model.Log().logGrid.SetSelection(4, 6, 1, 1);
@@ -53,6 +54,13 @@ int main(int argc, char** argv) {
     menu->hide();
     model.ExcludeConnection(3, false);
     shot.save(out + QStringLiteral("/screenshot-excluded.png"));
+    // The window made larger: more rows, wider columns, a larger graph.
+    window.resize(1000, 700);
+    for (const int page : {0, 2}) {
+      model.ChoosePage(page);
+      QApplication::processEvents();
+      window.grab().save(out + QStringLiteral("/screenshot-large-%1.png").arg(QLatin1String(names[page])));
+    }
     for (const auto& shown : messages.shown) qInfo("message: %s", shown.text.c_str());
     app.quit();
   });

@@ -9,9 +9,7 @@
 
 namespace {
 
-void ShowSummary(WindowFixture& f) {
-  QTest::mouseClick(f.window().TabPicture(0), Qt::LeftButton, {}, QPoint(366, 10));  // the third tab
-}
+void ShowSummary(WindowFixture& f) { f.ClickTab(2); }
 
 // One connection on the 3rd of each month from the given one on.
 void AddMonths(WindowFixture& f, int year, int month, int count) {
@@ -111,7 +109,8 @@ class SummaryFitTest : public QObject {
     for (const auto& [first, last] : runs) {
       int slot = -1;
       for (int i = 0; i < slotCount; ++i)
-        if (std::abs(first - qRound(axis.left + w * (i + 1) - 0.8 * w)) <= 2 * scale) slot = i;
+        // The first ink of a label lies a letter's side bearing and a rounding to the right of its slot.
+        if (std::abs(first - qRound(axis.left + w * (i + 1) - 0.8 * w)) <= 3 * scale) slot = i;
       QVERIFY2(slot > lastSlot, qPrintable(QStringLiteral("a label at %1 begins at no slot of its own").arg(first)));
       QVERIFY2(last - first <= widest,
                qPrintable(QStringLiteral("labels run together from %1 to %2").arg(first).arg(last)));

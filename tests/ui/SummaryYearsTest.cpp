@@ -28,7 +28,7 @@ class SummaryYearsTest : public QObject {
     for (int i = 0; i < 15; ++i)
       f.AddSession(*MakeDateTime(1998 + (i + 2) / 12, (i + 2) % 12 + 1, 3, 10, 0, 0), i == 0 ? 3600 : 30, 1000, 2000);
     QVERIFY(f.Start());
-    QTest::mouseClick(f.window().TabPicture(0), Qt::LeftButton, {}, QPoint(366, 10));  // the third tab
+    f.ClickTab(2);
     QScrollBar* bar = f.window().GraphScrollBar();
     QVERIFY(bar->isVisible());
     QCOMPARE(bar->maximum(), 3);
@@ -47,7 +47,7 @@ class SummaryYearsTest : public QObject {
     WindowFixture f;
     for (int m = 1; m <= 12; ++m) f.AddSession(*MakeDateTime(1998, m, 3, 10, 0, 0), 3600, 1000, 2000);
     QVERIFY(f.Start());
-    QTest::mouseClick(f.window().TabPicture(0), Qt::LeftButton, {}, QPoint(366, 10));
+    f.ClickTab(2);
     QVERIFY(!f.window().GraphScrollBar()->isVisible());
     QCOMPARE(f.window().SummaryGrid()->model()->index(0, 0).data().toString(), QStringLiteral("January"));
   }

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "WindowFixture.h"
 #include "tests/support/QtTestRegistry.h"
@@ -150,12 +152,16 @@ class TextFitTest : public QObject {
     WindowFixture f;
     QVERIFY(f.Start(locale));
     for (QWidget* w : f.window().findChildren<QWidget*>()) {
+      if (qobject_cast<QTabBar*>(w->parentWidget())) continue;  // its arrows, for tabs that do not fit
       int needed = 0;
       if (auto* label = qobject_cast<QLabel*>(w)) needed = label->sizeHint().width();
       else if (auto* button = qobject_cast<QAbstractButton*>(w)) needed = button->sizeHint().width();
       else if (auto* frame = qobject_cast<QGroupBox*>(w)) needed = frame->minimumSizeHint().width();
       QVERIFY2(needed <= w->width(), qPrintable(w->objectName()));
     }
+    // Every tab whole, with no arrows to scroll the others into view.
+    const QTabBar* tabs = f.window().Pages()->tabBar();
+    QVERIFY2(tabs->sizeHint().width() <= tabs->width(), qPrintable(QString::number(tabs->sizeHint().width())));
     // The period boxes hold the widest day in their bold font.
     const QString day = Qs(f.formats().ShortDate(*WidestDateTime()));
     PeriodFrame* period = f.window().PeriodControlsFrame();

@@ -33,7 +33,7 @@ class UsageWarningWindowTest : public QObject {
     f.AddSession(*MakeDateTime(2001, 7, 31, 10, 0, 0), 600, 5000000, 5000000);  // the month before
     f.AddSession(*MakeDateTime(2001, 8, 1, 10, 0, 0), 85 * 60, 1000000, 2000000);
     QVERIFY(f.Start());
-    QTest::mouseClick(f.window().TabPicture(0), Qt::LeftButton, {}, QPoint(218, 10));
+    f.ClickTab(1);
     QVERIFY(f.window().Statistics()->isVisible());
     QCOMPARE(f.label("lblBillPeriod"),
              QString::fromStdString(f.ShortDate(2001, 8, 1) + " - " + f.ShortDate(2001, 8, 31)));
@@ -69,7 +69,7 @@ class UsageWarningWindowTest : public QObject {
                            [&](const auto& b) { return b.text == runsOut; });
     };
     QCOMPARE(told(), 1);
-    QTest::mouseClick(f.window().TabPicture(0), Qt::LeftButton, {}, QPoint(218, 10));
+    f.ClickTab(1);
     QVERIFY(f.window().Statistics()->isVisible());
     QCOMPARE(f.label("lblUsedMb"), QStringLiteral("0.60 GB"));
     QCOMPARE(f.label("lblProjectedMb"), QStringLiteral("1.24 GB"));       // 600 MB / 15 * 31

@@ -1,6 +1,8 @@
 #include "WindowFixture.h"
 
 #include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <cstdlib>
 #include <filesystem>
 
@@ -55,6 +57,11 @@ void WindowFixture::ClickRow(int row, Qt::KeyboardModifiers modifiers, Qt::Mouse
   GridView* grid = window_->LogGrid();
   const QRect r = grid->visualRect(grid->model()->index(row, 1));
   QTest::mouseClick(grid->viewport(), button, modifiers, r.center());
+}
+
+void WindowFixture::ClickTab(int page) {
+  QTabBar* bar = window_->Pages()->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(page).center());
 }
 
 std::string WindowFixture::ShortDate(int y, int m, int d) const {

@@ -51,6 +51,8 @@ class WindowFixture {
   QString cell(int row, int col) { return window_->LogGrid()->model()->index(row, col).data().toString(); }
   // A click on the data row (0 = the first under the header) of logGrid.
   void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton);
+  // A click on the tab of page 0, 1 or 2.
+  void ClickTab(int page);
   std::string ShortDate(int y, int m, int d) const;
   const RegionalFormats& Formats() const { return services_->formats; }
 
