@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -93,8 +93,7 @@ void RateTable::DrawLabels() {
   surface_->SetFont(FontSpec{"", 8.25, false});
   // Hours are numbered by the hour they end: the column of hour 0 reads "01".
   for (int i = 1; i <= 24; ++i) {
-    char label[8];
-    std::snprintf(label, sizeof label, "%02d", i);
+    const std::string label = (i < 10 ? "0" : "") + std::to_string(i);
     surface_->Text(kCellWidth * i + 18, kGridTop - surface_->TextHeight(label) - 1, label);
   }
 }
