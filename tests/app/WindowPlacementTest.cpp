@@ -44,7 +44,9 @@ TEST(PlacementOnScreens, TakesOnlyAPlaceWhereTheWindowCanBeSeenAndGrabbed) {
       const WindowPlacement saved{c.window, maximized};
       const auto placed = PlacementOnScreens(saved, kScreens, kMinWidth, kMinHeight);
       EXPECT_EQ(placed.has_value(), c.taken);
-      if (placed) EXPECT_EQ(*placed, saved);
+      if (placed) {
+        EXPECT_EQ(*placed, saved);
+      }
     }
   }
   EXPECT_FALSE(PlacementOnScreens({{100, 100, 800, 600}, false}, {}, kMinWidth, kMinHeight));
