@@ -12,9 +12,9 @@
 
 #include "app/ui/GridModel.h"
 #include "app/ui/MouseButtonOf.h"
+#include "widgets/Twips.h"
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kRowPixels = 16;  // the grid's default row height, 240 twips
 
 // Draws the rows the grid marks (a connection taken out of every sum) greyed and
@@ -80,14 +80,14 @@ int GridView::DesignedWidth(int column) const {
   const int twips = column >= 0 && static_cast<std::size_t>(column) < grid_.Cols()
                         ? grid_.ColWidth(static_cast<std::size_t>(column))
                         : 0;
-  return twips > 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel : 0;
+  return twips > 0 ? Px(twips) : 0;
 }
 
 void GridView::ApplyLayout() {
   std::vector<int> designed(grid_.Cols(), 0);
   for (std::size_t c = 0; c < grid_.Cols(); ++c) designed[c] = DesignedWidth(static_cast<int>(c));
   const int header = grid_.RowHeight(0);
-  horizontalHeader()->setFixedHeight(header > 0 ? (header + kTwipsPerPixel / 2) / kTwipsPerPixel : kRowPixels);
+  horizontalHeader()->setFixedHeight(header > 0 ? Px(header) : kRowPixels);
   if (selects_ == Selects::Cells) {
     FitColumns(designed);
     return;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <algorithm>
+#include <iterator>
 
 #include "app/core/ExcludeConnection.h"
 #include "app/ui/GridModel.h"
@@ -80,11 +81,8 @@ void LogPage::PlaceSums() {
   };
   sumCaption_->setGeometry(under(0).adjusted(4, 0, -4, 0));
   ValueLabel* const sums[] = {durationSum_, transmittedSum_, receivedSum_, commCostsSum_, servCostsSum_};
-  for (int n = 0; n < 5; ++n) {
-    if (n + 1 >= header->count()) break;
+  for (int n = 0; n < static_cast<int>(std::size(sums)) && n + 1 < header->count(); ++n)
     sums[n]->setGeometry(under(n + 1));
-    sums[n]->Fit();
-  }
 }
 
 void LogPage::Show(const SumLabels& sums) {

@@ -13,6 +13,7 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
+#include <utility>
 
 #include "app/core/WindowPlacement.h"
 #include "app/ui/AboutBox.h"
@@ -83,6 +84,8 @@ MainWindow::~MainWindow() {
 }
 
 GridView* MainWindow::LogGrid() const { return logPage_->LogGrid(); }
+
+QWidget* MainWindow::Page(int n) const { return tabs_->widget(n); }
 
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
@@ -172,15 +175,15 @@ void MainWindow::CreateControls(QWidget* client) {
 
   logPage_ = new LogPage(logPresenter.logGrid, nullptr);
   statisticsPage_ = new StatisticsPage(nullptr);
-  pages_ = {logPage_, statisticsPage_, CreateSummaryPage()};
   tabs_ = new QTabWidget(client);
   tabs_->setObjectName(QStringLiteral("tabPages"));
-  tabs_->setDocumentMode(false);
-  const QString captions[] = {QStringLiteral("Connection Log"), QStringLiteral("Statistics"),
-                              QStringLiteral("Monthly Summary")};
-  for (std::size_t n = 0; n < pages_.size(); ++n) {
-    pages_[n]->setObjectName(QStringLiteral("picContain%1").arg(n));
-    tabs_->addTab(pages_[n], PageIcon(static_cast<int>(n)), captions[n]);
+  const std::pair<QWidget*, QString> pages[] = {{logPage_, QStringLiteral("Connection Log")},
+                                                {statisticsPage_, QStringLiteral("Statistics")},
+                                                {CreateSummaryPage(), QStringLiteral("Monthly Summary")}};
+  for (const auto& [page, caption] : pages) {
+    const int n = tabs_->count();
+    page->setObjectName(QStringLiteral("picContain%1").arg(n));
+    tabs_->addTab(page, PageIcon(n), caption);
   }
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) { model_.ChoosePage(page); });
 

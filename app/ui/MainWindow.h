@@ -3,7 +3,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <array>
 #include <memory>
 
 #include "app/core/MainView.h"
@@ -37,7 +36,7 @@ class MainWindow : public QMainWindow, public MainView, public StatusView {
   QLabel* StatusText() const { return statusText_; }
   QtSurface* LoggingIndicator() const { return loggingIndicator_; }
   QTabWidget* Pages() const { return tabs_; }
-  QWidget* Page(int n) const { return pages_[static_cast<std::size_t>(n)]; }
+  QWidget* Page(int n) const;
   GridView* LogGrid() const;
   GridView* SummaryGrid() const { return summaryGrid_; }
   PeriodFrame* PeriodControlsFrame() const { return period_; }
@@ -100,7 +99,6 @@ class MainWindow : public QMainWindow, public MainView, public StatusView {
   QAction* loggingAction_ = nullptr;
   PeriodFrame* period_ = nullptr;
   QTabWidget* tabs_ = nullptr;
-  std::array<QWidget*, 3> pages_{};
   LogPage* logPage_ = nullptr;
   StatisticsPage* statisticsPage_ = nullptr;
   GridView* summaryGrid_ = nullptr;

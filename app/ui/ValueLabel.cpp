@@ -24,6 +24,11 @@ void ValueLabel::Show(const QString& text) {
   Fit();
 }
 
+void ValueLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  Fit();
+}
+
 void ValueLabel::Fit() {
   setFont(FittedFont(font_, [this](const QFont& f) {
     setFont(f);

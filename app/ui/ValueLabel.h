@@ -7,10 +7,15 @@ class ValueLabel : public QLabel {
  public:
   ValueLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold, bool white);
   void Show(const QString& text);
+
+ protected:
+  // A box given another size fits its text to it again.
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
   // Fits the font of the text shown to the box as it is now.
   void Fit();
 
- private:
   QFont font_;  // before any fitting
 };
 
