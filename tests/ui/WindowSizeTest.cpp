@@ -146,45 +146,17 @@ class WindowSizeTest : public QObject {
   }
 
   void placesOffEveryScreenOpenAtTheDefaultSize_data() {
-    QTest::addColumn<QString>("left");
-    QTest::addColumn<QString>("top");
-    QTest::addColumn<QString>("width");
-    QTest::addColumn<QString>("height");
-    QTest::newRow("far off to the right") << "100000"
-                                          << "100"
-                                          << "800"
-                                          << "600";
-    QTest::newRow("above the screen") << "100"
-                                      << "-5000"
-                                      << "800"
-                                      << "600";
-    QTest::newRow("larger than the screen") << "0"
-                                            << "0"
-                                            << "90000"
-                                            << "90000";
-    QTest::newRow("smaller than the least") << "100"
-                                            << "100"
-                                            << "20"
-                                            << "20";
-    QTest::newRow("no number") << "100"
-                               << "100"
-                               << "wide"
-                               << "600";
+    QTest::addColumn<QString>("place");
+    QTest::newRow("far off to the right") << "iLeft=100000\niTop=100\niWidth=800\niHeight=600";
+    QTest::newRow("above the screen") << "iLeft=100\niTop=-5000\niWidth=800\niHeight=600";
+    QTest::newRow("larger than the screen") << "iLeft=0\niTop=0\niWidth=90000\niHeight=90000";
+    QTest::newRow("smaller than the least") << "iLeft=100\niTop=100\niWidth=20\niHeight=20";
+    QTest::newRow("no number") << "iLeft=100\niTop=100\niWidth=wide\niHeight=600";
   }
   void placesOffEveryScreenOpenAtTheDefaultSize() {
-    QFETCH(QString, left);
-    QFETCH(QString, top);
-    QFETCH(QString, width);
-    QFETCH(QString, height);
+    QFETCH(QString, place);
     WindowFixture f;
-    {
-      QSettings ini(QString::fromStdString(f.SettingsFile()), QSettings::IniFormat);
-      ini.setValue("Window/iLeft", left);
-      ini.setValue("Window/iTop", top);
-      ini.setValue("Window/iWidth", width);
-      ini.setValue("Window/iHeight", height);
-      ini.setValue("Window/bMaximized", "False");
-    }
+    WriteFile(f.SettingsFile(), "[Window]\n" + place.toStdString() + "\nbMaximized=False\n");
     QVERIFY(f.Start());
     MainWindow& w = f.window();
     QCOMPARE(w.size(), w.minimumSize());
