@@ -6,6 +6,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
 #include "platform/linux/SettingsPath.h"
+#include "platform/qt/QtTranslation.h"
 #include "platform/qt/gui/QtMessageBoxes.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dialtally"));
+  InstallTranslations(app, QLocale::system());
   SetUpProgramLook(app);
   AppServices services(DefaultDataDirectory(), DefaultSettingsPath());
   QtMessageBoxes messages;

@@ -56,11 +56,13 @@ void MainWindowPresenter::ShowStartLoggingState() {
     if (firstStart && SetPPPLogging(registry_, true)) {
       markDone();
       ShowLoggingState(true);
-      messages_.Show(kLoggingTurnedOnAtStart, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
+      messages_.Show(Tr("Messages", kLoggingTurnedOnAtStart), MessageIcon::Information, MessageButtons::Ok,
+                     MessageAnswer::Ok);
       return;
     }
   } else {
-    messages_.Show(kAdapterNotFoundMessage, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
+    messages_.Show(Tr("Messages", kAdapterNotFoundMessage), MessageIcon::Information, MessageButtons::Ok,
+                   MessageAnswer::Ok);
   }
   markDone();
   ShowLoggingState(false);

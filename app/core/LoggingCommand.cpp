@@ -8,11 +8,12 @@ void MainWindowPresenter::LoggingCommand() {
   if (!sources_.Find(LoadConnectionSource(settings_).key).HasLoggingSwitch()) return;
   bool on = false;
   if (!GetPPPLogging(registry_, on)) {
-    messages_.Show(kAdapterNotFoundMessage, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
+    messages_.Show(Tr("Messages", kAdapterNotFoundMessage), MessageIcon::Information, MessageButtons::Ok,
+                   MessageAnswer::Ok);
     return;
   }
   if (!SetPPPLogging(registry_, !on)) return;
   ShowLoggingState(!on);
-  messages_.Show(on ? kLoggingTurnedOff : kLoggingTurnedOn, MessageIcon::Information, MessageButtons::Ok,
-                 MessageAnswer::Ok);
+  messages_.Show(Tr("Messages", on ? kLoggingTurnedOff : kLoggingTurnedOn), MessageIcon::Information,
+                 MessageButtons::Ok, MessageAnswer::Ok);
 }
