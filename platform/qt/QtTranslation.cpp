@@ -14,6 +14,7 @@ std::string TranslateWithQt(const char* context, const char* text) {
 }
 
 struct Installed {
+  QString language;
   std::unique_ptr<QTranslator> program;
   std::unique_ptr<QTranslator> qt;
 };
@@ -52,6 +53,7 @@ bool InstallTranslations(QCoreApplication& app, const QLocale& locale) {
   if (found.isEmpty()) return false;
   app.installTranslator(program.get());
   installed.program = std::move(program);
+  installed.language = found;
   // Qt's own texts (the buttons of message boxes, the file dialog), where Debian's
   // qt6-translations-l10n is installed.
   auto qt = std::make_unique<QTranslator>();
@@ -61,3 +63,5 @@ bool InstallTranslations(QCoreApplication& app, const QLocale& locale) {
   }
   return true;
 }
+
+QString TranslationLanguage() { return Current().language; }

@@ -10,3 +10,7 @@ class QCoreApplication;
 // and leaves every text in English, when it has none. Installing again replaces what
 // an earlier call installed.
 bool InstallTranslations(QCoreApplication& app, const QLocale& locale);
+
+// The language of the catalogue installed last ("de"), or an empty text for English:
+// the help file and other translated files are chosen by it.
+QString TranslationLanguage();
