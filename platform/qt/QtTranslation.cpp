@@ -1,6 +1,7 @@
 #include "platform/qt/QtTranslation.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -41,16 +42,12 @@ bool InstallTranslations(QCoreApplication& app, const QLocale& locale) {
   for (QString language : locale.uiLanguages()) {
     language.replace(u'-', u'_');
     if (language == u"C" || language.startsWith(u"en")) return false;
-    const QString base = language.section(u'_', 0, 0);
-    for (const QString& name : {language, base}) {
-      if (program->load(QStringLiteral("dialtally_") + name, QStringLiteral(":/i18n"))) {
-        found = name;
-        break;
-      }
-    }
+    // "de_Latn_AT", then "de_Latn", then "de".
+    for (QString name = language; !name.isEmpty() && found.isEmpty(); name = name.section(u'_', 0, -2))
+      if (QFile::exists(QStringLiteral(":/i18n/dialtally_%1.qm").arg(name))) found = name;
     if (!found.isEmpty()) break;
   }
-  if (found.isEmpty()) return false;
+  if (found.isEmpty() || !program->load(QStringLiteral(":/i18n/dialtally_%1.qm").arg(found))) return false;
   app.installTranslator(program.get());
   installed.program = std::move(program);
   installed.language = found;
