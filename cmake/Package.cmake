@@ -17,4 +17,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The library packages the binaries need, found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# Qt's own texts (the buttons of message boxes, the file dialog) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)
