@@ -1,9 +1,20 @@
 #include "widgets/QtSurface.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+  // The surface has QWidget's meta-object; the factory is asked under that name first.
+  if (className != QLatin1String("QWidget")) return nullptr;
+  auto* surface = dynamic_cast<QtSurface*>(object);
+  return surface ? new QAccessibleWidget(surface, QAccessible::Graphic) : nullptr;
+}
+}  // namespace
 
 QtSurface::QtSurface(QWidget* parent, int widthPixels, int heightPixels, double scaleWidth, double scaleHeight,
                      Color back)
@@ -16,6 +27,11 @@ QtSurface::QtSurface(QWidget* parent, int widthPixels, int heightPixels, double 
       font_(font()) {
   setFixedSize(widthPixels, heightPixels);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(PictureAccessible);
+    return true;
+  }();
+  (void)factoryInstalled;
   Clear();
 }
 
@@ -59,7 +75,11 @@ void QtSurface::SetFont(const FontSpec& font) {
   font_ = f;
 }
 
-void QtSurface::Clear() { image_.fill(ToQColor(back_)); }
+void QtSurface::Clear() {
+  image_.fill(ToQColor(back_));
+  drawnTexts_.clear();
+  if (onDrawn) onDrawn();
+}
 
 void QtSurface::Line(double x1, double y1, double x2, double y2, Color color) {
   const int a = X(x1), b = Y(y1), c = X(x2), d = Y(y2);
@@ -119,6 +139,7 @@ void QtSurface::Text(double x, double y, std::string_view text) {
   p.setFont(font_);
   p.setPen(ToQColor(fore_));
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  drawnTexts_ << s;
   p.drawText(QPointF(x / PixelWidth(), y / PixelHeight() + QFontMetricsF(font_).ascent()), s);
 }
 
@@ -126,6 +147,7 @@ void QtSurface::Show() {
   // What was drawn is seen at once, also in the middle of long work.
   if (isVisible() && !resizing_) repaint();
   else update();
+  if (onDrawn) onDrawn();
 }
 
 void QtSurface::Grow(std::function<void()> redraw) {

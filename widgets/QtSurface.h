@@ -2,13 +2,15 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
 #include "platform/PenSurface.h"
 
 // A picture box that keeps its drawing: the drawing classes draw into an image in
-// their own scale units, and the widget shows the image.
+// their own scale units, and the widget shows the image. Screen readers take it for
+// a picture (QAccessible::Graphic), heard by its accessible name and description.
 class QtSurface : public QWidget, public PenSurface {
  public:
   // scaleWidth x scaleHeight units spread over widthPixels x heightPixels.
@@ -39,6 +41,13 @@ class QtSurface : public QWidget, public PenSurface {
   // and redraw draws it afresh after every change of size.
   void Grow(std::function<void()> redraw);
 
+  // Runs after the picture was cleared and after a drawing was shown, so that what
+  // tells of it in words, its accessible description, can follow it.
+  std::function<void()> onDrawn;
+
+  // The texts drawn since the picture was last cleared, in the order drawn.
+  const QStringList& DrawnTexts() const { return drawnTexts_; }
+
   // The drawing in the screen's own pixels: devicePixelRatio() of them to a pixel of the widget.
   const QImage& Image() const { return image_; }
   QColor ToQColor(Color color) const;
@@ -62,5 +71,6 @@ class QtSurface : public QWidget, public PenSurface {
   int drawWidth_ = 1;
   DrawStyle drawStyle_ = DrawStyle::Solid;
   std::function<void()> redraw_;
+  QStringList drawnTexts_;
   bool resizing_ = false;
 };

@@ -64,12 +64,13 @@ QPixmap AboutBox::ProgramIcon() {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowTitle(QStringLiteral("About Dialtally"));
+  setWindowTitle(tr("About Dialtally"));
   setFixedSize(Px(4650), Px(2910));
 
   auto* frame = PlaceTwips(new QGroupBox(this), "Frame1", 60, 0, 4515, 2835);
   iconPicture = PlaceTwips(new QLabel(this), "picIcon", 240, 240, 480, 480);
   iconPicture->setPixmap(ProgramIcon());
+  iconPicture->setAccessibleName(tr("Dialtally icon"));
   iconPicture->raise();  // over the frame, whose place it shares
 
   nameLabel = TitleColoured(
@@ -77,12 +78,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
                300, 2895, 315),
       9.75);
   // Narrower than 795 twips, which would run into the revision itself.
-  NewLabel(frame, "lblRevisionCaption", QStringLiteral("Revision:"), 780, 600, 690, 195);
+  NewLabel(frame, "lblRevisionCaption", tr("Revision:"), 780, 600, 690, 195);
   revisionLabel = TitleColoured(NewLabel(frame, "lblRevision", QLatin1String(kRevision), 1500, 600, 675, 195), 8.25);
+  revisionLabel->setAccessibleName(tr("Revision: %1").arg(QLatin1String(kRevision)));
   EtchedLine(frame, 1320);
   EtchedLine(frame, 2100);
 
-  okButton = PlaceTwips(new QPushButton(QStringLiteral("OK"), frame), "cmdAbout", 1740, 2340, 1140, 390);
+  okButton = PlaceTwips(new QPushButton(tr("OK"), frame), "cmdAbout", 1740, 2340, 1140, 390);
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
   FitCaptions(*this);

@@ -1,10 +1,13 @@
 #pragma once
 // The about box: the program's icon, name, version and revision.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
 class AboutBox final : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(AboutBox)
+
  public:
   explicit AboutBox(QWidget* parent = nullptr);
 

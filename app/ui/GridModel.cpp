@@ -18,7 +18,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const auto row = static_cast<std::size_t>(index.row()) + 1, col = static_cast<std::size_t>(index.column());
   if (role == Qt::DisplayRole) return QString::fromStdString(grid_.Cell(row, col));
-  if (role == Qt::ToolTipRole && !markedRowTip.isEmpty() && grid_.RowMarked(row)) return markedRowTip;
+  // A screen reader cannot see the struck-through text of a marked row; it is told.
+  if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && !markedRowTip.isEmpty() &&
+      grid_.RowMarked(row))
+    return markedRowTip;
   if (role == Qt::TextAlignmentRole) {
     const Qt::Alignment align =
         grid_.ColAlignment(col) == kAlignCentre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
@@ -28,9 +31,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0) return QAbstractTableModel::headerData(section, orientation, role);
-  if (role == Qt::DisplayRole) return QString::fromStdString(grid_.Cell(0, static_cast<std::size_t>(section)));
-  return QAbstractTableModel::headerData(section, orientation, role);
+  if (section < 0 || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation == Qt::Horizontal) {
+    if (static_cast<std::size_t>(section) >= grid_.Cols()) return {};
+    return QString::fromStdString(grid_.Cell(0, static_cast<std::size_t>(section)));
+  }
+  // The row header is never shown; a screen reader names the row by it: its first
+  // cell, the starting time or the month.
+  const auto row = static_cast<std::size_t>(section) + 1;
+  if (row >= grid_.Rows() || grid_.Cols() == 0) return {};
+  return QString::fromStdString(grid_.Cell(row, 0));
 }
 
 void GridModel::GridReset() {

@@ -46,6 +46,8 @@ GridView::GridView(Grid& grid, QWidget* parent, Selects selects)
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(selects == Selects::Rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab goes on to the next control; the arrow keys move between the cells.
+  setTabKeyNavigation(false);
   setWordWrap(false);
   setCornerButtonEnabled(false);
   verticalHeader()->hide();

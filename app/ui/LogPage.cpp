@@ -39,6 +39,11 @@ QStringList WidestDateTimes(const RegionalFormats& formats) {
 LogPage::LogPage(Grid& grid, QWidget* parent)
     : QWidget(parent), logGrid_(new GridView(grid, this, GridView::Selects::Rows)), sumsRow_(new QWidget(this)) {
   logGrid_->setObjectName(QStringLiteral("grdTime"));
+  logGrid_->setAccessibleName(tr("Connection log"));
+  logGrid_->setAccessibleDescription(
+      tr("The connections of the period shown, one a row: starting time, length, bytes transmitted and received, "
+         "and costs. The arrow keys move between them, Shift with an arrow selects several, and the sums "
+         "below the table add up the selection."));
 
   auto* line = new QFrame(this);
   line->setFixedHeight(2);
@@ -46,13 +51,18 @@ LogPage::LogPage(Grid& grid, QWidget* parent)
   line->setFrameShadow(QFrame::Sunken);
 
   sumsRow_->setFixedHeight(19);
-  sumCaption_ = MakeCaption(sumsRow_, QStringLiteral("Selection Sum:"), QRect(), true);
+  sumCaption_ = MakeCaption(sumsRow_, tr("Selection Sum:"), QRect(), true);
   sumCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   durationSum_ = new ValueLabel(sumsRow_, "lblSumDur1", QRect(), true, true);
   transmittedSum_ = new ValueLabel(sumsRow_, "lblSumTrns", QRect(), true, true);
   receivedSum_ = new ValueLabel(sumsRow_, "lblSumRec", QRect(), true, true);
   commCostsSum_ = new ValueLabel(sumsRow_, "lblSumComCosts", QRect(), true, true);
   servCostsSum_ = new ValueLabel(sumsRow_, "lblSumServCosts", QRect(), true, true);
+  durationSum_->SetMeaning(tr("Selection sum of the session length"));
+  transmittedSum_->SetMeaning(tr("Selection sum of the bytes transmitted"));
+  receivedSum_->SetMeaning(tr("Selection sum of the bytes received"));
+  commCostsSum_->SetMeaning(tr("Selection sum of the telephone costs"));
+  servCostsSum_->SetMeaning(tr("Selection sum of the service costs"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Px(60), Px(60), Px(60), 0);

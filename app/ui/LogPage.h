@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
@@ -12,6 +13,8 @@
 // Page 0: the log grid logGrid and the selection sums under it, each sum under the
 // column it sums however wide the columns grow.
 class LogPage : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(LogPage)
+
  public:
   LogPage(Grid& grid, QWidget* parent);
   GridView* LogGrid() const { return logGrid_; }

@@ -4,15 +4,19 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/core/WindowPlacement.h"
@@ -66,6 +70,7 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
   CreateMenus();
   CreateControls(client);
   CreateStatusBar();
+  SetTabOrder();
   model_.Summary().graph.Output(graphPicture_);
 
   model_.Load(*this, *loggingIndicator_);
@@ -95,25 +100,25 @@ void MainWindow::CreateMenus() {
     action->setEnabled(enabled);
     return action;
   };
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  connect(item(file, "mnuPrint", QStringLiteral("&Print Log")), &QAction::triggered, this, [this] { Print(); });
-  connect(item(file, "mnuExport", QStringLiteral("E&xport...")), &QAction::triggered, this, [this] {
+  connect(item(file, "mnuPrint", tr("&Print Log")), &QAction::triggered, this, [this] { Print(); });
+  connect(item(file, "mnuExport", tr("E&xport...")), &QAction::triggered, this, [this] {
     if (const auto done =
             ExportCommand(this, chooseExportFile, {services_.fs, messages_, services_.settings, services_.formats},
                           model_.Table(), model_.Log().Range()))
       model_.ShowStatusText(*done);
   });
   file->addSeparator();
-  connect(item(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this, [this] { model_.Exit(); });
+  connect(item(file, "mnuExit", tr("&Exit")), &QAction::triggered, this, [this] { model_.Exit(); });
 
-  editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
+  editMenu_ = bar->addMenu(tr("&Edit"));
   editMenu_->setObjectName(QStringLiteral("mnuEdit"));
-  connect(item(editMenu_, "mnuCopy", QStringLiteral("&Copy")), &QAction::triggered, this, [this] { Copy(); });
+  connect(item(editMenu_, "mnuCopy", tr("&Copy")), &QAction::triggered, this, [this] { Copy(); });
 
-  loggingMenu_ = bar->addMenu(QStringLiteral("&Logging"));
+  loggingMenu_ = bar->addMenu(tr("&Logging"));
   loggingMenu_->setObjectName(QStringLiteral("mnuLogging"));
-  loggingAction_ = item(loggingMenu_, "mnuLog", QStringLiteral("&Logging On"));
+  loggingAction_ = item(loggingMenu_, "mnuLog", tr("&Logging On"));
   loggingAction_->setCheckable(true);
   loggingAction_->setChecked(true);
   connect(loggingAction_, &QAction::triggered, this, [this] {
@@ -121,26 +126,26 @@ void MainWindow::CreateMenus() {
     loggingAction_->setChecked(loggingChecked_);
     model_.LoggingCommand();
   });
-  connect(item(loggingMenu_, "mnuUpdate", QStringLiteral("&Update Log")), &QAction::triggered, this,
+  connect(item(loggingMenu_, "mnuUpdate", tr("&Update Log")), &QAction::triggered, this,
           [this] { model_.UpdateLog(); });
-  connect(item(loggingMenu_, "mnuClearLog", QStringLiteral("&Clear Log")), &QAction::triggered, this,
+  connect(item(loggingMenu_, "mnuClearLog", tr("&Clear Log")), &QAction::triggered, this,
           [this] { model_.ClearLog(); });
 
-  QMenu* pref = bar->addMenu(QStringLiteral("&Settings"));
+  QMenu* pref = bar->addMenu(tr("&Settings"));
   pref->setObjectName(QStringLiteral("mnuPref"));
-  connect(item(pref, "mnuSCosts", QStringLiteral("&Service Costs")), &QAction::triggered, this,
+  connect(item(pref, "mnuSCosts", tr("&Service Costs")), &QAction::triggered, this,
           [this] { OpenSettingsDialog(SettingsDialog::ServiceCosts); });
-  connect(item(pref, "mnuCCosts", QStringLiteral("&Communication Costs")), &QAction::triggered, this,
+  connect(item(pref, "mnuCCosts", tr("&Communication Costs")), &QAction::triggered, this,
           [this] { OpenSettingsDialog(SettingsDialog::CommunicationCosts); });
-  connect(item(pref, "mnuOptions", QStringLiteral("&Options")), &QAction::triggered, this,
+  connect(item(pref, "mnuOptions", tr("&Options")), &QAction::triggered, this,
           [this] { OpenSettingsDialog(SettingsDialog::Options); });
 
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  QMenu* help = bar->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  connect(item(help, "mnuHelpTopis", QStringLiteral("&Help Index")), &QAction::triggered, this,
+  connect(item(help, "mnuHelpTopis", tr("&Help Index")), &QAction::triggered, this,
           [] { ShowHelpContext(kHelpIndexContext); });
   help->addSeparator();
-  connect(item(help, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this, [this] {
+  connect(item(help, "mnuAbout", tr("&About")), &QAction::triggered, this, [this] {
     AboutBox about(this);
     about.exec();
   });
@@ -177,14 +182,25 @@ void MainWindow::CreateControls(QWidget* client) {
   statisticsPage_ = new StatisticsPage(nullptr);
   tabs_ = new QTabWidget(client);
   tabs_->setObjectName(QStringLiteral("tabPages"));
-  const std::pair<QWidget*, QString> pages[] = {{logPage_, QStringLiteral("Connection Log")},
-                                                {statisticsPage_, QStringLiteral("Statistics")},
-                                                {CreateSummaryPage(), QStringLiteral("Monthly Summary")}};
-  for (const auto& [page, caption] : pages) {
+  struct PageTab {
+    QWidget* page;
+    QString caption, description;
+  };
+  const PageTab pages[] = {
+      {logPage_, tr("Connection Log"), tr("The connections of the period shown and the sums of those selected.")},
+      {statisticsPage_, tr("Statistics"),
+       tr("Longest, shortest and average connection, errors, and the billing period.")},
+      {CreateSummaryPage(), tr("Monthly Summary"),
+       tr("Usage, costs and bytes of every month, as a table and a graph.")}};
+  for (const auto& [page, caption, description] : pages) {
     const int n = tabs_->count();
     page->setObjectName(QStringLiteral("picContain%1").arg(n));
+    page->setAccessibleName(caption);
+    page->setAccessibleDescription(description);
     tabs_->addTab(page, PageIcon(n), caption);
+    tabs_->setTabToolTip(n, description);
   }
+  tabs_->setAccessibleName(tr("Pages"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) { model_.ChoosePage(page); });
 
   GridView* logGrid = logPage_->LogGrid();
@@ -219,9 +235,15 @@ QWidget* MainWindow::CreateSummaryPage() {
   summaryGrid_ = new GridView(model_.Summary().summaryGrid, summary);
   summaryGrid_->setObjectName(QStringLiteral("grdSum"));
   summaryGrid_->setMinimumHeight(Px(1950));
+  summaryGrid_->setAccessibleName(tr("Monthly summary"));
+  summaryGrid_->setAccessibleDescription(
+      tr("One row a month: usage, telephone costs, service costs, their sum, and bytes transmitted and received. "
+         "The arrow keys move between the cells."));
   graphPicture_ = new QtSurface(summary, Px(7515), Px(2535), 7515, 2535, Color::Rgb(255, 255, 255));
   graphPicture_->setObjectName(QStringLiteral("picGraph"));
   graphPicture_->Grow([this] { model_.Summary().graph.ReDraw(); });
+  graphPicture_->setAccessibleName(tr("Usage graph"));
+  graphPicture_->onDrawn = [this] { DescribeGraph(); };
   // In the gap between the grid and the graph, so that nothing moves when it comes.
   graphScrollBar_ = new QScrollBar(Qt::Horizontal, summary);
   graphScrollBar_->setObjectName(QStringLiteral("scrGraph"));
@@ -231,6 +253,9 @@ QWidget* MainWindow::CreateSummaryPage() {
   graphScrollBar_->setSizePolicy(kept);
   graphScrollBar_->setPageStep(static_cast<int>(UsageGraph::kMostShown) - 1);
   graphScrollBar_->hide();
+  graphScrollBar_->setFocusPolicy(Qt::StrongFocus);  // a scroll bar takes no focus of its own
+  graphScrollBar_->setAccessibleName(tr("Months shown in the graph"));
+  graphScrollBar_->setAccessibleDescription(tr("Scrolls the usage graph to earlier or later months."));
   connect(graphScrollBar_, &QScrollBar::valueChanged, this,
           [this](int first) { model_.Summary().ScrollGraph(static_cast<std::size_t>(first)); });
   // Of what a larger window gives, the graph takes the most.
@@ -247,25 +272,33 @@ QLayout* MainWindow::CreateCommandColumn(QWidget* client) {
   loggingIndicator_ = new QtSurface(client, Px(kCommandWidth), Px(480), kCommandWidth, 480, Color::Rgb(255, 0, 0));
   loggingIndicator_->setObjectName(QStringLiteral("picEnable"));
   loggingIndicator_->installEventFilter(this);
+  loggingIndicator_->setAccessibleName(tr("Logging indicator"));
+  loggingIndicator_->onDrawn = [this] { DescribeLoggingIndicator(); };
   // Between the logging indicator and its button: coloured once a budget or allowance is 80 % used.
   usageWarning_ = new QLabel(client);
   usageWarning_->setObjectName(QStringLiteral("lblUsageWarning"));
   usageWarning_->setFixedSize(Px(kCommandWidth), Px(360));
   usageWarning_->setAlignment(Qt::AlignCenter);
   usageWarning_->setAutoFillBackground(true);
+  usageWarning_->setAccessibleDescription(
+      tr("Warns once a budget or an allowance of the billing period is 80 % used."));
   ShowUsageWarning(WarningLevel::None, "");
 
   // Every Alt key has one owner, so one press runs its command: Alt+L and Alt+E
   // open the Logging and Edit menus, Alt+C clears the log and Alt+X exits.
-  loggingButton_ = Button(client, "cmdLogging", QStringLiteral("Logging &Off"), 435);
+  loggingButton_ = Button(client, "cmdLogging", tr("Logging &Off"), 435);
   connect(loggingButton_, &QPushButton::clicked, this, [this] { model_.LoggingCommand(); });
-  QPushButton* update = Button(client, "cmdUpdate", QStringLiteral("&Update Log"), 435);
+  QPushButton* update = Button(client, "cmdUpdate", tr("&Update Log"), 435);
+  update->setAccessibleDescription(tr("Reads the new connections into the log now."));
   connect(update, &QPushButton::clicked, this, [this] { model_.UpdateLog(); });
-  QPushButton* clear = Button(client, "cmdClear", QStringLiteral("&Clear Log"), 435);
+  QPushButton* clear = Button(client, "cmdClear", tr("&Clear Log"), 435);
+  clear->setAccessibleDescription(tr("Deletes every connection from the log, after asking."));
   connect(clear, &QPushButton::clicked, this, [this] { model_.ClearLog(); });
-  QPushButton* print = Button(client, "cmdPrint", QStringLiteral("&Print Log"), 435);
+  QPushButton* print = Button(client, "cmdPrint", tr("&Print Log"), 435);
+  print->setAccessibleDescription(tr("Prints the connections shown."));
   connect(print, &QPushButton::clicked, this, [this] { Print(); });
-  QPushButton* exit = Button(client, "cmdExit", QStringLiteral("E&xit"), 495);
+  QPushButton* exit = Button(client, "cmdExit", tr("E&xit"), 495);
+  exit->setAccessibleDescription(tr("Closes Dialtally."));
   connect(exit, &QPushButton::clicked, this, [this] { model_.Exit(); });
 
   // The gaps of the fixed window, in twips from the top of the period frame.
@@ -294,13 +327,78 @@ void MainWindow::CreateStatusBar() {
   statusProgress_ = new QProgressBar(bar);
   statusProgress_->setObjectName(QStringLiteral("barProgress"));
   statusProgress_->setTextVisible(false);
+  statusProgress_->setAccessibleName(tr("Progress"));
+  statusProgress_->setAccessibleDescription(tr("How far the work under way has come."));
   statusText_ = new QLabel(bar);
   statusText_->setObjectName(QStringLiteral("lblStatus"));
   statusText_->setAlignment(Qt::AlignCenter);
   statusText_->setFrameShape(QFrame::Panel);
   statusText_->setFrameShadow(QFrame::Sunken);
+  statusText_->setAccessibleName(tr("Status"));
   bar->addWidget(statusProgress_, 1);
   bar->addWidget(statusText_, 3);
+  bar->setAccessibleName(tr("Status bar"));
+}
+
+void MainWindow::SetTabOrder() {
+  GridView* logGrid = logPage_->LogGrid();
+  QWidget* const order[] = {period_->wholeLogOption,
+                            period_->periodOption,
+                            period_->fromBox,
+                            period_->toBox,
+                            period_->endOfLogBox,
+                            tabs_->tabBar(),
+                            logGrid,
+                            statisticsPage_->ScrollArea(),
+                            summaryGrid_,
+                            graphScrollBar_,
+                            loggingButton_,
+                            findChild<QPushButton*>(QStringLiteral("cmdUpdate")),
+                            findChild<QPushButton*>(QStringLiteral("cmdClear")),
+                            findChild<QPushButton*>(QStringLiteral("cmdPrint")),
+                            findChild<QPushButton*>(QStringLiteral("cmdExit"))};
+  for (std::size_t n = 1; n < std::size(order); ++n) setTabOrder(order[n - 1], order[n]);
+}
+
+void MainWindow::DescribeLoggingButton() {
+  // Greyed out, it says why, as its tooltip does.
+  loggingButton_->setAccessibleDescription(!loggingButton_->isEnabled() ? loggingButton_->toolTip()
+                                           : loggingChecked_            ? tr("Switches the logging of connections off.")
+                                                             : tr("Switches the logging of connections on."));
+}
+
+void MainWindow::DescribeLoggingIndicator() {
+  if (!loggingIndicator_ || !loggingButton_) return;
+  QString description;
+  if (loggingButton_->isEnabled())
+    description = loggingChecked_ ? tr("Logging is on: new connections are recorded.")
+                                  : tr("Logging is off: new connections are not recorded.");
+  else  // a source that always logs shows how readable its log is
+    description = tr("The log of the connection source: %1. %2")
+                      .arg(loggingIndicator_->DrawnTexts().join(QLatin1Char(' ')), loggingButton_->toolTip());
+  loggingIndicator_->setAccessibleDescription(description.trimmed());
+}
+
+void MainWindow::DescribeGraph() {
+  if (!graphPicture_) return;
+  const UsageGraph& graph = model_.Summary().graph;
+  const std::vector<GraphMonth>& months = graph.Months();
+  // The trailing entry is the empty one for the month to come.
+  const std::size_t end = std::min(graph.FirstShown() + UsageGraph::kMostShown, months.size() - 1);
+  const QLocale locale = QLocale::system();
+  QStringList entries;
+  for (std::size_t i = graph.FirstShown(); i < end; ++i) {
+    const GraphMonth& m = months[i];
+    const QString name = m.label.full.empty()
+                             ? QString::fromStdString(services_.formats.MonthName((m.month - 1 + 12) % 12 + 1, false))
+                             : QString::fromStdString(m.label.full);
+    entries << tr("%1: %2 minutes, %3 transmitted, %4 received.")
+                   .arg(name.trimmed(), locale.toString(static_cast<qlonglong>(m.usageMinutes)),
+                        locale.formattedDataSize(m.transmitted), locale.formattedDataSize(m.received));
+  }
+  graphPicture_->setAccessibleDescription(
+      entries.isEmpty() ? tr("Bars of usage and bytes per month; no month to show yet.")
+                        : tr("Bars of usage and bytes per month. %1").arg(entries.join(QLatin1Char(' '))));
 }
 
 void MainWindow::OpenSettingsDialog(SettingsDialog which) {
@@ -415,6 +513,8 @@ void MainWindow::ShowUsageWarning(WarningLevel level, const std::string& text) {
   p.setColor(QPalette::WindowText, level == WarningLevel::Reached ? Qt::white : Qt::black);
   usageWarning_->setPalette(p);
   usageWarning_->setText(QString::fromStdString(text));
+  usageWarning_->setAccessibleName(text.empty() ? tr("Usage warning: none")
+                                                : tr("Usage warning: %1").arg(QString::fromStdString(text)));
 }
 
 void MainWindow::Notify(const std::string& text) {
@@ -432,9 +532,11 @@ void MainWindow::Notify(const std::string& text) {
 void MainWindow::ShowSums(const SumLabels& labels) { logPage_->Show(labels); }
 
 void MainWindow::ShowLoggingCommand(bool on) {
-  loggingButton_->setText(on ? QStringLiteral("Logging &Off") : QStringLiteral("Logging &On"));
+  loggingButton_->setText(on ? tr("Logging &Off") : tr("Logging &On"));
   loggingChecked_ = on;
+  DescribeLoggingButton();
   loggingAction_->setChecked(on);
+  DescribeLoggingIndicator();
 }
 
 void MainWindow::EnableLoggingCommand(bool enabled, const std::string& reason) {
@@ -444,6 +546,8 @@ void MainWindow::EnableLoggingCommand(bool enabled, const std::string& reason) {
   loggingAction_->setEnabled(enabled);
   loggingAction_->setToolTip(tip);
   loggingMenu_->setToolTipsVisible(!enabled);
+  DescribeLoggingButton();
+  DescribeLoggingIndicator();
 }
 
 void MainWindow::ShowGraphScroll(std::size_t first, std::size_t lastFirst) {
@@ -473,6 +577,7 @@ void MainWindow::ShowProgress(std::int32_t min, std::int32_t max, std::int32_t v
 
 void MainWindow::ShowStatusText(const std::string& text) {
   statusText_->setText(QString::fromStdString(text));
+  statusText_->setAccessibleName(text.empty() ? tr("Status") : tr("Status: %1").arg(statusText_->text()));
   if (statusText_->isVisible()) statusText_->repaint();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +27,8 @@ class QTabWidget;
 // The main window: its widgets in layouts that grow with it, forwarding every event
 // to the model of the window and showing what it is told.
 class MainWindow : public QMainWindow, public MainView, public StatusView {
+  Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
  public:
   MainWindow(AppServices& services, MessageBoxes& messages, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -78,6 +81,12 @@ class MainWindow : public QMainWindow, public MainView, public StatusView {
   QWidget* CreateSummaryPage();
   QLayout* CreateCommandColumn(QWidget* client);
   void CreateStatusBar();
+  // The period frame, the page tabs, each page's contents, then the commands top to bottom.
+  void SetTabOrder();
+  // The words a screen reader gives for the logging indicator and for the usage graph.
+  void DescribeLoggingButton();
+  void DescribeLoggingIndicator();
+  void DescribeGraph();
   QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int height);
   // At the place and size of the last run when they still fit a screen; else at the
   // default size, centred.

@@ -23,22 +23,34 @@ PeriodFrame::PeriodFrame(QWidget* parent) : QFrame(parent) {
   setMinimumWidth(Px(7875));
   setFrameShape(QFrame::Box);
   setFrameShadow(QFrame::Sunken);
-  wholeLogOption = new QRadioButton(QStringLiteral("View whole log"), this);
+  wholeLogOption = new QRadioButton(tr("View whole log"), this);
   wholeLogOption->setObjectName(QStringLiteral("optWhole"));
   wholeLogOption->setGeometry(10, 9, 110, 20);
   wholeLogOption->setChecked(true);
-  periodOption = new QRadioButton(QStringLiteral("View log from:"), this);
+  periodOption = new QRadioButton(tr("View log from:"), this);
   periodOption->setObjectName(QStringLiteral("optPartial"));
   periodOption->setGeometry(124, 9, 108, 20);
   fromBox = DateBox(this, "txtFrom", QRect(232, 8, 90, 22));
-  toLabel = new QLabel(QStringLiteral("to"), this);
+  toLabel = new QLabel(tr("to"), this);
   toLabel->setObjectName(QStringLiteral("lblTo"));
   toLabel->setGeometry(324, 9, 16, 20);
   toLabel->setAlignment(Qt::AlignCenter);
   toBox = DateBox(this, "txtTo", QRect(342, 8, 90, 22));
-  endOfLogBox = new QCheckBox(QStringLiteral("End of log"), this);
+  endOfLogBox = new QCheckBox(tr("End of log"), this);
   endOfLogBox->setObjectName(QStringLiteral("chkEnd"));
   endOfLogBox->setGeometry(440, 9, 82, 20);
+
+  // For a screen reader: the date boxes have no caption of their own but the option
+  // before them and "to" between them.
+  setAccessibleName(tr("Period shown"));
+  wholeLogOption->setAccessibleDescription(tr("Shows every connection of the log."));
+  periodOption->setAccessibleDescription(tr("Shows the connections from the first day to the last day given."));
+  fromBox->setAccessibleName(tr("View log from"));
+  fromBox->setAccessibleDescription(tr("The first day shown, as a short date."));
+  toLabel->setBuddy(toBox);
+  toBox->setAccessibleName(tr("View log to"));
+  toBox->setAccessibleDescription(tr("The last day shown, as a short date. Not used while End of log is checked."));
+  endOfLogBox->setAccessibleDescription(tr("The period shown runs to the end of the log, however it grows."));
 }
 
 void PeriodFrame::Show(const PeriodControls& c) {

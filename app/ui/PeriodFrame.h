@@ -1,5 +1,6 @@
 #pragma once
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 
 // Frame2: "View whole log", "View log from:" a day "to" a day, "End of log".
 class PeriodFrame : public QFrame {
+  Q_DECLARE_TR_FUNCTIONS(PeriodFrame)
+
  public:
   explicit PeriodFrame(QWidget* parent);
   // Shows the state without raising any of the controls' signals.

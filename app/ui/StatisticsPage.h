@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "app/ui/ValueLabel.h"
@@ -10,6 +11,8 @@ class QScrollArea;
 // Page 1: the frame "Connection Log Analyzis" with the analysis of the shown range,
 // and under it, scrolled to, the billing period under way.
 class StatisticsPage : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(StatisticsPage)
+
  public:
   explicit StatisticsPage(QWidget* parent);
   void Show(const StatisticsTexts& texts);

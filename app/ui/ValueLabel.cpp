@@ -22,6 +22,18 @@ ValueLabel::ValueLabel(QWidget* parent, const char* name, const QRect& geometry,
 void ValueLabel::Show(const QString& text) {
   setText(text);
   Fit();
+  NameForScreenReader();
+}
+
+void ValueLabel::SetMeaning(const QString& meaning) {
+  meaning_ = meaning;
+  NameForScreenReader();
+}
+
+void ValueLabel::NameForScreenReader() {
+  if (meaning_.isEmpty()) return;
+  const QString value = text().trimmed();
+  setAccessibleName(value.isEmpty() ? tr("%1: none").arg(meaning_) : tr("%1: %2").arg(meaning_, value));
 }
 
 void ValueLabel::resizeEvent(QResizeEvent* event) {
