@@ -62,6 +62,7 @@ LogPage::LogPage(Grid& grid, QWidget* parent)
   transmittedSum_->SetMeaning(tr("Selection sum of the bytes transmitted"));
   receivedSum_->SetMeaning(tr("Selection sum of the bytes received"));
   commCostsSum_->SetMeaning(tr("Selection sum of the telephone costs"));
+  sumsRow_->setAccessibleName(tr("Selection sums"));
   servCostsSum_->SetMeaning(tr("Selection sum of the service costs"));
 
   auto* layout = new QVBoxLayout(this);

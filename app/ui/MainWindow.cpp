@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -94,6 +95,7 @@ QWidget* MainWindow::Page(int n) const { return tabs_->widget(n); }
 
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
+  bar->setAccessibleName(tr("Menu bar"));
   const auto item = [](QMenu* menu, const char* name, const QString& text, bool enabled = true) {
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
@@ -338,6 +340,10 @@ void MainWindow::CreateStatusBar() {
   bar->addWidget(statusProgress_, 1);
   bar->addWidget(statusText_, 3);
   bar->setAccessibleName(tr("Status bar"));
+  if (auto* grip = bar->findChild<QSizeGrip*>()) {
+    grip->setAccessibleName(tr("Size grip"));
+    grip->setAccessibleDescription(tr("Drag it to make the window larger or smaller."));
+  }
 }
 
 void MainWindow::SetTabOrder() {
@@ -347,7 +353,7 @@ void MainWindow::SetTabOrder() {
                             period_->fromBox,
                             period_->toBox,
                             period_->endOfLogBox,
-                            tabs_->tabBar(),
+                            tabs_,
                             logGrid,
                             statisticsPage_->ScrollArea(),
                             summaryGrid_,
@@ -376,6 +382,7 @@ void MainWindow::DescribeLoggingIndicator() {
   else  // a source that always logs shows how readable its log is
     description = tr("The log of the connection source: %1. %2")
                       .arg(loggingIndicator_->DrawnTexts().join(QLatin1Char(' ')), loggingButton_->toolTip());
+  // Qt tells a listening screen reader of the change.
   loggingIndicator_->setAccessibleDescription(description.trimmed());
 }
 
@@ -577,7 +584,8 @@ void MainWindow::ShowProgress(std::int32_t min, std::int32_t max, std::int32_t v
 
 void MainWindow::ShowStatusText(const std::string& text) {
   statusText_->setText(QString::fromStdString(text));
-  statusText_->setAccessibleName(text.empty() ? tr("Status") : tr("Status: %1").arg(statusText_->text()));
+  const QString shown = statusText_->text().trimmed();
+  statusText_->setAccessibleName(shown.isEmpty() ? tr("Status") : tr("Status: %1").arg(shown));
   if (statusText_->isVisible()) statusText_->repaint();
 }
 

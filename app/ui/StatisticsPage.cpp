@@ -122,6 +122,7 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
   // The billing period lies a scroll away: the keyboard reaches it through the scroll area.
   scroll_->setFocusPolicy(Qt::StrongFocus);
   scroll_->setAccessibleName(tr("Statistics"));
+  scroll_->verticalScrollBar()->setAccessibleName(tr("Scroll the statistics"));
   scroll_->setAccessibleDescription(
       tr("The analysis of the connections shown and, below it, the billing period under way. "
          "The arrow keys scroll."));
