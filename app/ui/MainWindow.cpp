@@ -288,18 +288,20 @@ QLayout* MainWindow::CreateCommandColumn(QWidget* client) {
 
   // Every Alt key has one owner, so one press runs its command: Alt+L and Alt+E
   // open the Logging and Edit menus, Alt+C clears the log and Alt+X exits.
-  loggingButton_ = Button(client, "cmdLogging", tr("Logging &Off"), 435);
+  // The commands have a context of their own: their access keys must differ from the
+  // menu bar's, where the menus' items of the same name need not.
+  loggingButton_ = Button(client, "cmdLogging", QCoreApplication::translate("CommandColumn", "Logging &Off"), 435);
   connect(loggingButton_, &QPushButton::clicked, this, [this] { model_.LoggingCommand(); });
-  QPushButton* update = Button(client, "cmdUpdate", tr("&Update Log"), 435);
+  QPushButton* update = Button(client, "cmdUpdate", QCoreApplication::translate("CommandColumn", "&Update Log"), 435);
   update->setAccessibleDescription(tr("Reads the new connections into the log now."));
   connect(update, &QPushButton::clicked, this, [this] { model_.UpdateLog(); });
-  QPushButton* clear = Button(client, "cmdClear", tr("&Clear Log"), 435);
+  QPushButton* clear = Button(client, "cmdClear", QCoreApplication::translate("CommandColumn", "&Clear Log"), 435);
   clear->setAccessibleDescription(tr("Deletes every connection from the log, after asking."));
   connect(clear, &QPushButton::clicked, this, [this] { model_.ClearLog(); });
-  QPushButton* print = Button(client, "cmdPrint", tr("&Print Log"), 435);
+  QPushButton* print = Button(client, "cmdPrint", QCoreApplication::translate("CommandColumn", "&Print Log"), 435);
   print->setAccessibleDescription(tr("Prints the connections shown."));
   connect(print, &QPushButton::clicked, this, [this] { Print(); });
-  QPushButton* exit = Button(client, "cmdExit", tr("E&xit"), 495);
+  QPushButton* exit = Button(client, "cmdExit", QCoreApplication::translate("CommandColumn", "E&xit"), 495);
   exit->setAccessibleDescription(tr("Closes Dialtally."));
   connect(exit, &QPushButton::clicked, this, [this] { model_.Exit(); });
 
@@ -539,7 +541,8 @@ void MainWindow::Notify(const std::string& text) {
 void MainWindow::ShowSums(const SumLabels& labels) { logPage_->Show(labels); }
 
 void MainWindow::ShowLoggingCommand(bool on) {
-  loggingButton_->setText(on ? tr("Logging &Off") : tr("Logging &On"));
+  loggingButton_->setText(on ? QCoreApplication::translate("CommandColumn", "Logging &Off")
+                             : QCoreApplication::translate("CommandColumn", "Logging &On"));
   loggingChecked_ = on;
   DescribeLoggingButton();
   loggingAction_->setChecked(on);
