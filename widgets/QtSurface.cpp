@@ -27,11 +27,11 @@ QtSurface::QtSurface(QWidget* parent, int widthPixels, int heightPixels, double 
       font_(font()) {
   setFixedSize(widthPixels, heightPixels);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  static const bool factoryInstalled = [] {
+  static const bool kPictureFactoryInstalled = [] {
     QAccessible::installFactory(PictureAccessible);
     return true;
   }();
-  (void)factoryInstalled;
+  (void)kPictureFactoryInstalled;
   Clear();
 }
 
