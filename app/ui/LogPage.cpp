@@ -11,6 +11,7 @@
 
 #include "app/core/ExcludeConnection.h"
 #include "app/ui/GridModel.h"
+#include "platform/Translation.h"
 #include "views/Statistics.h"
 #include "widgets/FittedFont.h"
 #include "widgets/Twips.h"
@@ -115,8 +116,10 @@ void LogPage::FitGridFont(const RegionalFormats& formats) {
 }
 
 void LogPage::AttachExclusion(QMenu* menu, MainWindowPresenter& model) {
-  static_cast<GridModel*>(logGrid_->model())->markedRowTip = QString::fromLatin1(kExcludedRowTip);
-  QAction* action = menu->addAction(QString::fromLatin1(kExcludeConnectionText));
+  // The core's texts, in the core's catalogue.
+  const auto text = [](const char* english) { return QString::fromStdString(Tr("Exclusion", english)); };
+  static_cast<GridModel*>(logGrid_->model())->markedRowTip = text(kExcludedRowTip);
+  QAction* action = menu->addAction(text(kExcludeConnectionText));
   action->setObjectName(QStringLiteral("mnuExclude"));
   // The grid row (1 = the first under the header) of the current cell, where the
   // right click or the keys left it.
@@ -124,9 +127,9 @@ void LogPage::AttachExclusion(QMenu* menu, MainWindowPresenter& model) {
     const QModelIndex current = logGrid_->currentIndex();
     return current.isValid() ? static_cast<std::size_t>(current.row()) + 1 : std::size_t{0};
   };
-  connect(menu, &QMenu::aboutToShow, action, [action, row, &model] {
+  connect(menu, &QMenu::aboutToShow, action, [action, row, text, &model] {
     const auto excluded = model.InFront(model.Log()) ? model.Log().RowExcluded(row()) : std::nullopt;
-    action->setText(QString::fromLatin1(excluded.value_or(false) ? kIncludeConnectionText : kExcludeConnectionText));
+    action->setText(text(excluded.value_or(false) ? kIncludeConnectionText : kExcludeConnectionText));
     action->setEnabled(excluded.has_value());
   });
   connect(action, &QAction::triggered, this, [row, &model] {
