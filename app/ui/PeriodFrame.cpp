@@ -1,6 +1,7 @@
 #include "app/ui/PeriodFrame.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "widgets/Twips.h"
 
@@ -39,6 +40,7 @@ PeriodFrame::PeriodFrame(QWidget* parent) : QFrame(parent) {
   endOfLogBox = new QCheckBox(tr("End of log"), this);
   endOfLogBox->setObjectName(QStringLiteral("chkEnd"));
   endOfLogBox->setGeometry(440, 9, 82, 20);
+  MakeRoomForCaptions();
 
   // For a screen reader: the date boxes have no caption of their own but the option
   // before them and "to" between them.
@@ -51,6 +53,21 @@ PeriodFrame::PeriodFrame(QWidget* parent) : QFrame(parent) {
   toBox->setAccessibleName(tr("View log to"));
   toBox->setAccessibleDescription(tr("The last day shown, as a short date. Not used while End of log is checked."));
   endOfLogBox->setAccessibleDescription(tr("The period shown runs to the end of the log, however it grows."));
+}
+
+void PeriodFrame::MakeRoomForCaptions() {
+  // A caption wider than its place (a translation) widens it and moves the controls
+  // after it to the right; the frame grows to hold them. The date boxes keep their width.
+  QWidget* const row[] = {wholeLogOption, periodOption, fromBox, toLabel, toBox, endOfLogBox};
+  const int rightMargin = minimumWidth() - endOfLogBox->geometry().right();
+  int shift = 0;
+  for (QWidget* control : row) {
+    QRect place = control->geometry().translated(shift, 0);
+    if (!qobject_cast<QLineEdit*>(control)) place.setWidth(std::max(place.width(), control->sizeHint().width()));
+    shift += place.width() - control->width();
+    control->setGeometry(place);
+  }
+  setMinimumWidth(std::max(minimumWidth(), endOfLogBox->geometry().right() + rightMargin));
 }
 
 void PeriodFrame::Show(const PeriodControls& c) {

@@ -23,4 +23,7 @@ class PeriodFrame : public QFrame {
   QLabel* toLabel;
   QLineEdit* toBox;
   QCheckBox* endOfLogBox;
+
+ private:
+  void MakeRoomForCaptions();
 };
