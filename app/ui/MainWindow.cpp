@@ -384,7 +384,6 @@ void MainWindow::DescribeLoggingIndicator() {
   else  // a source that always logs shows how readable its log is
     description = tr("The log of the connection source: %1. %2")
                       .arg(loggingIndicator_->DrawnTexts().join(QLatin1Char(' ')), loggingButton_->toolTip());
-  // Qt tells a listening screen reader of the change.
   loggingIndicator_->setAccessibleDescription(description.trimmed());
 }
 
@@ -393,7 +392,7 @@ void MainWindow::DescribeGraph() {
   const UsageGraph& graph = model_.Summary().graph;
   const std::vector<GraphMonth>& months = graph.Months();
   // The trailing entry is the empty one for the month to come.
-  const std::size_t end = std::min(graph.FirstShown() + UsageGraph::kMostShown, months.size() - 1);
+  const std::size_t end = months.empty() ? 0 : std::min(graph.FirstShown() + UsageGraph::kMostShown, months.size() - 1);
   const QLocale locale = QLocale::system();
   QStringList entries;
   for (std::size_t i = graph.FirstShown(); i < end; ++i) {
