@@ -10,7 +10,6 @@ namespace {
 const Color kDarkShadow = Color::System(SystemColor::DarkShadow3D);
 const Color kHighlight3D = Color::System(SystemColor::Highlight3D);
 const Color kButtonFace = Color::System(SystemColor::ButtonFace);
-const Color kBlack = Color::Rgb(0, 0, 0);
 
 bool ValidHour(int hour) { return hour >= 0 && hour <= 23; }
 bool ValidDay(int day) { return day >= 1 && day <= 7; }
@@ -58,7 +57,9 @@ void RateTable::SetRateColor(int zone, Color color) {
 
 void RateTable::ReDraw() {
   if (!surface_) return;
-  surface_->Clear();
+  // Setting the ground clears the picture too.
+  if (surface_->BackColor() == colors_.face) surface_->Clear();
+  else surface_->SetBackColor(colors_.face);
   DrawGrid();
   DrawLabels();
   DrawAllCells();
@@ -84,7 +85,7 @@ void RateTable::DrawGrid() {
 }
 
 void RateTable::DrawLabels() {
-  surface_->SetForeColor(kBlack);
+  surface_->SetForeColor(colors_.faceText);
   surface_->SetFont(FontSpec{"", 8.25, true});
   for (int day = 1; day <= 7; ++day) {
     const std::string& name = dayNames_[static_cast<std::size_t>(day - 1)];

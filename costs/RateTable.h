@@ -25,6 +25,8 @@ class RateTable {
   void RateColor1(Color color) { SetRateColor(1, color); }
   void RateColor2(Color color) { SetRateColor(2, color); }
   void RateColor3(Color color) { SetRateColor(3, color); }
+  // The ground and the labels' colour of the next drawing; nothing is drawn.
+  void SetColors(const LookColors& colors) { colors_ = colors; }
   // The row labels, Sunday first; English abbreviations until told otherwise.
   void DayNames(const std::array<std::string, 7>& names) { dayNames_ = names; }
 
@@ -49,6 +51,7 @@ class RateTable {
   void DrawCell(int hour, int day);
 
   Surface* surface_ = nullptr;
+  LookColors colors_;
   std::array<Color, 4> rateColors_{};                    // zones 1 to 3; element 0 unused
   std::array<std::array<std::int16_t, 8>, 24> codes_{};  // [hour][day], day 1 to 7
   std::array<std::string, 7> dayNames_{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

@@ -21,6 +21,16 @@ struct Color {
 
 inline constexpr Color kLightGrey = Color::Rgb(192, 192, 192);
 
+// The colours a drawing takes from the window around it. The defaults are those of
+// the classic grey look; following the desktop's look, the window gives its own.
+struct LookColors {
+  Color face = kLightGrey;                  // the window's ground, under the rate table
+  Color faceText = Color::Rgb(0, 0, 0);     // text and lines on it
+  Color field = Color::Rgb(255, 255, 255);  // the ground of a field: the graph, a page icon
+  Color fieldText = Color::Rgb(0, 0, 0);    // text and lines on a field
+  friend bool operator==(const LookColors&, const LookColors&) = default;
+};
+
 enum class FillStyle {
   Solid,
   Transparent,

@@ -7,11 +7,14 @@
 #include "views/GraphScales.h"
 
 namespace {
-constexpr Color kBlack = Color::Rgb(0, 0, 0);
-constexpr Color kWhite = Color::Rgb(255, 255, 255);
 constexpr Color kCyan = Color::Rgb(0, 255, 255);
 constexpr Color kBlue = Color::Rgb(0, 0, 255);
+// The blue of the transmitted bars on a dark ground, where the deep one hardly shows.
+constexpr Color kLightBlue = Color::Rgb(96, 160, 255);
 constexpr Color kRed = Color::Rgb(255, 0, 0);
+
+// Darker than the middle grey, by the eye's weights of red, green and blue.
+bool IsDark(Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b < 128; }
 
 // To the nearest, halves to even (the default rounding mode).
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -70,6 +73,12 @@ void UsageGraph::CalcGraphArea() {
   height_ = bottom_ - top_;
 }
 
+void UsageGraph::ClearToGround() {
+  // Setting the ground clears the picture too.
+  if (surface_->BackColor() == colors_.field) surface_->Clear();
+  else surface_->SetBackColor(colors_.field);
+}
+
 void UsageGraph::SetForeColor(Color color) {
   foreColor_ = color;
   surface_->SetForeColor(color);
@@ -84,14 +93,14 @@ void UsageGraph::SetDrawWidth(int pixels) { surface_->SetDrawWidth(pixels); }
 void UsageGraph::SetDrawStyle(DrawStyle style) { surface_->SetDrawStyle(style); }
 
 void UsageGraph::SetBarStyle(int k) {
-  static const Color kFills[] = {kWhite, kCyan, kBlue, kRed};
+  const Color fills[] = {colors_.field, kCyan, IsDark(colors_.field) ? kLightBlue : kBlue, kRed};
   static const FillStyle kStyles[] = {FillStyle::Transparent, FillStyle::Solid, FillStyle::UpwardDiagonal,
                                       FillStyle::DownwardDiagonal};
   if (k < 0 || k > 3) return;
   SetDrawStyle(DrawStyle::Solid);
   SetDrawWidth(1);
-  SetForeColor(kBlack);
-  fillColor_ = kFills[k];
+  SetForeColor(colors_.fieldText);
+  fillColor_ = fills[k];
   if (k == 0) {
     font_.bold = false;
     SetFontSize(10);
@@ -103,7 +112,8 @@ void UsageGraph::SetBarStyle(int k) {
 void UsageGraph::ReDraw() {
   if (!surface_) return;
   if (months_.size() == 1) {
-    surface_->Clear();
+    ClearToGround();
+    SetForeColor(colors_.fieldText);
     CalcGraphArea();
     DrawAxes(100, 100000);
     return;
@@ -111,7 +121,7 @@ void UsageGraph::ReDraw() {
   CalcGraphArea();
   const std::int64_t p = ScaleMinutes(maxUsage_);
   const std::int64_t q = ScaleBytes(std::max(maxTransmitted_, maxReceived_));
-  surface_->Clear();
+  ClearToGround();
   DrawLegends();
   DrawAxes(p, q);
   SetBarStyle(0);
@@ -199,7 +209,7 @@ void UsageGraph::DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t
   const int x3 = Round(x2 + bw);
   const int x[3] = {x1, x2, x3};
   for (int k = 0; k < 3; ++k) {
-    SetForeColor(kWhite);
+    SetForeColor(colors_.field);
     surface_->FillBox(x[k], bottom_, x[k] + bw, bottom_ - h[k], foreColor_);
     SetBarStyle(k + 1);
     surface_->Box(x[k], bottom_, x[k] + bw, bottom_ - h[k], foreColor_, fillStyle_, fillColor_);

@@ -35,6 +35,8 @@ class UsageGraph {
   void ReDraw();
   // Sets the surface; nothing is drawn.
   void Output(PenSurface* surface) { surface_ = surface; }
+  // The ground, text and lines of the next drawing; nothing is drawn.
+  void SetColors(const LookColors& colors) { colors_ = colors; }
   // Fills the trailing entry and appends the next month as the new, empty one.
   // A month outside 1..12 changes nothing; year is not used.
   void AddMonth(int month, int year, std::int64_t usageMinutes, std::int64_t transmitted, std::int64_t received);
@@ -59,6 +61,7 @@ class UsageGraph {
 
  private:
   void CalcGraphArea();
+  void ClearToGround();
   void SetBarStyle(int k);
   void DrawAxes(std::int64_t p, std::int64_t q);
   // How the months' labels are drawn so that none touches the next: the long
@@ -84,6 +87,7 @@ class UsageGraph {
   const RegionalFormats& formats_;
   std::string caption_;
   PenSurface* surface_ = nullptr;
+  LookColors colors_;
   int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
   int width_ = 0, height_ = 0;
   std::vector<GraphMonth> months_;

@@ -7,5 +7,6 @@
 inline constexpr int kPageIconWidth = 16;
 inline constexpr int kPageIconHeight = 13;
 
-// Draws the icon of page 0, 1 or 2 on a surface whose scale holds the icon's box.
-void DrawPageIcon(Surface& picture, int page);
+// Draws the icon of page 0, 1 or 2 on a surface whose scale holds the icon's box:
+// the grid and the calendar as fields, the sum sign in the colour of the tab's text.
+void DrawPageIcon(Surface& picture, int page, const LookColors& colors = {});

@@ -189,6 +189,23 @@ TEST(RateTable, DayNamesEndLeftOfTheGridAndHourNumbersSitAboveTheirColumns) {
   EXPECT_EQ(d.picture.Of("fore").at(0).color, Color::Rgb(0, 0, 0));
 }
 
+// A dark look: the picture takes the window's ground, cleared once, and the labels its
+// text; the sunken grid keeps the system's colours, which the picture takes from the look.
+TEST(RateTable, DrawsOnTheGroundAndInTheTextOfTheLook) {
+  Drawn d;
+  const LookColors dark{Color::Rgb(49, 54, 59), Color::Rgb(239, 240, 241), Color::Rgb(35, 38, 41),
+                        Color::Rgb(252, 252, 252)};
+  d.rates.SetColors(dark);
+  EXPECT_TRUE(d.picture.ops.empty());
+  d.rates.ReDraw();
+  EXPECT_EQ(d.picture.BackColor(), dark.face);
+  ASSERT_EQ(d.picture.Of("clear").size(), 1u);
+  EXPECT_EQ(d.picture.ops.front(), (DrawnOp{"clear", 0, 0, 0, 0, dark.face, "", false}));
+  ASSERT_EQ(d.picture.Of("fore").size(), 1u);
+  EXPECT_EQ(d.picture.Of("fore")[0].color, dark.faceText);
+  for (const DrawnOp& line : d.picture.Of("line")) EXPECT_TRUE(line.color.system);
+}
+
 TEST(RateTable, DrawsNothingWithoutAPicture) {
   RateTable rates;
   rates.autoRedraw = true;

@@ -207,6 +207,36 @@ TEST(Graph, BarGeometryAndStyles) {
   EXPECT_EQ(g.surface.ops[g.surface.ops.size() - 3].kind, DrawOp::Show);
 }
 
+// A dark look's colours, as a dark desktop gives them.
+const LookColors kDarkLook{Color::Rgb(49, 54, 59), Color::Rgb(239, 240, 241), Color::Rgb(35, 38, 41),
+                           Color::Rgb(252, 252, 252)};
+
+// The ground, the ground under the hatching, the axes, outlines and texts take the
+// look's field colours; the bars keep theirs, the deep blue lightened on the dark ground.
+TEST(Graph, DrawsInTheColoursOfTheLook) {
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "empty" : "a month");
+    Graph g;
+    g.graph.SetColors(kDarkLook);
+    if (!empty) g.graph.AddMonth(3, 1900, 120, 500000, 250000);
+    g.surface.ops.clear();
+    g.graph.ReDraw();
+    EXPECT_EQ(g.surface.BackColor(), kDarkLook.field);
+    ASSERT_FALSE(g.surface.Only(DrawOp::Line).empty());
+    for (const DrawOp& op : g.surface.Only(DrawOp::Line)) EXPECT_EQ(op.color, kDarkLook.fieldText);
+    ASSERT_FALSE(g.surface.Only(DrawOp::Text).empty());
+    for (const DrawOp& op : g.surface.Only(DrawOp::Text)) EXPECT_EQ(op.color, kDarkLook.fieldText) << op.text;
+    for (const DrawOp& op : g.surface.Only(DrawOp::FillBox)) EXPECT_EQ(op.color, kDarkLook.field);
+    for (const DrawOp& op : g.surface.Only(DrawOp::Box)) EXPECT_EQ(op.color, kDarkLook.fieldText);
+    if (empty) continue;
+    const std::vector<DrawOp> bars = g.Bars();
+    ASSERT_EQ(bars.size(), 6u);
+    EXPECT_EQ(bars[0].fill, Color::Rgb(0, 255, 255));
+    EXPECT_EQ(bars[1].fill, Color::Rgb(96, 160, 255));
+    EXPECT_EQ(bars[2].fill, Color::Rgb(255, 0, 0));
+  }
+}
+
 TEST(Graph, LegendRowAlongTheTop) {
   Graph g;
   g.graph.AddMonth(1, 1900, 10, 10, 10);
