@@ -23,15 +23,13 @@ QLabel* TitleColoured(QLabel* label, double points) {
   return label;
 }
 
-// A line in the inactive title-bar colour with a white one a pixel below it.
+// A line in the shadow's grey with a light one a pixel below it.
 void EtchedLine(QWidget* parent, int top) {
-  for (const auto& [offset, colour] : {std::pair{0, QColor(128, 128, 128)}, std::pair{15, QColor(Qt::white)}}) {
+  for (const auto& [offset, role] : {std::pair{0, QPalette::Dark}, std::pair{15, QPalette::Light}}) {
     auto* line = new QFrame(parent);
     line->setGeometry(TwipsRect(780, top + offset, 4260 - 780, 15));
     line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, colour);
-    line->setPalette(p);
+    line->setBackgroundRole(role);
   }
 }
 

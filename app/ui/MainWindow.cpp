@@ -35,6 +35,7 @@
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"
 #include "views/UsageGraph.h"
+#include "widgets/PaletteColors.h"
 #include "widgets/QtSurface.h"
 #include "widgets/Twips.h"
 
@@ -64,15 +65,13 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
   auto* client = new QWidget(this);
   client->setMinimumSize(Px(kClientWidth), Px(kClientHeight - kStatusBarHeight));
   client->setAutoFillBackground(true);
-  QPalette grey = client->palette();
-  grey.setColor(QPalette::Window, QColor(192, 192, 192));
-  client->setPalette(grey);
   setCentralWidget(client);
   CreateMenus();
   CreateControls(client);
   CreateStatusBar();
   SetTabOrder();
   model_.Summary().graph.Output(graphPicture_);
+  model_.Summary().graph.SetColors(LookColorsOf(palette()));
 
   model_.Load(*this, *loggingIndicator_);
   logPage_->FitGridFont(services.formats);
@@ -161,13 +160,11 @@ QPushButton* MainWindow::Button(QWidget* parent, const char* name, const QString
 }
 
 void MainWindow::CreateControls(QWidget* client) {
-  // A white line under the menu bar, the top of the raised client area.
+  // A light line under the menu bar, the top of the raised client area.
   auto* lineTop = new QFrame(client);
   lineTop->setFixedHeight(1);
   lineTop->setAutoFillBackground(true);
-  QPalette white = lineTop->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  lineTop->setPalette(white);
+  lineTop->setBackgroundRole(QPalette::Light);
 
   period_ = new PeriodFrame(client);
   LogPagePresenter& logPresenter = model_.Log();
@@ -241,7 +238,8 @@ QWidget* MainWindow::CreateSummaryPage() {
   summaryGrid_->setAccessibleDescription(
       tr("One row a month: usage, telephone costs, service costs, their sum, and bytes transmitted and received. "
          "The arrow keys move between the cells."));
-  graphPicture_ = new QtSurface(summary, Px(7515), Px(2535), 7515, 2535, Color::Rgb(255, 255, 255));
+  graphPicture_ =
+      new QtSurface(summary, Px(7515), Px(2535), 7515, 2535, LookColorsOf(QGuiApplication::palette()).field);
   graphPicture_->setObjectName(QStringLiteral("picGraph"));
   graphPicture_->Grow([this] { model_.Summary().graph.ReDraw(); });
   graphPicture_->setAccessibleName(tr("Usage graph"));
@@ -430,6 +428,14 @@ void MainWindow::OpenSettingsDialog(SettingsDialog which) {
   model_.SettingsDialogClosed(which, accepted);
 }
 
+void MainWindow::ShowLookColours() {
+  // The window's own palette: a change reaches it before its children, which take
+  // theirs from it. What the drawings drew stays until they draw again.
+  model_.Summary().graph.SetColors(LookColorsOf(palette()));
+  model_.Summary().graph.ReDraw();
+  for (int n = 0; n < tabs_->count(); ++n) tabs_->setTabIcon(n, PageIcon(n, palette()));
+}
+
 void MainWindow::Print() {
   PrintCommand(this, model_.Table(), model_.Log().Range(), model_.statusBar, services_.formats,
                [this](const std::string& text) { model_.ShowStatusText(text); });
@@ -494,6 +500,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The program's colours changed, or the desktop's while they are followed.
+  if (event->type() == QEvent::PaletteChange && graphPicture_) ShowLookColours();
+}
+
 void MainWindow::SetBusyCursor(bool busy) {
   if (busy) {
     ++busy_;
@@ -513,12 +525,12 @@ void MainWindow::ShowStatistics(const StatisticsTexts& texts) { statisticsPage_-
 void MainWindow::ShowForecast(const ForecastTexts& texts) { statisticsPage_->Show(texts); }
 
 void MainWindow::ShowUsageWarning(WarningLevel level, const std::string& text) {
-  QPalette p = usageWarning_->palette();
-  const QColor background = level == WarningLevel::Reached ? QColor(255, 0, 0)
-                            : level == WarningLevel::Near  ? QColor(255, 255, 0)
-                                                           : QColor(192, 192, 192);
-  p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::WindowText, level == WarningLevel::Reached ? Qt::white : Qt::black);
+  // Without a warning the field is the window's own ground and text.
+  QPalette p;
+  if (level != WarningLevel::None) {
+    p.setColor(QPalette::Window, level == WarningLevel::Reached ? QColor(255, 0, 0) : QColor(255, 255, 0));
+    p.setColor(QPalette::WindowText, level == WarningLevel::Reached ? Qt::white : Qt::black);
+  }
   usageWarning_->setPalette(p);
   usageWarning_->setText(QString::fromStdString(text));
   usageWarning_->setAccessibleName(text.empty() ? tr("Usage warning: none")

@@ -74,6 +74,7 @@ class MainWindow : public QMainWindow, public MainView, public StatusView {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateMenus();
@@ -94,6 +95,8 @@ class MainWindow : public QMainWindow, public MainView, public StatusView {
   void CentreOnScreen();
   // The settings dialog, modal, then the refresh its saved settings call for.
   void OpenSettingsDialog(SettingsDialog which);
+  // The drawings and the tabs' icons drawn again in the palette's colours.
+  void ShowLookColours();
   void Print();
   void Copy();
 

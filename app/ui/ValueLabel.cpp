@@ -12,10 +12,10 @@ ValueLabel::ValueLabel(QWidget* parent, const char* name, const QRect& geometry,
   font_.setBold(bold);
   setFont(font_);
   if (white) {
+    // A field's ground and text: white and black in the classic look.
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
   }
 }
 

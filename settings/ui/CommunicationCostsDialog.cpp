@@ -8,17 +8,13 @@
 #include "costs/CurrencySymbol.h"
 #include "settings/CostSettingsIni.h"
 #include "settings/ui/DialogFrame.h"
+#include "widgets/PaletteColors.h"
 
 namespace {
 
 // The swatches, which are also the colours of the zones in the table.
 const std::array<QColor, 4> kZoneColors = {QColor(), QColor(128, 128, 128), QColor(255, 0, 0), QColor(0, 255, 255)};
 constexpr std::array<int, 4> kRowTops = {0, 780, 1140, 1500};
-
-Color SurfaceColor(const QColor& c) {
-  return Color::Rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                    static_cast<std::uint8_t>(c.blue()));
-}
 
 // The locale's "ddd" names, Sunday first.
 std::array<std::string, 7> ShortDayNames() {
@@ -160,9 +156,10 @@ void CommunicationCostsDialog::RemoveHoliday() {
 void CommunicationCostsDialog::Load() {
   rates_.Output(ratesPicture);
   rates_.DayNames(ShortDayNames());
-  rates_.RateColor1(SurfaceColor(zoneSwatches[1]->palette().color(QPalette::Window)));
-  rates_.RateColor2(SurfaceColor(zoneSwatches[2]->palette().color(QPalette::Window)));
-  rates_.RateColor3(SurfaceColor(zoneSwatches[3]->palette().color(QPalette::Window)));
+  rates_.SetColors(LookColorsOf(ratesPicture->palette()));
+  rates_.RateColor1(ToSurfaceColor(zoneSwatches[1]->palette().color(QPalette::Window)));
+  rates_.RateColor2(ToSurfaceColor(zoneSwatches[2]->palette().color(QPalette::Window)));
+  rates_.RateColor3(ToSurfaceColor(zoneSwatches[3]->palette().color(QPalette::Window)));
   LoadRateTable(rates_, settings_.commRateZones);
 
   const QString symbol = Qs(GetCurrencySymbol(formats_));

@@ -15,11 +15,6 @@ void SetUpFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, i
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   dialog.setWindowTitle(caption);
   dialog.setFixedSize(Px(widthTwips), Px(heightTwips));
-  // Switched-off captions stay readable, grey on grey.
-  QPalette p = dialog.palette();
-  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    p.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-  dialog.setPalette(p);
   CentreOnScreen(dialog);
 }
 
