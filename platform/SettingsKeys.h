@@ -60,6 +60,10 @@ inline constexpr const char* kWarningsShownKey = "sWarningsShown";
 inline constexpr const char* kExportSection = "Export";
 inline constexpr const char* kCsvFormKey = "sCsvForm";
 
+// How the windows look: the classic grey look unless the desktop's is followed.
+inline constexpr const char* kLookSection = "Look";
+inline constexpr const char* kFollowDesktopKey = "bFollowDesktop";
+
 // Where the main window stood when it was last closed: its inside (menu bar to status
 // bar) in the desktop's pixels, and whether it was maximised.
 inline constexpr const char* kWindowSection = "Window";

@@ -2,6 +2,7 @@
 
 #include "settings/ConnectTimeBoxText.h"
 #include "settings/CostSettingsIni.h"
+#include "settings/DesktopLookSetting.h"
 #include "settings/OptionsSettingsIni.h"
 #include "settings/ui/DialogFrame.h"
 
@@ -9,10 +10,12 @@ OptionsDialog::OptionsDialog(const CostSettings& settings, SettingsStore& store,
                              MessageBoxes& boxes, const ConnectionSourceList& sources, QWidget* parent)
     : CostSettingsDialog(settings, store, formats, boxes, parent), sources_(sources) {
   setObjectName(QStringLiteral("frmOptions"));
-  // The connections' source lies below the billing period, and the buttons below both.
+  // The connections' source lies below the billing period, the look below it, and the
+  // buttons below all.
   constexpr int kBillingTop = 1575, kSourceTop = kBillingTop + BillingGroupBox::kHeightTwips + 60;
+  constexpr int kLookRowTwips = 315;
   const int belowSource = ConnectionSourceBox::HeightTwips(sources) + 60;
-  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, kSourceTop + 510 + belowSource);
+  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, kSourceTop + 510 + belowSource + kLookRowTwips);
 
   connectionTimeFrame =
       PlaceTwips(new QGroupBox(QStringLiteral("Connect Time"), this), "fraConnectionTime", 120, 60, 4095, 1455);
@@ -37,7 +40,12 @@ OptionsDialog::OptionsDialog(const CostSettings& settings, SettingsStore& store,
   connectionSourceBox = new ConnectionSourceBox(sources, LoadConnectionSource(store_), 120, kSourceTop, this);
   connectionSourceBox->changed = [this] { changed_ = true; };
 
-  PlaceButtons(1620, kSourceTop + 60 + belowSource);
+  desktopLookBox = PlaceTwips(new QCheckBox(tr("Follow the &desktop's look"), this), "chkDesktopLook", 120,
+                              kSourceTop + belowSource, 4095, 255);
+  desktopLookBox->setChecked(LoadFollowDesktopLook(store_));
+  connect(desktopLookBox, &QCheckBox::toggled, this, [this] { changed_ = true; });
+
+  PlaceButtons(1620, kSourceTop + 60 + belowSource + kLookRowTwips);
 
   additionalConnectTimeBox->setText(QString::fromStdString(ConnectTimeText(settings_)));
   connect(additionalConnectTimeBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });
@@ -66,6 +74,7 @@ TakeOutcome OptionsDialog::TakeAndSave() {
   // A stored key no source has stands for the default, as the option shows it.
   if (&sources_.Find(source.key) != &sources_.Find(stored.key) || source.logFile != stored.logFile)
     saved &= SaveConnectionSource(store_, source);
+  saved &= SaveFollowDesktopLook(store_, desktopLookBox->isChecked());
   saved &= store_.EndBatch();
   return saved ? TakeOutcome::Saved : TakeOutcome::NotSaved;
 }

@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QMap>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
@@ -34,8 +36,8 @@ class OptionsDialogTest : public QObject {
     f.settings.additionalConnectSeconds = 12;
     const auto d = Open(f);
     QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
-    // The connect time and, under it, the billing group and where the connections come from.
-    QCOMPARE(d->size(), QSize(289, 388));
+    // The connect time and, under it, the billing group, where the connections come from and the look.
+    QCOMPARE(d->size(), QSize(289, 409));
     QCOMPARE(d->additionalConnectTimeBox->text(), QStringLiteral("12"));
     QCOMPARE(d->connectionTimeFrame->title(), QStringLiteral("Connect Time"));
     QCOMPARE(d->explanationLabel->text(),
@@ -330,6 +332,61 @@ class OptionsDialogTest : public QObject {
     // Opened again, the stored key checks its option.
     const auto again = Open(f);
     QVERIFY(again->connectionSourceBox->Option("modem")->isChecked());
+  }
+
+  // Off by default; ticked and saved it is [Look] bFollowDesktop, and the next dialog
+  // shows it as stored. Its access key unticks it.
+  void storesWhetherTheDesktopsLookIsFollowed() {
+    DialogFixture f;
+    auto d = Open(f);
+    QCOMPARE(d->desktopLookBox->text(), QStringLiteral("Follow the &desktop's look"));
+    QVERIFY(!d->desktopLookBox->isChecked());
+    QTest::mouseClick(d->desktopLookBox, Qt::LeftButton, {}, QPoint(6, d->desktopLookBox->height() / 2));
+    QVERIFY(d->desktopLookBox->isChecked());
+    QVERIFY(d->Changed());
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
+    QVERIFY(!d->isVisible());
+    QVERIFY(f.settingsAccepted);
+    QVERIFY2(f.IniFile().find("[Look]\nbFollowDesktop=True\n") != std::string::npos, f.IniFile().c_str());
+
+    d = Open(f);
+    QVERIFY(d->desktopLookBox->isChecked());
+    QTest::keyClick(d.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(!d->desktopLookBox->isChecked());
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QVERIFY2(f.IniFile().find("[Look]\nbFollowDesktop=False\n") != std::string::npos, f.IniFile().c_str());
+    QVERIFY(!Open(f)->desktopLookBox->isChecked());
+  }
+
+  // A file that never had the key keeps without it when other options are saved.
+  void otherOptionsLeaveTheLookUnwritten() {
+    DialogFixture f;
+    const auto d = Open(f);
+    d->additionalConnectTimeBox->setText(QStringLiteral("30"));
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QVERIFY(f.settingsAccepted);
+    QCOMPARE(f.Stored("vAditionalConnectSeconds"), std::string("30"));
+    QVERIFY2(f.IniFile().find("[Look]") == std::string::npos, f.IniFile().c_str());
+  }
+
+  // Every Alt key of the dialog has one owner, so that one press does one thing.
+  void everyAccessKeyHasOneOwner() {
+    DialogFixture f;
+    const auto d = Open(f);
+    QMap<QString, QStringList> owners;
+    const auto add = [&owners](const QString& caption, const QString& owner) {
+      const QKeySequence key = QKeySequence::mnemonic(caption);
+      if (!key.isEmpty()) owners[key.toString()] << owner;
+    };
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) add(b->text(), b->objectName());
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->buddy()) add(l->text(), l->objectName());
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+      QVERIFY2(it.value().size() == 1, qPrintable(it.key() + QLatin1String(": ") + it.value().join(", ")));
+    QCOMPARE(owners.value(QKeySequence(Qt::ALT | Qt::Key_D).toString()), QStringList{QStringLiteral("chkDesktopLook")});
   }
 
   void escapeCancels() {
