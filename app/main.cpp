@@ -8,6 +8,7 @@
 #include "platform/linux/SettingsPath.h"
 #include "platform/qt/QtTranslation.h"
 #include "platform/qt/gui/QtMessageBoxes.h"
+#include "settings/DesktopLookSetting.h"
 
 int main(int argc, char** argv) {
   // Past a file size limit a write must fail as on a full disk, which the import
@@ -16,8 +17,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dialtally"));
   InstallTranslations(app, QLocale::system());
-  SetUpProgramLook(app);
   AppServices services(DefaultDataDirectory(), DefaultSettingsPath());
+  // Before the window: its controls are laid out, and their texts fitted, in the look's font.
+  SetUpProgramLook(app, LoadFollowDesktopLook(services.settings));
   QtMessageBoxes messages;
   MainWindow window(services, messages);
   messages.SetParent(&window);

@@ -28,9 +28,11 @@
 #include "app/ui/MouseButtonOf.h"
 #include "app/ui/PageIcon.h"
 #include "app/ui/PeriodFrame.h"
+#include "app/ui/ProgramLook.h"
 #include "app/ui/StatisticsPage.h"
 #include "output/CopyCommand.h"
 #include "output/ui/PrintCommand.h"
+#include "settings/DesktopLookSetting.h"
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"
@@ -409,6 +411,7 @@ void MainWindow::DescribeGraph() {
 
 void MainWindow::OpenSettingsDialog(SettingsDialog which) {
   const CostSettings& costs = model_.Costs();
+  const bool followedDesktop = LoadFollowDesktopLook(services_.settings);
   std::unique_ptr<CostSettingsDialog> dialog;
   switch (which) {
     case SettingsDialog::ServiceCosts:
@@ -425,6 +428,10 @@ void MainWindow::OpenSettingsDialog(SettingsDialog which) {
   dialog->exec();
   const std::optional<CostSettings> accepted = dialog->Accepted();
   dialog.reset();  // unloaded before the window repaints and refreshes
+  // A changed look's colours come at once; its style and font, which the texts were
+  // fitted to, at the next start.
+  if (const bool follow = LoadFollowDesktopLook(services_.settings); follow != followedDesktop)
+    SetProgramColours(*qApp, follow);
   model_.SettingsDialogClosed(which, accepted);
 }
 

@@ -1,12 +1,15 @@
 #include "WindowFixture.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ui/ProgramLook.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "settings/DesktopLookSetting.h"
 #include "store/EventFile.h"
 #include "support/AppendConnection.h"
 #include "types/EventCodes.h"
@@ -25,6 +28,7 @@ bool WindowFixture::Start(const QLocale& locale) {
   // The machine's own logs play no part in the tests.
   services_->pppdLogCandidates.clear();
   services_->searchJournal = false;
+  SetUpProgramLook(*qApp, LoadFollowDesktopLook(services_->settings));  // as the program starts
   window_ = std::make_unique<MainWindow>(*services_, boxes);
   if (beforeShow) beforeShow(*window_);
   window_->show();
