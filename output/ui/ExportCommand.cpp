@@ -1,5 +1,6 @@
 #include "output/ui/ExportCommand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -9,17 +10,18 @@
 
 namespace {
 
-QString PlainFilter() { return QStringLiteral("CSV files (*.csv)"); }
-QString SpreadsheetFilter() { return QStringLiteral("CSV for spreadsheets (*.csv)"); }
+// The dialog gives back the chosen filter's text, so both are made by these alone.
+QString PlainFilter() { return QCoreApplication::translate("ExportCommand", "CSV files (*.csv)"); }
+QString SpreadsheetFilter() { return QCoreApplication::translate("ExportCommand", "CSV for spreadsheets (*.csv)"); }
 
 }  // namespace
 
 std::optional<ExportChoice> ChooseExportFile(QWidget* parent, ExportForm offered) {
-  QFileDialog dialog(parent, QStringLiteral("Export Connections"), QDir::homePath());
+  QFileDialog dialog(parent, QCoreApplication::translate("ExportCommand", "Export Connections"), QDir::homePath());
   dialog.setObjectName(QStringLiteral("dlgExport"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({PlainFilter(), SpreadsheetFilter(), QStringLiteral("All files (*)")});
+  dialog.setNameFilters({PlainFilter(), SpreadsheetFilter(), QCoreApplication::translate("ExportCommand", "All files (*)")});
   dialog.selectNameFilter(offered == ExportForm::Spreadsheet ? SpreadsheetFilter() : PlainFilter());
   dialog.setDefaultSuffix(QStringLiteral("csv"));
   dialog.selectFile(QStringLiteral("Connections.csv"));

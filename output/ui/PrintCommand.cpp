@@ -1,5 +1,6 @@
 #include "output/ui/PrintCommand.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 #include "output/PrintRange.h"
@@ -16,7 +17,7 @@ void PrintCommand(QWidget* parent, const SessionTable& table, const SelectionRan
   QPrintDialog dialog(&printer, parent);
   SetUpPrintDialog(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (showStatusText) showStatusText("Printing Log...");
+  if (showStatusText) showStatusText(QCoreApplication::translate("PrintCommand", "Printing Log...").toStdString());
   const PrintRange r = ChoosePrintRange(range, table);
   PrintLogOn(printer, table, r.first, r.last, statusBar, formats);
 }

@@ -1,5 +1,7 @@
 #include "output/ui/PrintLogOn.h"
 
+#include <QCoreApplication>
+
 #include "output/PrintLog.h"
 #include "platform/qt/gui/QtPrinterPage.h"
 
@@ -16,6 +18,7 @@ bool PrintLogToPdf(const std::string& path, const SessionTable& table, std::int6
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(path));
-  printer.setDocName("Internet Usage Log");
+  // The printout's own title, which the print queue and the PDF's properties show.
+  printer.setDocName(QCoreApplication::translate("PrintLog", "Internet Usage Log"));
   return PrintLogOn(printer, table, first, last, statusBar, formats);
 }

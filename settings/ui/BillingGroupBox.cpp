@@ -13,30 +13,47 @@ constexpr AllowanceBytes kAllowanceBytes[] = {AllowanceBytes::Both, AllowanceByt
 
 BillingGroupBox::BillingGroupBox(const BillingSettings& settings, const std::string& decimalSeparator,
                                  const std::function<void()>& onEdit, QWidget* parent)
-    : QGroupBox(QStringLiteral("Billing Period and Warnings"), parent), decimalSeparator_(decimalSeparator) {
+    : QGroupBox(tr("Billing Period and Warnings"), parent), decimalSeparator_(decimalSeparator) {
   int row = 0;
+  QLabel* label = nullptr;  // the caption of the row last added
   const auto addRow = [&](const char* labelName, const QString& caption, const char* boxName, const QString& unit) {
     const int top = kFirstRow + row++ * kRowStep;
-    NewLabel(this, labelName, caption, kLabelLeft, top + 30, kLabelWidth, 255);
+    label = NewLabel(this, labelName, caption, kLabelLeft, top + 30, kLabelWidth, 255);
     if (!boxName) return static_cast<QLineEdit*>(nullptr);  // the row's control is another widget
     auto* box = PlaceTwips(new QLineEdit(this), boxName, kBoxLeft, top, kBoxWidth, kBoxHeight);
+    label->setBuddy(box);
+    box->setAccessibleName(caption);
     if (!unit.isEmpty()) NewLabel(this, "lblBillingUnit", unit, kUnitLeft, top + 30, kUnitWidth, 255);
     return box;
   };
-  periodStartDayBox = addRow("lblPeriodStartDay", QStringLiteral("Billing period starts on day"), "txtPeriodStartDay",
-                             QStringLiteral("(1 - 31, last)"));
-  budgetBox = addRow("lblBudget", QStringLiteral("Budget per period"), "txtBudget", QString());
-  dataAllowanceBox = addRow("lblDataAllowance", QStringLiteral("Data allowance"), "txtDataAllowance", QString());
+  //: "last" stays in English: it is the word the box takes.
+  periodStartDayBox = addRow("lblPeriodStartDay", tr("Billing period starts on day"), "txtPeriodStartDay",
+                             tr("(1 - 31, last)"));
+  //: "last" stays in English: it is the word the box takes.
+  periodStartDayBox->setAccessibleDescription(tr("The day of the month each billing period starts on: 1 to 31, or "
+                                                 "last for the month's last day."));
+  budgetBox = addRow("lblBudget", tr("Budget per period"), "txtBudget", QString());
+  budgetBox->setAccessibleDescription(tr("The costs per billing period to be warned about; empty for no budget."));
+  dataAllowanceBox = addRow("lblDataAllowance", tr("Data allowance"), "txtDataAllowance", QString());
+  dataAllowanceBox->setAccessibleDescription(
+      tr("The data per billing period to be warned about, in the unit beside; empty for no allowance."));
   // The unit the box's number is in; choosing another keeps the number.
   dataUnitList =
       PlaceTwips(new QComboBox(this), "cboDataUnit", kUnitLeft, kFirstRow + 2 * kRowStep, kUnitListWidth, kBoxHeight);
   for (const DataUnit unit : kDataUnits) dataUnitList->addItem(QString::fromLatin1(UnitSymbol(unit)));
-  addRow("lblAllowanceBytes", QStringLiteral("Data counted"), nullptr, QString());
+  dataUnitList->setAccessibleName(tr("Unit of the data allowance"));
+  addRow("lblAllowanceBytes", tr("Data counted"), nullptr, QString());
   allowanceBytesList = PlaceTwips(new QComboBox(this), "cboAllowanceBytes", kBoxLeft, kFirstRow + 3 * kRowStep,
                                   kBytesListWidth, kBoxHeight);
-  allowanceBytesList->addItems({QStringLiteral("both ways"), QStringLiteral("sent"), QStringLiteral("received")});
-  timeAllowanceBox =
-      addRow("lblTimeAllowance", QStringLiteral("Time allowance"), "txtTimeAllowance", QStringLiteral("minutes"));
+  label->setBuddy(allowanceBytesList);
+  allowanceBytesList->setAccessibleName(tr("Data counted"));
+  allowanceBytesList->setAccessibleDescription(tr("Which bytes count towards the data allowance."));
+  // Taken by their place in the list, so the words may be translated.
+  allowanceBytesList->addItems({tr("both ways"), tr("sent"), tr("received")});
+  timeAllowanceBox = addRow("lblTimeAllowance", tr("Time allowance"), "txtTimeAllowance", tr("minutes"));
+  timeAllowanceBox->setAccessibleDescription(
+      tr("The time connected per billing period to be warned about; empty for no allowance.") + QLatin1Char(' ') +
+      tr("Unit: %1").arg(tr("minutes")));
 
   const BillingBoxTexts texts = BillingBoxTextsOf(settings, decimalSeparator_);
   periodStartDayBox->setText(QString::fromStdString(texts.periodStartDay));

@@ -2,6 +2,7 @@
 // The options dialog's group "Billing Period and Warnings": the day billing
 // periods start on, and the budget and allowances warned about.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include "settings/BillingBoxTexts.h"
 
 class BillingGroupBox final : public QGroupBox {
+  Q_DECLARE_TR_FUNCTIONS(BillingGroupBox)
+
  public:
   // Five rows of boxes and the margin under them.
   static constexpr int kHeightTwips = 2160;

@@ -28,31 +28,46 @@ std::array<std::string, 7> ShortDayNames() {
 
 QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
+// Numbered as the zones; element 0 unused.
+constexpr const char* kZoneCaptions[] = {"", QT_TRANSLATE_NOOP("CommunicationCostsDialog", "Default Rate"),
+                                         QT_TRANSLATE_NOOP("CommunicationCostsDialog", "Additional Rate"),
+                                         QT_TRANSLATE_NOOP("CommunicationCostsDialog", "Delayed Rate")};
+constexpr const char* kSwatchNames[] = {"", QT_TRANSLATE_NOOP("CommunicationCostsDialog", "Colour of the Default Rate"),
+                                        QT_TRANSLATE_NOOP("CommunicationCostsDialog", "Colour of the Additional Rate"),
+                                        QT_TRANSLATE_NOOP("CommunicationCostsDialog", "Colour of the Delayed Rate")};
+constexpr const char* kRateBoxNames[] = {"", QT_TRANSLATE_NOOP("CommunicationCostsDialog", "Default Rate per minute"),
+                                         QT_TRANSLATE_NOOP("CommunicationCostsDialog", "Additional Rate per minute"),
+                                         QT_TRANSLATE_NOOP("CommunicationCostsDialog", "Delayed Rate per minute")};
+
 }  // namespace
 
 CommunicationCostsDialog::CommunicationCostsDialog(const CostSettings& settings, SettingsStore& store,
                                                    const RegionalFormats& formats, MessageBoxes& boxes, QWidget* parent)
     : CostSettingsDialog(settings, store, formats, boxes, parent) {
   setObjectName(QStringLiteral("frmCCosts"));
-  SetUpFixedDialog(*this, QStringLiteral("Communication Costs"), 9810, 4995);
+  SetUpFixedDialog(*this, tr("Communication Costs"), 9810, 4995);
   CreateControls();
   Load();
   FitCaptions(*this);
 }
 
 void CommunicationCostsDialog::CreateControls() {
-  enabledBox = PlaceTwips(new QCheckBox(QStringLiteral("Enabled / Disabled"), this), "chEnabled", 120, 120, 2235, 255);
-  ratesFrame = PlaceTwips(new QGroupBox(QStringLiteral("Communication Costs (Payed to your Telecom Company)"), this),
-                          "fraRates", 120, 420, 6855, 3975);
-  connectChargeLabel = NewLabel(ratesFrame, "lblComCon", QStringLiteral(" Flat Rate "), 420, 360, 1215, 255);
+  enabledBox = PlaceTwips(new QCheckBox(tr("Enabled / Disabled"), this), "chEnabled", 120, 120, 2235, 255);
+  enabledBox->setAccessibleName(tr("Communication costs"));
+  enabledBox->setAccessibleDescription(tr("Checked when telephone costs are computed."));
+  ratesFrame = PlaceTwips(new QGroupBox(tr("Communication Costs (Payed to your Telecom Company)"), this), "fraRates",
+                          120, 420, 6855, 3975);
+  connectChargeLabel = NewLabel(ratesFrame, "lblComCon", tr(" Flat Rate "), 420, 360, 1215, 255);
   connectChargeBox = PlaceTwips(new QLineEdit(ratesFrame), "txtComCon", 2040, 300, 855, 285);
+  connectChargeLabel->setBuddy(connectChargeBox);
+  connectChargeBox->setAccessibleName(tr("Flat rate per connection"));
   currencyUnitLabels[0] = NewLabel(ratesFrame, "lbCUnit0", QString(), 2940, 360, 1695, 255);
-  static const char* const kCaptions[] = {"", "Default Rate", "Additional Rate", "Delayed Rate"};
   for (std::size_t k = 1; k <= 3; ++k) {
     const int top = kRowTops[k];
     const QByteArray n = QByteArray::number(static_cast<int>(k));
-    zoneOptions[k] = PlaceTwips(new QRadioButton(QString::fromLatin1(kCaptions[k]), ratesFrame),
-                                ("optRate" + n).constData(), 180, top, 1455, 255);
+    zoneOptions[k] =
+        PlaceTwips(new QRadioButton(tr(kZoneCaptions[k]), ratesFrame), ("optRate" + n).constData(), 180, top, 1455, 255);
+    zoneOptions[k]->setAccessibleDescription(tr("The rate that the rate table's left mouse button and Space key set."));
     zoneSwatches[k] = NewLabel(ratesFrame, ("lblColorRate" + n).constData(), QString(), 1680, top - 30, 315, 285);
     zoneSwatches[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
     zoneSwatches[k]->setAutoFillBackground(true);
@@ -60,15 +75,19 @@ void CommunicationCostsDialog::CreateControls() {
     swatch.setColor(QPalette::Window, kZoneColors[k]);
     zoneSwatches[k]->setPalette(swatch);
     zoneSwatches[k]->installEventFilter(this);
+    zoneSwatches[k]->setAccessibleName(tr(kSwatchNames[k]));
     rateBoxes[k] = PlaceTwips(new QLineEdit(ratesFrame), ("txtRate" + n).constData(), 2040, top - 30, 855, 285);
+    rateBoxes[k]->setAccessibleName(tr(kRateBoxNames[k]));
     currencyUnitLabels[k] = NewLabel(ratesFrame, ("lbCUnit" + n).constData(), QString(), 2940, top, 795, 255);
     connect(zoneOptions[k], &QRadioButton::toggled, this, [this](bool on) {
       if (on) ZoneOptionClicked();
     });
   }
-  delayLabel = NewLabel(ratesFrame, "lblDelay", QStringLiteral("Delay"), 3720, 1500, 615, 255);
+  delayLabel = NewLabel(ratesFrame, "lblDelay", tr("Delay"), 3720, 1500, 615, 255);
   delayBox = PlaceTwips(new QLineEdit(ratesFrame), "txtDelay", 4200, 1470, 735, 285);
-  delayUnitLabel = NewLabel(ratesFrame, "lblTUnit", QStringLiteral("min."), 4980, 1500, 495, 255);
+  delayLabel->setBuddy(delayBox);
+  delayBox->setAccessibleName(tr("Delay of the Delayed Rate"));
+  delayUnitLabel = NewLabel(ratesFrame, "lblTUnit", tr("min."), 4980, 1500, 495, 255);
 
   // A sunken picture box; the table draws inside its border, in pixels.
   auto* border = PlaceTwips(new QFrame(ratesFrame), "picRatesBorder", 180, 1860, 6495, 1935);
@@ -78,6 +97,15 @@ void CommunicationCostsDialog::CreateControls() {
   ratesPicture->setObjectName(QStringLiteral("picRates"));
   ratesPicture->move(2, 2);
   ratesPicture->onMouse = [this](Qt::MouseButtons buttons, QPointF at) { RatesPictureMouse(buttons, at); };
+  ratesPicture->onKeySet = [this](int hour, int day, bool toDefault) {
+    SetRateCell(hour, day, toDefault ? std::int16_t{1} : selectedRate_);
+  };
+  ratesPicture->cellName = [this](int hour, int day) { return RateCellName(hour, day); };
+  ratesPicture->setAccessibleName(tr("Rate table"));
+  ratesPicture->setAccessibleDescription(
+      tr("The rate of every hour of the week, a row for each day. The arrow keys, Home and End move between the "
+         "hours; Space sets the hour to the chosen rate, Delete back to the Default Rate, and an arrow key with Shift "
+         "sets every hour it passes. The left mouse button paints the chosen rate, the right one the Default Rate."));
 
   CreateHolidayControls();
   PlaceButtons(4380, 4560);
@@ -91,21 +119,27 @@ void CommunicationCostsDialog::CreateControls() {
 }
 
 void CommunicationCostsDialog::CreateHolidayControls() {
-  holidaysFrame = PlaceTwips(new QGroupBox(QStringLiteral("Holidays"), this), "fraHolidays", 7095, 420, 2595, 3975);
-  holidayDateLabel =
-      NewLabel(holidaysFrame, "lblHolidayDate", QStringLiteral("&Date (YYYY-MM-DD)"), 120, 300, 2355, 255);
+  holidaysFrame = PlaceTwips(new QGroupBox(tr("Holidays"), this), "fraHolidays", 7095, 420, 2595, 3975);
+  //: The dates are typed in this form in every language.
+  holidayDateLabel = NewLabel(holidaysFrame, "lblHolidayDate", tr("&Date (YYYY-MM-DD)"), 120, 300, 2355, 255);
   holidayDateBox = PlaceTwips(new QLineEdit(holidaysFrame), "txtHolidayDate", 120, 570, 1335, 285);
   holidayDateLabel->setBuddy(holidayDateBox);
-  holidayDateBox->setToolTip(QStringLiteral("YYYY-MM-DD for one day, MM-DD for that day of every year"));
-  addHolidayButton =
-      PlaceTwips(new QPushButton(QStringLiteral("&Add"), holidaysFrame), "cmdAddHoliday", 1560, 555, 915, 315);
+  holidayDateBox->setAccessibleName(tr("Holiday date"));
+  //: The dates are typed in this form in every language.
+  holidayDateBox->setToolTip(tr("YYYY-MM-DD for one day, MM-DD for that day of every year"));
+  holidayDateBox->setAccessibleDescription(holidayDateBox->toolTip());
+  addHolidayButton = PlaceTwips(new QPushButton(tr("&Add"), holidaysFrame), "cmdAddHoliday", 1560, 555, 915, 315);
+  addHolidayButton->setAccessibleDescription(tr("Adds the date typed to the holidays."));
   holidayList = PlaceTwips(new QListWidget(holidaysFrame), "lstHolidays", 120, 960, 2355, 1950);
+  holidayList->setAccessibleName(tr("Holidays"));
   removeHolidayButton =
-      PlaceTwips(new QPushButton(QStringLiteral("&Remove"), holidaysFrame), "cmdRemoveHoliday", 120, 3000, 1095, 315);
-  holidayRatesDayLabel =
-      NewLabel(holidaysFrame, "lblHolidayRatesDay", QStringLiteral("&Billed like"), 120, 3480, 975, 255);
+      PlaceTwips(new QPushButton(tr("&Remove"), holidaysFrame), "cmdRemoveHoliday", 120, 3000, 1095, 315);
+  removeHolidayButton->setAccessibleDescription(tr("Removes the holiday chosen in the list."));
+  holidayRatesDayLabel = NewLabel(holidaysFrame, "lblHolidayRatesDay", tr("&Billed like"), 120, 3480, 975, 255);
   holidayRatesDayList = PlaceTwips(new QComboBox(holidaysFrame), "cboHolidayRatesDay", 1080, 3435, 1395, 315);
   holidayRatesDayLabel->setBuddy(holidayRatesDayList);
+  holidayRatesDayList->setAccessibleName(tr("Holidays billed like"));
+  holidayRatesDayList->setAccessibleDescription(tr("The weekday whose rates a holiday is charged at."));
   const QLocale locale;
   for (int day = 1; day <= 7; ++day) holidayRatesDayList->addItem(locale.dayName(day == 1 ? 7 : day - 1));
 
@@ -163,8 +197,11 @@ void CommunicationCostsDialog::Load() {
   LoadRateTable(rates_, settings_.commRateZones);
 
   const QString symbol = Qs(GetCurrencySymbol(formats_));
-  currencyUnitLabels[0]->setText(symbol + QStringLiteral(" / connection"));
-  for (std::size_t k = 1; k <= 3; ++k) currencyUnitLabels[k]->setText(symbol + QStringLiteral(" / min."));
+  //: %1 is the currency symbol, left out when the regional settings have none.
+  currencyUnitLabels[0]->setText(tr("%1 / connection").arg(symbol));
+  //: %1 is the currency symbol, left out when the regional settings have none.
+  for (std::size_t k = 1; k <= 3; ++k) currencyUnitLabels[k]->setText(tr("%1 / min.").arg(symbol));
+  DescribeUnits();
 
   const CommCostsBoxTexts form = CommCostsBoxTextsOf(settings_, formats_.DecimalSeparator());
   enabledBox->setChecked(form.enabledBox);
@@ -246,14 +283,39 @@ bool CommunicationCostsDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void CommunicationCostsDialog::DescribeUnits() {
+  // What the labels beside the boxes show is read out with the boxes.
+  const auto unit = [](const QLabel* label) { return tr("Unit: %1").arg(label->text().trimmed()); };
+  connectChargeBox->setAccessibleDescription(tr("Charged once for every connection.") + QLatin1Char(' ') +
+                                             unit(currencyUnitLabels[0]));
+  for (std::size_t k = 1; k <= 3; ++k) rateBoxes[k]->setAccessibleDescription(unit(currencyUnitLabels[k]));
+  delayBox->setAccessibleDescription(
+      tr("The first minutes spent in Delayed Rate hours are charged at the Default Rate.") + QLatin1Char(' ') +
+      unit(delayUnitLabel));
+}
+
 void CommunicationCostsDialog::RatesPictureMouse(Qt::MouseButtons buttons, QPointF at) {
   std::int16_t code = 0;
   if (buttons == Qt::LeftButton) code = selectedRate_;
   else if (buttons == Qt::RightButton) code = 1;  // back to the Default Rate
   else return;
   const auto x = static_cast<float>(at.x()), y = static_cast<float>(at.y());
-  rates_.SetData(rates_.GetHourFromX(x), rates_.GetDayFromY(y), code);
+  SetRateCell(rates_.GetHourFromX(x), rates_.GetDayFromY(y), code);
+}
+
+void CommunicationCostsDialog::SetRateCell(int hour, int day, std::int16_t code) {
+  // A position outside the grid changes no cell but still counts as an edit.
+  rates_.SetData(static_cast<std::int16_t>(hour), static_cast<std::int16_t>(day), code);
+  ratesPicture->CellChanged(hour, day);
   changed_ = true;
+}
+
+QString CommunicationCostsDialog::RateCellName(int hour, int day) const {
+  const std::int16_t zone = rates_.GetHourDaySetting(static_cast<std::int16_t>(hour), static_cast<std::int16_t>(day));
+  const QString rate = zone >= 1 && zone <= 3 ? tr(kZoneCaptions[zone]) : tr("no rate");
+  const auto time = [](int h) { return QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0')); };
+  //: A cell of the rate table: the weekday, the hour's start and end, and its rate.
+  return tr("%1 %2 to %3: %4").arg(QLocale().dayName(day == 1 ? 7 : day - 1), time(hour), time(hour + 1), rate);
 }
 
 CommCostsBoxTexts CommunicationCostsDialog::Form() const {

@@ -1,10 +1,11 @@
 #pragma once
 // The communication-costs dialog: whether telephone costs are computed, the
 // charge per connection, three rates per minute, the delay of the Delayed Rate,
-// the zone of every hour of the week, painted with the mouse, and the holidays
-// billed like a chosen weekday.
+// the zone of every hour of the week, painted with the mouse or set with the keys,
+// and the holidays billed like a chosen weekday.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include "settings/ui/RatePicture.h"
 
 class CommunicationCostsDialog final : public CostSettingsDialog {
+  Q_DECLARE_TR_FUNCTIONS(CommunicationCostsDialog)
+
  public:
   // OK takes the values into a copy of settings, saves them and accepts the copy.
   CommunicationCostsDialog(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
@@ -65,6 +68,9 @@ class CommunicationCostsDialog final : public CostSettingsDialog {
   void ApplyEnabling();
   void ZoneOptionClicked();
   void RatesPictureMouse(Qt::MouseButtons buttons, QPointF at);
+  void SetRateCell(int hour, int day, std::int16_t code);
+  QString RateCellName(int hour, int day) const;
+  void DescribeUnits();
   void CreateHolidayControls();
   void ShowHolidays();
   void AddHoliday();

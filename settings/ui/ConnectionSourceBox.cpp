@@ -22,7 +22,7 @@ int ConnectionSourceBox::HeightTwips(const ConnectionSourceList& sources) {
 
 ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceList& sources, const ConnectionSourceSettings& source,
                                          int left, int top, QWidget* parent)
-    : QGroupBox(QStringLiteral("Connections from"), parent), sources_(sources) {
+    : QGroupBox(tr("Connections from"), parent), sources_(sources) {
   PlaceTwips(this, "fraConnectionsFrom", left, top, 4095, HeightTwips(sources));
   const ConnectionSource& stored = sources.Find(source.key);
   int y = kFirstOptionTop, pathTop = y;
@@ -40,8 +40,12 @@ ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceList& sources, co
   }
   // Made after the options, so that the keyboard reaches them in this order.
   logFileBox = PlaceTwips(new QLineEdit(this), "txtLogFile", 480, pathTop - 30, 2535, 285);
-  browseButton =
-      PlaceTwips(new QPushButton(QStringLiteral("&Browse..."), this), "cmdBrowse", 3075, pathTop - 45, 855, 315);
+  browseButton = PlaceTwips(new QPushButton(tr("&Browse..."), this), "cmdBrowse", 3075, pathTop - 45, 855, 315);
+  logFileBox->setAccessibleName(tr("pppd log file"));
+  //: %1 is the path of the file read when the box is left empty.
+  logFileBox->setAccessibleDescription(tr("The file to read the connections from; empty for %1.")
+                                           .arg(QString::fromUtf8(kDefaultPppdLogFile)));
+  browseButton->setAccessibleDescription(tr("Chooses the pppd log file in a file dialog."));
   // Without a source that reads a named log there is no path to give.
   if (!logFileOption_) {
     logFileBox->hide();
@@ -51,7 +55,7 @@ ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceList& sources, co
   ShowPathEnabled();
 
   chooseFile = [this](const QString& current) {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("pppd log file"), current);
+    return QFileDialog::getOpenFileName(this, tr("pppd log file"), current);
   };
   const auto changedByUser = [this] {
     ShowPathEnabled();

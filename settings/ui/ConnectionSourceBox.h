@@ -2,6 +2,7 @@
 // "Connections from": an option for each source of the list, in its order, and
 // under the option of the source that reads a named log, its path with a Browse
 // button.
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include "ingest/ConnectionSourceSettings.h"
 
 class ConnectionSourceBox final : public QGroupBox {
+  Q_DECLARE_TR_FUNCTIONS(ConnectionSourceBox)
+
  public:
   // At left, top in twips, 4095 twips wide, HeightTwips(sources) high.
   ConnectionSourceBox(const ConnectionSourceList& sources, const ConnectionSourceSettings& source, int left, int top,

@@ -11,11 +11,10 @@ CostSettingsDialog::CostSettingsDialog(const CostSettings& settings, SettingsSto
     : QDialog(parent), settings_(settings), store_(store), formats_(formats), boxes_(boxes) {}
 
 void CostSettingsDialog::PlaceButtons(int okLeft, int top) {
-  okButton =
-      PlaceTwips(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", okLeft, top, kButtonWidth, kButtonHeight);
+  okButton = PlaceTwips(new QPushButton(tr("&Ok"), this), "cmdOk", okLeft, top, kButtonWidth, kButtonHeight);
   okButton->setDefault(true);
-  cancelButton = PlaceTwips(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", okLeft + kButtonStep, top,
-                            kButtonWidth, kButtonHeight);
+  cancelButton = PlaceTwips(new QPushButton(tr("&Cancel"), this), "cmdCancel", okLeft + kButtonStep, top, kButtonWidth,
+                            kButtonHeight);
   connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

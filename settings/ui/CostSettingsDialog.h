@@ -3,6 +3,7 @@
 // services they use, whether the user has changed a value, and OK and Cancel. OK
 // does nothing more than close without changes; otherwise it asks, then takes and
 // saves through the dialog's own TakeAndSave, and the taken settings are accepted.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "settings/SettingsDialogOk.h"
 
 class CostSettingsDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(CostSettingsDialog)
+
  public:
   bool Changed() const { return changed_; }
   // The dialog's copy of the settings, with what an OK has taken into it so far.

@@ -15,22 +15,26 @@ OptionsDialog::OptionsDialog(const CostSettings& settings, SettingsStore& store,
   constexpr int kBillingTop = 1575, kSourceTop = kBillingTop + BillingGroupBox::kHeightTwips + 60;
   constexpr int kLookRowTwips = 315;
   const int belowSource = ConnectionSourceBox::HeightTwips(sources) + 60;
-  SetUpFixedDialog(*this, QStringLiteral("Options"), 4335, kSourceTop + 510 + belowSource + kLookRowTwips);
+  SetUpFixedDialog(*this, tr("Options"), 4335, kSourceTop + 510 + belowSource + kLookRowTwips);
 
   connectionTimeFrame =
-      PlaceTwips(new QGroupBox(QStringLiteral("Connect Time"), this), "fraConnectionTime", 120, 60, 4095, 1455);
-  explanationLabel =
-      NewLabel(connectionTimeFrame, "Label2",
-               QStringLiteral("Specify here the time between the modem get's the answer tone and  the connection "
-                              "is established (typically between 10 - 60 seconds). "),
-               240, 240, 3615, 675);
+      PlaceTwips(new QGroupBox(tr("Connect Time"), this), "fraConnectionTime", 120, 60, 4095, 1455);
+  explanationLabel = NewLabel(connectionTimeFrame, "Label2",
+                              tr("Specify here the time between the modem get's the answer tone and  the connection "
+                                 "is established (typically between 10 - 60 seconds). "),
+                              240, 240, 3615, 675);
   explanationLabel->setWordWrap(true);
   explanationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Ends short of the text box, which its 1095 twips would run under.
-  connectTimeLabel = NewLabel(connectionTimeFrame, "Label1", QStringLiteral("Connect time"), 240, 1020, 975, 255);
+  connectTimeLabel = NewLabel(connectionTimeFrame, "Label1", tr("Connect time"), 240, 1020, 975, 255);
   additionalConnectTimeBox =
       PlaceTwips(new QLineEdit(connectionTimeFrame), "txtAditionalConnectTime", 1260, 960, 795, 285);
-  delayUnitLabel = NewLabel(connectionTimeFrame, "lblTUnit", QStringLiteral("seconds."), 2100, 1020, 915, 255);
+  connectTimeLabel->setBuddy(additionalConnectTimeBox);
+  delayUnitLabel = NewLabel(connectionTimeFrame, "lblTUnit", tr("seconds."), 2100, 1020, 915, 255);
+  additionalConnectTimeBox->setAccessibleName(tr("Connect time"));
+  additionalConnectTimeBox->setAccessibleDescription(
+      tr("The time between the modem's answer tone and the established connection, added before every connection.") +
+      QLatin1Char(' ') + tr("Unit: %1").arg(delayUnitLabel->text().trimmed()));
 
   billingGroup = new BillingGroupBox(
       settings_.billing, formats_.DecimalSeparator(), [this] { changed_ = true; }, this);

@@ -4,6 +4,7 @@
 // rounding of the time to whole minutes.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include "settings/ui/CostSettingsDialog.h"
 
 class ServiceCostsDialog final : public CostSettingsDialog {
+  Q_DECLARE_TR_FUNCTIONS(ServiceCostsDialog)
+
  public:
   // OK takes the values into a copy of settings, saves them and accepts the copy.
   ServiceCostsDialog(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
@@ -51,6 +54,7 @@ class ServiceCostsDialog final : public CostSettingsDialog {
   void CreateControls();
   void Load();
   void ApplyEnabling();
+  void DescribeUnits();
   TakeOutcome TakeAndSave() override;
   QWidget* FieldBox(ServField field) const;
 };
