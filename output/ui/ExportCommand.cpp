@@ -21,7 +21,8 @@ std::optional<ExportChoice> ChooseExportFile(QWidget* parent, ExportForm offered
   dialog.setObjectName(QStringLiteral("dlgExport"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({PlainFilter(), SpreadsheetFilter(), QCoreApplication::translate("ExportCommand", "All files (*)")});
+  dialog.setNameFilters(
+      {PlainFilter(), SpreadsheetFilter(), QCoreApplication::translate("ExportCommand", "All files (*)")});
   dialog.selectNameFilter(offered == ExportForm::Spreadsheet ? SpreadsheetFilter() : PlainFilter());
   dialog.setDefaultSuffix(QStringLiteral("csv"));
   dialog.selectFile(QStringLiteral("Connections.csv"));

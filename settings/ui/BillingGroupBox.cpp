@@ -27,11 +27,12 @@ BillingGroupBox::BillingGroupBox(const BillingSettings& settings, const std::str
     return box;
   };
   //: "last" stays in English: it is the word the box takes.
-  periodStartDayBox = addRow("lblPeriodStartDay", tr("Billing period starts on day"), "txtPeriodStartDay",
-                             tr("(1 - 31, last)"));
+  periodStartDayBox =
+      addRow("lblPeriodStartDay", tr("Billing period starts on day"), "txtPeriodStartDay", tr("(1 - 31, last)"));
   //: "last" stays in English: it is the word the box takes.
-  periodStartDayBox->setAccessibleDescription(tr("The day of the month each billing period starts on: 1 to 31, or "
-                                                 "last for the month's last day."));
+  periodStartDayBox->setAccessibleDescription(
+      tr("The day of the month each billing period starts on: 1 to 31, or "
+         "last for the month's last day."));
   budgetBox = addRow("lblBudget", tr("Budget per period"), "txtBudget", QString());
   budgetBox->setAccessibleDescription(tr("The costs per billing period to be warned about; empty for no budget."));
   dataAllowanceBox = addRow("lblDataAllowance", tr("Data allowance"), "txtDataAllowance", QString());
@@ -42,6 +43,13 @@ BillingGroupBox::BillingGroupBox(const BillingSettings& settings, const std::str
       PlaceTwips(new QComboBox(this), "cboDataUnit", kUnitLeft, kFirstRow + 2 * kRowStep, kUnitListWidth, kBoxHeight);
   for (const DataUnit unit : kDataUnits) dataUnitList->addItem(QString::fromLatin1(UnitSymbol(unit)));
   dataUnitList->setAccessibleName(tr("Unit of the data allowance"));
+  // Screen readers on Linux name a drop-down list by its label alone; this one has
+  // no room for a caption, so its label is heard, not seen.
+  QLabel* unitLabel =
+      NewLabel(this, "lblDataUnit", QString(), kUnitLeft, kFirstRow + 2 * kRowStep, kUnitListWidth, kBoxHeight);
+  unitLabel->setAccessibleName(dataUnitList->accessibleName());
+  unitLabel->setBuddy(dataUnitList);
+  unitLabel->hide();
   addRow("lblAllowanceBytes", tr("Data counted"), nullptr, QString());
   allowanceBytesList = PlaceTwips(new QComboBox(this), "cboAllowanceBytes", kBoxLeft, kFirstRow + 3 * kRowStep,
                                   kBytesListWidth, kBoxHeight);

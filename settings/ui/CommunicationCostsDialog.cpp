@@ -48,6 +48,7 @@ CommunicationCostsDialog::CommunicationCostsDialog(const CostSettings& settings,
   SetUpFixedDialog(*this, tr("Communication Costs"), 9810, 4995);
   CreateControls();
   Load();
+  TabToChosenOptions(*this);
   FitCaptions(*this);
 }
 
@@ -65,8 +66,8 @@ void CommunicationCostsDialog::CreateControls() {
   for (std::size_t k = 1; k <= 3; ++k) {
     const int top = kRowTops[k];
     const QByteArray n = QByteArray::number(static_cast<int>(k));
-    zoneOptions[k] =
-        PlaceTwips(new QRadioButton(tr(kZoneCaptions[k]), ratesFrame), ("optRate" + n).constData(), 180, top, 1455, 255);
+    zoneOptions[k] = PlaceTwips(new QRadioButton(tr(kZoneCaptions[k]), ratesFrame), ("optRate" + n).constData(), 180,
+                                top, 1455, 255);
     zoneOptions[k]->setAccessibleDescription(tr("The rate that the rate table's left mouse button and Space key set."));
     zoneSwatches[k] = NewLabel(ratesFrame, ("lblColorRate" + n).constData(), QString(), 1680, top - 30, 315, 285);
     zoneSwatches[k]->setFrameStyle(QFrame::Box | QFrame::Plain);

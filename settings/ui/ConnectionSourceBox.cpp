@@ -43,8 +43,8 @@ ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceList& sources, co
   browseButton = PlaceTwips(new QPushButton(tr("&Browse..."), this), "cmdBrowse", 3075, pathTop - 45, 855, 315);
   logFileBox->setAccessibleName(tr("pppd log file"));
   //: %1 is the path of the file read when the box is left empty.
-  logFileBox->setAccessibleDescription(tr("The file to read the connections from; empty for %1.")
-                                           .arg(QString::fromUtf8(kDefaultPppdLogFile)));
+  logFileBox->setAccessibleDescription(
+      tr("The file to read the connections from; empty for %1.").arg(QString::fromUtf8(kDefaultPppdLogFile)));
   browseButton->setAccessibleDescription(tr("Chooses the pppd log file in a file dialog."));
   // Without a source that reads a named log there is no path to give.
   if (!logFileOption_) {

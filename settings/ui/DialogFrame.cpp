@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "widgets/FittedFont.h"
 
@@ -65,6 +66,24 @@ void FitCaptions(QWidget& window) {
       w->setFont(f);
       return CaptionFits(*w);
     }));
+  }
+}
+
+void TabToChosenOptions(QWidget& window) {
+  // Qt gives the Tab stop back to an option when the focus comes to it by the arrows or
+  // a click; this follows a choice made without the focus too.
+  const auto fix = [](QWidget* group) {
+    QList<QRadioButton*> options = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    options.removeIf([](const QRadioButton* o) { return !o->autoExclusive(); });
+    if (std::none_of(options.cbegin(), options.cend(), [](const QRadioButton* o) { return o->isChecked(); })) return;
+    for (QRadioButton* o : options) o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+    if (!option->autoExclusive() || !option->parentWidget()) continue;
+    QObject::connect(option, &QAbstractButton::toggled, option, [fix, option](bool on) {
+      if (on) fix(option->parentWidget());
+    });
+    fix(option->parentWidget());
   }
 }
 

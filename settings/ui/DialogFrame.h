@@ -29,6 +29,10 @@ void FitCaptions(QWidget& window);
 // pixel the text keeps from either side.
 int ListEntryRoom(const QComboBox& list);
 
+// Tab reaches a group of options at its chosen one, as it does on Windows, the arrows
+// the others; Qt would stop at the group's first. Run once the options are set.
+void TabToChosenOptions(QWidget& window);
+
 // Text boxes and lists of a switched-off group take the button-face colour.
 void ShowSwitchedOn(QWidget& box, bool on);
 

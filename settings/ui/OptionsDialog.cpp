@@ -17,8 +17,7 @@ OptionsDialog::OptionsDialog(const CostSettings& settings, SettingsStore& store,
   const int belowSource = ConnectionSourceBox::HeightTwips(sources) + 60;
   SetUpFixedDialog(*this, tr("Options"), 4335, kSourceTop + 510 + belowSource + kLookRowTwips);
 
-  connectionTimeFrame =
-      PlaceTwips(new QGroupBox(tr("Connect Time"), this), "fraConnectionTime", 120, 60, 4095, 1455);
+  connectionTimeFrame = PlaceTwips(new QGroupBox(tr("Connect Time"), this), "fraConnectionTime", 120, 60, 4095, 1455);
   explanationLabel = NewLabel(connectionTimeFrame, "Label2",
                               tr("Specify here the time between the modem get's the answer tone and  the connection "
                                  "is established (typically between 10 - 60 seconds). "),
@@ -53,6 +52,7 @@ OptionsDialog::OptionsDialog(const CostSettings& settings, SettingsStore& store,
 
   additionalConnectTimeBox->setText(QString::fromStdString(ConnectTimeText(settings_)));
   connect(additionalConnectTimeBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });
+  TabToChosenOptions(*this);
   FitCaptions(*this);
 }
 

@@ -161,17 +161,18 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 }  // namespace
 
 RatePicture::RatePicture(QWidget* parent, int width, int height) : QtSurface(parent, width, height, width, height) {
-  static const bool installed = [] {
+  static const bool kFactoryInstalled = [] {
     QAccessible::installFactory(MakeAccessible);
     return true;
   }();
-  (void)installed;
+  (void)kFactoryInstalled;
   setFocusPolicy(Qt::StrongFocus);
 }
 
 QRect RatePicture::CellRect(int hour, int day) {
-  return QRect(RateTable::kGridLeft + RateTable::kCellWidth * hour, RateTable::kGridTop + RateTable::kCellHeight * (day - 1),
-               RateTable::kCellWidth + 1, RateTable::kCellHeight + 1);
+  return QRect(RateTable::kGridLeft + RateTable::kCellWidth * hour,
+               RateTable::kGridTop + RateTable::kCellHeight * (day - 1), RateTable::kCellWidth + 1,
+               RateTable::kCellHeight + 1);
 }
 
 void RatePicture::MoveCursor(int hour, int day) {

@@ -18,6 +18,13 @@ QLabel* Slash(QWidget* parent, const char* name, int top) {
   return label;
 }
 
+// The "/" reads "per": it labels the list after it, by the list's name, since screen
+// readers on Linux name a drop-down list by its label alone.
+void LabelList(QLabel* slash, QComboBox* list) {
+  slash->setBuddy(list);
+  slash->setAccessibleName(list->accessibleName());
+}
+
 }  // namespace
 
 ServiceCostsDialog::ServiceCostsDialog(const CostSettings& settings, SettingsStore& store,
@@ -27,6 +34,7 @@ ServiceCostsDialog::ServiceCostsDialog(const CostSettings& settings, SettingsSto
   SetUpFixedDialog(*this, tr("Service Costs"), 6615, 4170);
   CreateControls();
   Load();
+  TabToChosenOptions(*this);
   FitCaptions(*this);
 }
 
@@ -51,6 +59,7 @@ void ServiceCostsDialog::CreateControls() {
   periodSlash = Slash(serviceFrame, "Label2", 900);
   servPeriodList = PlaceTwips(new QComboBox(serviceFrame), "cbServPeriod", 5220, 840, 975, 315);
   servPeriodList->setAccessibleName(tr("Time period of the charge"));
+  LabelList(periodSlash, servPeriodList);
 
   servFlatLabel = NewLabel(serviceFrame, "lblServFlat", tr("Flat Rate Charged Once Per Period:"), 180, 1380, 3375, 255);
   servFlatBox = PlaceTwips(new QLineEdit(serviceFrame), "txtServFlat", 3600, 1320, 1035, 285);
@@ -60,6 +69,7 @@ void ServiceCostsDialog::CreateControls() {
   flatSlash = Slash(serviceFrame, "Label3", 1380);
   servFlatList = PlaceTwips(new QComboBox(serviceFrame), "cbServFlat", 5220, 1320, 975, 315);
   servFlatList->setAccessibleName(tr("Period of the flat rate"));
+  LabelList(flatSlash, servFlatList);
 
   dataChargeLabel = NewLabel(serviceFrame, "Label6", tr("Charge Applied on Data:"), 180, 1860, 3495, 255);
   servDataBox = PlaceTwips(new QLineEdit(serviceFrame), "txtServData", 3600, 1800, 1035, 285);
@@ -70,8 +80,7 @@ void ServiceCostsDialog::CreateControls() {
   megabyteLabel = NewLabel(serviceFrame, "Label4", tr("Mb"), 5220, 1860, 975, 255);
 
   roundingFrame = PlaceTwips(new QGroupBox(tr("Rounding "), this), "fraRounding", 120, 2880, 6375, 675);
-  exactOption =
-      PlaceTwips(new QRadioButton(tr("Calculate exactly"), roundingFrame), "optExactly", 180, 300, 2955, 195);
+  exactOption = PlaceTwips(new QRadioButton(tr("Calculate exactly"), roundingFrame), "optExactly", 180, 300, 2955, 195);
   wholeMinuteOption = PlaceTwips(new QRadioButton(tr("Round up to full minutes"), roundingFrame), "optWholeMinute",
                                  3420, 300, 2655, 195);
   wholeMinuteOption->setAccessibleDescription(tr("Every connection's time is rounded up to whole minutes."));
