@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <memory>
 
@@ -18,6 +20,9 @@ QPoint CellCentre(int hour, int day) { return QPoint(32 + 16 * hour + 8, 18 + 14
 QColor CellColour(const CommunicationCostsDialog& dialog, int hour, int day) {
   return dialog.ratesPicture->Image().pixelColor(CellCentre(hour, day));
 }
+
+// The colour the screen shows at a pixel of the picture, the keyboard's cursor included.
+QColor ShownColour(QWidget* picture, QPoint at) { return picture->grab().toImage().pixelColor(at); }
 
 // The dialog open on the screen over fresh settings.
 struct Opened {
@@ -277,6 +282,137 @@ class CommCostsDialogTest : public QObject {
       QCOMPARE(s.commRates[static_cast<std::size_t>(k)], k <= takenRates ? Money{1000 * k} : Money{});
     QCOMPARE(s.commRateZones.At(1, 1), std::int16_t{1});  // the table is taken last
     QCOMPARE(o.f.IniFile(), ini);
+  }
+
+  // Without a mouse: the arrows choose the rate and move over the table, Space sets
+  // the chosen rate, Shift with an arrow paints on, Delete goes back to the Default Rate.
+  void theKeysSetTheRatesOfTheTable() {
+    Opened o;
+    o.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.dialog));
+    o.dialog.zoneOptions[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(o.dialog.zoneOptions[1], Qt::Key_Down);
+    QVERIFY(o.dialog.zoneOptions[2]->isChecked());
+    QCOMPARE(o.dialog.SelectedZone(), std::int16_t{2});
+    RatePicture* pic = o.dialog.ratesPicture;
+    for (int presses = 0; QApplication::focusWidget() != pic && presses < 10; ++presses)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pic);
+    QVERIFY(!o.dialog.Changed());
+
+    // The cursor starts at Sunday's first hour and stops at the grid's edges.
+    QTest::keyClick(pic, Qt::Key_Left);
+    QTest::keyClick(pic, Qt::Key_Up);
+    QCOMPARE(pic->CursorHour(), 0);
+    QCOMPARE(pic->CursorDay(), 1);
+    QTest::keyClick(pic, Qt::Key_Down);  // Monday
+    for (int i = 0; i < 8; ++i) QTest::keyClick(pic, Qt::Key_Right);
+    QTest::keyClick(pic, Qt::Key_Space);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(pic, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(pic, Qt::Key_Delete);  // 11:00 back to the Default Rate
+    QTest::keyClick(pic, Qt::Key_End);
+    QTest::keyClick(pic, Qt::Key_Space);
+    for (int i = 0; i < 30; ++i) QTest::keyClick(pic, Qt::Key_Right);
+    QCOMPARE(pic->CursorHour(), 23);
+    QVERIFY(o.dialog.Changed());
+
+    const std::string monday =
+        "11111111"
+        "222"
+        "1"
+        "11111111111"
+        "2";
+    for (int hour = 0; hour < 24; ++hour) {
+      const bool painted = monday[static_cast<std::size_t>(hour)] == '2';
+      QCOMPARE(o.dialog.Rates().GetHourDaySetting(static_cast<std::int16_t>(hour), 2), std::int16_t(painted ? 2 : 1));
+      QCOMPARE(CellColour(o.dialog, hour, 2), painted ? kRed : kGrey);
+      QCOMPARE(o.dialog.Rates().GetHourDaySetting(static_cast<std::int16_t>(hour), 3), std::int16_t{1});
+    }
+    // On the screen the cursor frames its cell, whose colour stays in sight inside.
+    const QRect cursor = RatePicture::CellRect(23, 2);
+    const QColor ink = pic->palette().color(QPalette::WindowText);
+    // The frame lies over the border (button face) and the lit lower edge, not in the drawing.
+    for (const QPoint at : {cursor.topLeft() + QPoint(0, 7), cursor.topLeft() + QPoint(7, 13)}) {
+      QCOMPARE(ShownColour(pic, at), ink);
+      QVERIFY(pic->Image().pixelColor(at) != ink);
+    }
+    QCOMPARE(ShownColour(pic, CellCentre(23, 2)), kRed);
+    QVERIFY(ShownColour(pic, RatePicture::CellRect(22, 2).topLeft() + QPoint(0, 7)) != ink);
+    // Enter still presses OK, as it does in every box.
+    o.f.boxes.answers = {MessageAnswer::Ok};
+    QTest::keyClick(pic, Qt::Key_Return);
+    QCOMPARE(o.f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
+    QVERIFY(o.f.settingsAccepted);
+    QCOMPARE(o.f.Stored("vCommRatesDay2"), monday);
+  }
+
+  // The frame is the keyboard's: it goes when the focus leaves the table.
+  void theCursorShowsOnlyWhileTheTableHasTheFocus() {
+    Opened o;
+    o.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.dialog));
+    RatePicture* pic = o.dialog.ratesPicture;
+    const QPoint edge = RatePicture::CellRect(0, 1).topLeft() + QPoint(0, 7);
+    const QColor ink = pic->palette().color(QPalette::WindowText);
+    pic->setFocus(Qt::TabFocusReason);
+    QCOMPARE(ShownColour(pic, edge), ink);
+    QTest::keyClick(pic, Qt::Key_Tab);
+    QVERIFY(!pic->hasFocus());
+    QVERIFY(ShownColour(pic, edge) != ink);
+  }
+
+  // A click moves the cursor, so the keys go on where the mouse was; a screen reader
+  // hears the day, the hours and the rate of the cell under the cursor.
+  void aScreenReaderHearsTheCellUnderTheCursor() {
+    Opened o;
+    o.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.dialog));
+    RatePicture* pic = o.dialog.ratesPicture;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(pic);
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Rate table"));
+    QVERIFY(table->text(QAccessible::Description).contains(QStringLiteral("arrow keys")));
+    QAccessibleTableInterface* grid = table->tableInterface();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 7);
+    QCOMPARE(grid->columnCount(), 24);
+    QCOMPARE(grid->rowDescription(1), QStringLiteral("Monday"));
+    QCOMPARE(table->childCount(), 168);
+
+    QTest::mouseClick(pic, Qt::LeftButton, Qt::NoModifier, CellCentre(5, 3));
+    QVERIFY(pic->hasFocus());
+    QCOMPARE(pic->CursorHour(), 5);
+    QCOMPARE(pic->CursorDay(), 3);
+    QAccessibleInterface* cell = table->focusChild();
+    QVERIFY(cell);
+    QCOMPARE(cell, grid->cellAt(2, 5));
+    QCOMPARE(table->child(2 * 24 + 5), cell);
+    QCOMPARE(table->indexOfChild(cell), 2 * 24 + 5);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QVERIFY(cell->state().focused);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Tuesday 05:00 to 06:00: Default Rate"));
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), 2);
+    QCOMPARE(cell->tableCellInterface()->columnIndex(), 5);
+
+    QTest::mouseClick(o.dialog.zoneSwatches[3], Qt::LeftButton);  // the Delayed Rate
+    pic->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pic, Qt::Key_Space);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Tuesday 05:00 to 06:00: Delayed Rate"));
+    QCOMPARE(CellColour(o.dialog, 5, 3), kCyan);
+    QTest::keyClick(pic, Qt::Key_Right);
+    QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("Tuesday 06:00 to 07:00: Default Rate"));
+    QVERIFY(!cell->state().focused);
+  }
+
+  // Switched off, the table takes neither the focus nor the keys.
+  void aSwitchedOffTableTakesNoKeys() {
+    Opened o("$", false);
+    RatePicture* pic = o.dialog.ratesPicture;
+    QVERIFY(!pic->isEnabled());
+    QTest::keyClick(pic, Qt::Key_Space);
+    QCOMPARE(o.dialog.Rates().GetHourDaySetting(0, 1), std::int16_t{1});
+    QVERIFY(!o.dialog.Changed());
   }
 };
 
