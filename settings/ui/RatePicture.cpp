@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 #include "costs/RateTable.h"
@@ -183,11 +184,14 @@ void RatePicture::MoveCursor(int hour, int day) {
   cursorHour_ = hour;
   cursorDay_ = day;
   update(CellRect(cursorHour_, cursorDay_));
-  if (hasFocus()) {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(CellIndex(cursorHour_, cursorDay_));
-    QAccessible::updateAccessibility(&focus);
-  }
+  TellCursorCell();
+}
+
+void RatePicture::TellCursorCell() {
+  if (!hasFocus()) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(CellIndex(cursorHour_, cursorDay_));
+  QAccessible::updateAccessibility(&focus);
 }
 
 void RatePicture::CellChanged(int hour, int day) {
@@ -236,6 +240,8 @@ void RatePicture::keyPressEvent(QKeyEvent* event) {
 void RatePicture::focusInEvent(QFocusEvent* event) {
   QtSurface::focusInEvent(event);
   update(CellRect(cursorHour_, cursorDay_));
+  // After Qt has told of the table's focus, so that the reader goes on to the cell.
+  QTimer::singleShot(0, this, [this] { TellCursorCell(); });
 }
 
 void RatePicture::focusOutEvent(QFocusEvent* event) {

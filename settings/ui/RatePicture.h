@@ -47,6 +47,8 @@ class RatePicture final : public QtSurface {
  private:
   void Tell(QMouseEvent* event);
   void SetAtCursor(bool toDefault);
+  // Screen readers hear of the cell under the cursor as the one with the focus.
+  void TellCursorCell();
 
   int cursorHour_ = 0;
   int cursorDay_ = 1;

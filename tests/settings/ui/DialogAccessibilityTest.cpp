@@ -260,6 +260,18 @@ class DialogAccessibilityTest : public QObject {
     for (auto it = order.crbegin(); it != order.crend(); ++it) backward << *it;
     QCOMPARE(TabWalk(*o.dialog, Qt::Key_Backtab, order.size()), backward);
   }
+
+  // A zone chosen by its swatch, without the focus, is where Tab then enters the options.
+  void tabFollowsAnOptionChosenWithTheMouse() {
+    OpenDialog o(QStringLiteral("communication costs"));
+    auto& dialog = static_cast<CommunicationCostsDialog&>(*o.dialog);
+    QTest::mouseClick(dialog.zoneSwatches[3], Qt::LeftButton);
+    QVERIFY(dialog.zoneOptions[3]->isChecked());
+    dialog.connectChargeBox->setFocus(Qt::TabFocusReason);
+    // The options lie in the rows of their rates, so the third comes after the second rate.
+    QCOMPARE(TabWalk(dialog, Qt::Key_Tab, 4), (QStringList{"txtRate1", "txtRate2", "optRate3", "txtRate3"}));
+    QCOMPARE(TabWalk(dialog, Qt::Key_Backtab, 2), (QStringList{"optRate3", "txtRate2"}));
+  }
 };
 
 REGISTER_QT_TEST(DialogAccessibilityTest)
