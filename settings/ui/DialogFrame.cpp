@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionComboBox>
-#include <algorithm>
 
 #include "widgets/FittedFont.h"
 
@@ -75,7 +74,9 @@ void TabToChosenOptions(QWidget& window) {
   const auto fix = [](QWidget* group) {
     QList<QRadioButton*> options = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
     options.removeIf([](const QRadioButton* o) { return !o->autoExclusive(); });
-    if (std::none_of(options.cbegin(), options.cend(), [](const QRadioButton* o) { return o->isChecked(); })) return;
+    bool chosen = false;
+    for (const QRadioButton* o : options) chosen |= o->isChecked();
+    if (!chosen) return;  // a group with none chosen keeps Qt's stop
     for (QRadioButton* o : options) o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   };
   for (QRadioButton* option : window.findChildren<QRadioButton*>()) {

@@ -214,30 +214,32 @@ class DialogAccessibilityTest : public QObject {
                                                         "cboHolidayRatesDay", "cmdOk",       "cmdCancel"};
     QTest::newRow("communication costs switched off")
         << "communication costs" << true << false << QStringList{"chEnabled", "cmdOk", "cmdCancel"};
-    QTest::newRow("options") << "options" << false << false
-                             << QStringList{"txtAditionalConnectTime",
-                                            "txtPeriodStartDay",
-                                            "txtBudget",
-                                            "txtDataAllowance",
-                                            "cboDataUnit",
-                                            "cboAllowanceBytes",
-                                            "txtTimeAllowance",
-                                            "optDriverLog",
-                                            "cmdBrowse",
-                                            "cmdOk",
-                                            "cmdCancel"};
-    QTest::newRow("options with the log path") << "options" << false << true << QStringList{"txtAditionalConnectTime",
-                                                                                            "txtPeriodStartDay",
-                                                                                            "txtBudget",
-                                                                                            "txtDataAllowance",
-                                                                                            "cboDataUnit",
-                                                                                            "cboAllowanceBytes",
-                                                                                            "txtTimeAllowance",
-                                                                                            "optLogFiles",
-                                                                                            "txtLogFile",
-                                                                                            "cmdBrowse",
-                                                                                            "cmdOk",
-                                                                                            "cmdCancel"};
+    QTest::newRow("options") << "options" << false << false << QStringList{"txtAditionalConnectTime",
+                                                                           "txtPeriodStartDay",
+                                                                           "txtBudget",
+                                                                           "txtDataAllowance",
+                                                                           "cboDataUnit",
+                                                                           "cboAllowanceBytes",
+                                                                           "txtTimeAllowance",
+                                                                           "optDriverLog",
+                                                                           "cmdBrowse",
+                                                                           "chkDesktopLook",
+                                                                           "cmdOk",
+                                                                           "cmdCancel"};
+    QTest::newRow("options with the log path") << "options" << false << true
+                                               << QStringList{"txtAditionalConnectTime",
+                                                              "txtPeriodStartDay",
+                                                              "txtBudget",
+                                                              "txtDataAllowance",
+                                                              "cboDataUnit",
+                                                              "cboAllowanceBytes",
+                                                              "txtTimeAllowance",
+                                                              "optLogFiles",
+                                                              "txtLogFile",
+                                                              "cmdBrowse",
+                                                              "chkDesktopLook",
+                                                              "cmdOk",
+                                                              "cmdCancel"};
   }
   void tabReachesEveryInputInOrder() {
     QFETCH(QString, kind);
