@@ -19,6 +19,6 @@ bool PrintLogToPdf(const std::string& path, const SessionTable& table, std::int6
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(path));
   // The printout's own title, which the print queue and the PDF's properties show.
-  printer.setDocName(QCoreApplication::translate("PrintLog", "Internet Usage Log"));
+  printer.setDocName(QCoreApplication::translate("Print", "Internet Usage Log"));
   return PrintLogOn(printer, table, first, last, statusBar, formats);
 }
