@@ -123,12 +123,17 @@ class HelpAndAboutTest : public QObject {
   void translatedHelpHasTheTopicsAndLinksOfTheEnglish_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
+    // Date notations that the language writes in letters of its own.
+    QTest::addColumn<QStringList>("notations");
     QTest::newRow("German") << "de"
-                            << "<title>Dialtally-Hilfe</title>";
+                            << "<title>Dialtally-Hilfe</title>"
+                            << QStringList{"YYYY-MM-DD",          "JJJJ-MM-TT", "YYYY-MM-DD HH:MM:SS",
+                                           "JJJJ-MM-TT HH:MM:SS", "MM-DD",      "MM-TT"};
   }
   void translatedHelpHasTheTopicsAndLinksOfTheEnglish() {
     QFETCH(QString, language);
     QFETCH(QString, title);
+    QFETCH(QStringList, notations);
     const QString english = HelpText();
     const QString translated = HelpText(language);
     QVERIFY(!english.isEmpty());
@@ -141,8 +146,10 @@ class HelpAndAboutTest : public QObject {
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
       QVERIFY2(actual.value(it.key()) == it.value(), qPrintable(QStringLiteral("topic ") + it.key()));
     // The same file names, INI sections and commands, which are never translated.
-    QCOMPARE(Matches(translated, QStringLiteral("<code>([^<]*)</code>")),
-             Matches(english, QStringLiteral("<code>([^<]*)</code>")));
+    QSet<QString> englishCodes = Matches(english, QStringLiteral("<code>([^<]*)</code>"));
+    for (qsizetype i = 0; i + 1 < notations.size(); i += 2)
+      if (englishCodes.remove(notations[i])) englishCodes.insert(notations[i + 1]);
+    QCOMPARE(Matches(translated, QStringLiteral("<code>([^<]*)</code>")), englishCodes);
   }
 
   // Paths relative to a scratch folder; the help directory is "help", a path ending in "/" a folder.
