@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/QtTranslation.h"
+
 namespace {
 
 constexpr const char* kHelpFileName = "TALLEX.HLP";
@@ -17,6 +19,20 @@ struct HelpState {
   std::string path;
   QPointer<HelpWindow> window;
 };
+
+// A catalogue's language names a folder; nothing else may pass for one.
+bool IsLanguageName(const QString& language) {
+  if (language.isEmpty()) return false;
+  for (QChar c : language)
+    if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'_') return false;
+  return true;
+}
+
+std::string InDirectory(const std::string& directory, const std::string& name) {
+  const auto last = directory.find_last_not_of(' ');
+  const bool root = last != std::string::npos && directory[last] == '/';
+  return directory + (root ? "" : "/") + name;
+}
 
 HelpState& State() {
   static HelpState state;
@@ -31,10 +47,10 @@ bool HoldsHelpFile(const std::string& directory) {
 
 HelpWindow::HelpWindow(QWidget* owner, const QString& helpFile) : QWidget(owner, Qt::Window), helpFile_(helpFile) {
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QStringLiteral("Dialtally Help"));
+  setWindowTitle(tr("Dialtally Help"));
   setAttribute(Qt::WA_DeleteOnClose);
-  contents_ = new QPushButton(QStringLiteral("&Contents"), this);
-  back_ = new QPushButton(QStringLiteral("&Back"), this);
+  contents_ = new QPushButton(tr("&Contents"), this);
+  back_ = new QPushButton(tr("&Back"), this);
   back_->setEnabled(false);
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(true);
@@ -53,7 +69,7 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& helpFile) : QWidget(owner,
 
 void HelpWindow::ShowTopic(std::int32_t context) {
   if (!QFileInfo(helpFile_).isFile()) {
-    browser_->setPlainText(QStringLiteral("The help file %1 could not be found.").arg(helpFile_));
+    browser_->setPlainText(tr("The help file %1 could not be found.").arg(helpFile_));
   } else {
     QUrl url = QUrl::fromLocalFile(helpFile_);
     url.setFragment(QString::number(context));
@@ -64,10 +80,16 @@ void HelpWindow::ShowTopic(std::int32_t context) {
   activateWindow();
 }
 
-std::string HelpFileIn(const std::string& directory) {
-  const auto last = directory.find_last_not_of(' ');
-  const bool root = last != std::string::npos && directory[last] == '/';
-  return directory + (root ? "" : "/") + kHelpFileName;
+std::string HelpFileIn(const std::string& directory) { return InDirectory(directory, kHelpFileName); }
+
+std::string HelpFileFor(const std::string& directory, const QString& language) {
+  // A regional catalogue ("de_AT") need not bring a help of its own: the language's serves.
+  for (const QString& name : {language, language.section(u'_', 0, 0)}) {
+    if (!IsLanguageName(name)) continue;
+    std::string translated = InDirectory(directory, name.toStdString() + "/" + kHelpFileName);
+    if (QFileInfo(QString::fromStdString(translated)).isFile()) return translated;
+  }
+  return HelpFileIn(directory);
 }
 
 std::string HelpDirectory(const std::string& programDirectory) {
@@ -86,7 +108,7 @@ void InitHelp(QWidget* owner) { InitHelp(owner, QCoreApplication::applicationDir
 
 void InitHelp(QWidget* owner, const std::string& programDirectory) {
   State().owner = owner;
-  State().path = HelpFileIn(HelpDirectory(programDirectory));
+  State().path = HelpFileFor(HelpDirectory(programDirectory), TranslationLanguage());
 }
 
 void ShowHelpContext(std::int32_t context) {
