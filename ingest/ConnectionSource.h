@@ -10,7 +10,7 @@
 // What the first start found of a source on this system.
 struct FoundSource {
   std::string logFile{};  // the log it found, for a source that reads a named file
-  std::string text{};     // said in the status bar; empty says nothing
+  std::string text{};     // said in the status bar, in the user's language; empty says nothing
 };
 
 class ConnectionSource {
@@ -19,7 +19,7 @@ class ConnectionSource {
 
   // Stored in the settings; never changes once users have it.
   virtual const char* Key() const = 0;
-  // Its option's text in Options.
+  // Its option's text in Options, shown through Tr("Sources", Name()).
   virtual const char* Name() const = 0;
   // The program's own name of it, for its widgets: "opt" + Id().
   virtual const char* Id() const = 0;
@@ -27,7 +27,8 @@ class ConnectionSource {
   virtual bool TakesLogFile() const { return false; }
   // Why there is no logging of it for the program to switch on and off: the logging
   // command is off then, and the indicator tells whether the last import could read
-  // it. Nothing where there is, as the driver logs only while asked to.
+  // it. Nothing where there is, as the driver logs only while asked to. Shown through
+  // Tr("Sources", ...).
   virtual const char* WhyNoLoggingSwitch() const = 0;
   bool HasLoggingSwitch() const { return WhyNoLoggingSwitch() == nullptr; }
 

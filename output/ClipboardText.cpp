@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/Translation.h"
+
 namespace {
+// caption is a label of the statistics page, in the user's language.
 void AddLine(std::string& text, const char* caption, std::initializer_list<std::string> values) {
-  text += caption;
+  text += Tr("Clipboard", caption);
   for (const std::string& v : values) text += '\t' + v;
   text += "\r\n";
 }
 
-std::string WithMinutes(const std::string& value) { return value.empty() ? value : value + " min"; }
+std::string WithMinutes(const std::string& value) {
+  return value.empty() ? value : Fill(Tr("Units", "%1 min"), {value});
+}
 }  // namespace
 
 std::string GridSelectionText(Grid& grid) {
@@ -34,18 +39,20 @@ std::string GridSelectionText(Grid& grid) {
 
 std::string StatisticsPageText(const StatisticsTexts& t) {
   std::string text;
-  AddLine(text, "Time period:", {t.periodStart, t.periodEnd});
-  AddLine(text, "Longest Connection:", {t.longestStart, t.longestEnd, WithMinutes(t.longestMinutes)});
-  AddLine(text, "Shortest Connection:", {t.shortestStart, t.shortestEnd, WithMinutes(t.shortestMinutes)});
-  AddLine(text, "Average Connection Time:", {WithMinutes(t.averageMinutes)});
-  AddLine(text, "Number of Sessions:", {t.sessions});
+  AddLine(text, TR_NOOP("Clipboard", "Time period:"), {t.periodStart, t.periodEnd});
+  AddLine(text, TR_NOOP("Clipboard", "Longest Connection:"),
+          {t.longestStart, t.longestEnd, WithMinutes(t.longestMinutes)});
+  AddLine(text, TR_NOOP("Clipboard", "Shortest Connection:"),
+          {t.shortestStart, t.shortestEnd, WithMinutes(t.shortestMinutes)});
+  AddLine(text, TR_NOOP("Clipboard", "Average Connection Time:"), {WithMinutes(t.averageMinutes)});
+  AddLine(text, TR_NOOP("Clipboard", "Number of Sessions:"), {t.sessions});
   // The two columns of error counters, read line by line.
-  AddLine(text, "CRC Errors", {t.crcErrors});
-  AddLine(text, "Overrun Errors", {t.overrunErrors});
-  AddLine(text, "Timeout Errors", {t.timeoutErrors});
-  AddLine(text, "Framing Errors", {t.framingErrors});
-  AddLine(text, "Alignment Errors", {t.alignmentErrors});
-  AddLine(text, "Buffer Overrun Errors", {t.bufferOverrunErrors});
-  AddLine(text, "Incomplete Packets", {t.incompletePackets});
+  AddLine(text, TR_NOOP("Clipboard", "CRC Errors"), {t.crcErrors});
+  AddLine(text, TR_NOOP("Clipboard", "Overrun Errors"), {t.overrunErrors});
+  AddLine(text, TR_NOOP("Clipboard", "Timeout Errors"), {t.timeoutErrors});
+  AddLine(text, TR_NOOP("Clipboard", "Framing Errors"), {t.framingErrors});
+  AddLine(text, TR_NOOP("Clipboard", "Alignment Errors"), {t.alignmentErrors});
+  AddLine(text, TR_NOOP("Clipboard", "Buffer Overrun Errors"), {t.bufferOverrunErrors});
+  AddLine(text, TR_NOOP("Clipboard", "Incomplete Packets"), {t.incompletePackets});
   return text;
 }

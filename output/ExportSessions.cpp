@@ -1,36 +1,41 @@
 #include "output/ExportSessions.h"
 
 #include "output/SessionsCsv.h"
+#include "platform/Translation.h"
 
 namespace {
 
-const char* Reason(FileError error) {
+std::string Reason(FileError error) {
   switch (error) {
-    case FileError::NotFound: return "The folder does not exist.";
-    case FileError::AccessDenied: return "You may not write into that folder, or its disk is read-only.";
-    case FileError::NoSpace: return "The disk is full.";
-    case FileError::Busy: return "Another program holds the file.";
-    default: return "The file could not be written.";
+    case FileError::NotFound: return Tr("Export", "The folder does not exist.");
+    case FileError::AccessDenied: return Tr("Export", "You may not write into that folder, or its disk is read-only.");
+    case FileError::NoSpace: return Tr("Export", "The disk is full.");
+    case FileError::Busy: return Tr("Export", "Another program holds the file.");
+    default: return Tr("Export", "The file could not be written.");
   }
+}
+
+// The path, then why; %2 is a sentence of its own.
+std::string FailedMessage(const std::string& path, const std::string& reason) {
+  return Fill(Tr("Export", "The connections could not be saved as\r%1\r\r%2"), {path, reason});
 }
 
 }  // namespace
 
-std::string ExportFailedMessage(const std::string& path, FileError error) {
-  return "The connections could not be saved as\r" + path + "\r\r" + Reason(error);
-}
+std::string ExportFailedMessage(const std::string& path, FileError error) { return FailedMessage(path, Reason(error)); }
 
 std::string ExportFailedMessage(FileSystem& fs, const std::string& path, FileError error) {
-  const std::string head = "The connections could not be saved as\r" + path + "\r\r";
   // The error alone does not tell a missing folder from a file where a folder of
   // the path should be: the file system does.
   if (error == FileError::NotFound && fs.Exists(ParentFolder(path)))
-    return head + "A part of the path is a file, not a folder.";
+    return FailedMessage(path, Tr("Export", "A part of the path is a file, not a folder."));
   return ExportFailedMessage(path, error);
 }
 
 std::string ExportDoneText(const std::string& path, std::int64_t connections) {
-  return std::to_string(connections) + (connections == 1 ? " connection" : " connections") + " saved as " + path;
+  const std::string count = std::to_string(connections);
+  return connections == 1 ? Fill(Tr("Export", "%1 connection saved as %2"), {count, path})
+                          : Fill(Tr("Export", "%1 connections saved as %2"), {count, path});
 }
 
 bool ExportSessions(FileSystem& fs, MessageBoxes& boxes, const std::string& path, const SessionTable& table,

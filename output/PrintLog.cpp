@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/Translation.h"
 #include "store/Durations.h"
 #include "views/LogGrid.h"
 #include "views/Statistics.h"
@@ -15,8 +16,19 @@ constexpr double kPageFull = 0.9;  // of the paper height
 constexpr double kRuleGap = 25;    // twips
 
 using Cells = std::array<std::string, 7>;
-const Cells kHeadings1 = {"", "", "", "Transmitted", "Received", "Communic.", "Service"};
-const Cells kHeadings2 = {"Connection Up ", "Connection Down", "Length", "Bytes", "Bytes", "Costs", "Costs"};
+// The two lines of the columns' headings, in the user's language.
+Cells Headings1() {
+  Cells cells;  // the first three columns have a heading of one line
+  cells[3] = Tr("Print", "Transmitted");
+  cells[4] = Tr("Print", "Received");
+  cells[5] = Tr("Print", "Communic.");
+  cells[6] = Tr("Print", "Service");
+  return cells;
+}
+Cells Headings2() {
+  return {Tr("Print", "Connection Up "), Tr("Print", "Connection Down"), Tr("Print", "Length"), Tr("Print", "Bytes"),
+          Tr("Print", "Bytes"),          Tr("Print", "Costs"),           Tr("Print", "Costs")};
+}
 
 // Writes the texts at their columns; the last one ends the line.
 void PrintColumns(PagePrinter& printer, const ColumnEdges& edges, const Cells& cells, std::size_t from) {
@@ -59,8 +71,8 @@ ColumnEdges PlaceColumns(PagePrinter& printer, const SessionTable& table, std::i
   const auto measure = [&](const Cells& cells, std::size_t from) {
     for (std::size_t c = from; c < cells.size(); ++c) widest[c] = std::max(widest[c], printer.TextWidth(cells[c]));
   };
-  measure(kHeadings1, 3);
-  measure(kHeadings2, 0);
+  measure(Headings1(), 3);
+  measure(Headings2(), 0);
   const std::int64_t lastIndex = static_cast<std::int64_t>(table.size()) - 1;
   for (std::int64_t i = std::max<std::int64_t>(first, 0); i <= last && i <= lastIndex; ++i)
     if (IsCounted(table[static_cast<std::size_t>(i)]))
@@ -85,8 +97,8 @@ void PrintPageNumber(PagePrinter& printer) {
 
 void PrintHeadings(PagePrinter& printer, const ColumnEdges& edges) {
   printer.SetCurrentY(printer.CurrentY() + kRuleGap);
-  PrintColumns(printer, edges, kHeadings1, 3);
-  PrintColumns(printer, edges, kHeadings2, 0);
+  PrintColumns(printer, edges, Headings1(), 3);
+  PrintColumns(printer, edges, Headings2(), 0);
   printer.SetCurrentY(printer.CurrentY() + kRuleGap);
   printer.SetDrawWidth(1);
   Rule(printer);
@@ -95,14 +107,14 @@ void PrintHeadings(PagePrinter& printer, const ColumnEdges& edges) {
 
 void PrintLog(PagePrinter& printer, const SessionTable& table, std::int64_t first, std::int64_t last,
               Progress& statusBar, const RegionalFormats& formats) {
-  statusBar.SetText("Printing log...");
+  statusBar.SetText(Tr("Print", "Printing log..."));
   statusBar.SetMin(static_cast<std::int32_t>(first));
   statusBar.SetMax(static_cast<std::int32_t>(last));
 
   PrintPageNumber(printer);  // in the printer's own font: the font is set only afterwards
   printer.Print("\r\n", true);
 
-  const char* const title = "Internet Usage Log";
+  const std::string title = Tr("Print", "Internet Usage Log");
   printer.SetFontName("Arial");
   printer.SetFontBold(true);
   printer.SetFontSize(18);
@@ -139,7 +151,7 @@ void PrintLog(PagePrinter& printer, const SessionTable& table, std::int64_t firs
   printer.Print("", true);
   if (sums) {
     printer.SetCurrentX(edges[0]);
-    printer.Print("Sum: " + sums->span, false);
+    printer.Print(Fill(Tr("Print", "Sum: %1"), {sums->span}), false);
     // A long period would run into the totals: they go on the next line then.
     if (printer.CurrentX() + ColumnGap(printer) > edges[2]) printer.Print("", true);
     PrintColumns(printer, edges, SumCells(*sums), 2);

@@ -9,6 +9,7 @@
 #include "costs/CostSettings.h"
 #include "costs/Holidays.h"
 #include "costs/RateTable.h"
+#include "platform/Translation.h"
 
 struct CommCostsBoxTexts {
   bool enabledBox = false;
@@ -22,9 +23,11 @@ struct CommCostsBoxTexts {
 
 enum class CommField { ComCon, Delay, Rate1, Rate2, Rate3, HolidayDate };
 
-inline constexpr const char* kNotAHoliday =
+// Shown through Tr("Settings", kNotAHoliday).
+inline constexpr const char* kNotAHoliday = TR_NOOP(
+    "Settings",
     "The holiday Date box holds no date that exists.\rType the holiday as YYYY-MM-DD, such as 2024-12-25, or as "
-    "MM-DD for every year, such as 12-25.";
+    "MM-DD for every year, such as 12-25.");
 
 // The settings as the dialog shows them: amounts in their shortest regional form.
 CommCostsBoxTexts CommCostsBoxTextsOf(const CostSettings& settings, std::string_view separator);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Translation.h"
 #include "settings/BillingSettingsIni.h"
 #include "settings/RegionalNumber.h"
 #include "settings/SettingsFlag.h"
@@ -38,22 +39,23 @@ std::string DayRowText(const RateZoneTable& table, int day) {
 // The name the dialogs give a key, for the message about a value that cannot be read.
 std::string SettingName(const std::string& key) {
   static const std::pair<const char*, const char*> kNames[] = {
-      {kConnectSecondsKey, "Additional connect time"},
-      {kCommCostsOnKey, "Communication costs: on or off"},
-      {kCommConnectKey, "Communication costs: charge per connection"},
-      {kCommRateDelayKey, "Communication costs: rate delay"},
-      {kHolidayRatesDayKey, "Communication costs: holidays' weekday"},
-      {kServCostsOnKey, "Service costs: on or off"},
-      {kServConnectKey, "Service costs: charge per connection"},
-      {kServMinuteKey, "Service costs: charge per minute"},
-      {kServFlatMonthKey, "Service costs: flat charge per month"},
-      {kServRoundingKey, "Service costs: rounding up to minutes"},
-      {kServDataKey, "Service costs: charge per megabyte"},
+      {kConnectSecondsKey, TR_NOOP("Settings", "Additional connect time")},
+      {kCommCostsOnKey, TR_NOOP("Settings", "Communication costs: on or off")},
+      {kCommConnectKey, TR_NOOP("Settings", "Communication costs: charge per connection")},
+      {kCommRateDelayKey, TR_NOOP("Settings", "Communication costs: rate delay")},
+      {kHolidayRatesDayKey, TR_NOOP("Settings", "Communication costs: holidays' weekday")},
+      {kServCostsOnKey, TR_NOOP("Settings", "Service costs: on or off")},
+      {kServConnectKey, TR_NOOP("Settings", "Service costs: charge per connection")},
+      {kServMinuteKey, TR_NOOP("Settings", "Service costs: charge per minute")},
+      {kServFlatMonthKey, TR_NOOP("Settings", "Service costs: flat charge per month")},
+      {kServRoundingKey, TR_NOOP("Settings", "Service costs: rounding up to minutes")},
+      {kServDataKey, TR_NOOP("Settings", "Service costs: charge per megabyte")},
   };
   for (const auto& [k, name] : kNames)
-    if (key == k) return name;
+    if (key == k) return Tr("Settings", name);
   for (int zone = 1; zone <= 3; ++zone)
-    if (key == CommRateKey(zone)) return "Communication costs: rate of zone " + std::to_string(zone);
+    if (key == CommRateKey(zone))
+      return Fill(Tr("Settings", "Communication costs: rate of zone %1"), {std::to_string(zone)});
   return key;
 }
 

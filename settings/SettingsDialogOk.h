@@ -4,12 +4,14 @@
 #include <functional>
 
 #include "platform/MessageBoxes.h"
+#include "platform/Translation.h"
 
-inline constexpr const char* kSaveSettingsQuestion = "Are you sure you want to save new settings?";
-inline constexpr const char* kDataNotValid = "Data Not Valid! ";
-inline constexpr const char* kNotAValidValue = "Not a Valid Value! ";
-inline constexpr const char* kSettingsNotSaved =
-    "The new settings are in use but could not be saved.\rThey will be lost when the program ends.";
+// Shown through Tr("Settings", ...).
+inline constexpr const char* kSaveSettingsQuestion = TR_NOOP("Settings", "Are you sure you want to save new settings?");
+inline constexpr const char* kDataNotValid = TR_NOOP("Settings", "Data Not Valid! ");
+inline constexpr const char* kNotAValidValue = TR_NOOP("Settings", "Not a Valid Value! ");
+inline constexpr const char* kSettingsNotSaved = TR_NOOP(
+    "Settings", "The new settings are in use but could not be saved.\rThey will be lost when the program ends.");
 
 enum class TakeOutcome {
   Invalid,   // a value was not valid; the take has told the user

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct UnreadableSetting {
-  std::string name;     // "Communication costs: rate of zone 1"
+  std::string name;     // "Communication costs: rate of zone 1", in the user's language
   std::string section;  // "Costs"
   std::string key;      // "vCommRate1"
   std::string text;     // as stored

@@ -1,5 +1,6 @@
 #include "views/GraphScales.h"
 
+#include "platform/Translation.h"
 #include "types/Money.h"
 #include "views/NumberFormats.h"
 
@@ -17,7 +18,7 @@ std::int64_t ScaleBytes(std::int64_t b) {
 }
 
 ScaleLabel FormatScaleBytes(std::int64_t v, std::int64_t s, const RegionalFormats& formats) {
-  if (s <= 1000) return {std::to_string(v), "byte"};
-  if (s <= 1000000) return {FormatFixed(static_cast<double>(v) / 1000.0, 1, formats), "kb"};
-  return {FormatFixed(static_cast<double>(v) / 1000000.0, 1, formats), "Mb"};
+  if (s <= 1000) return {std::to_string(v), TR_NOOP("Graph", "byte")};
+  if (s <= 1000000) return {FormatFixed(static_cast<double>(v) / 1000.0, 1, formats), TR_NOOP("Graph", "kb")};
+  return {FormatFixed(static_cast<double>(v) / 1000000.0, 1, formats), TR_NOOP("Graph", "Mb")};
 }

@@ -14,7 +14,7 @@ std::int64_t ScaleBytes(std::int64_t b);
 
 struct ScaleLabel {
   std::string number;
-  std::string unit;  // "byte", "kb" or "Mb", chosen by the scale top alone
+  std::string unit;  // "byte", "kb" or "Mb", chosen by the scale top alone; drawn through Tr("Graph", ...)
   friend bool operator==(const ScaleLabel&, const ScaleLabel&) = default;
 };
 // Value v on a bytes scale whose top is s.

@@ -115,8 +115,8 @@ class Grid {
 };
 
 struct GridColumn {
-  const char* title;
-  int width;  // twips
+  std::string title;  // in the user's language
+  int width;          // twips
 };
 
 // A fresh table of `rows` rows under a header of these columns; every column

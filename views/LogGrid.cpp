@@ -1,5 +1,6 @@
 #include "views/LogGrid.h"
 
+#include "platform/Translation.h"
 #include "store/Durations.h"
 #include "types/ByteCount.h"
 #include "views/NumberFormats.h"
@@ -56,12 +57,12 @@ class LogGridRows final : public GridRowSource {
 
 void SetUpLogGrid(Grid& grid) {
   LayOutGrid(grid,
-             {{"Starting Time", 2000},
-              {"Session Length", 1000},
-              {"Transmitted [bytes]", 1200},
-              {"Received [bytes]", 1200},
-              {"Tele Com. Costs", 1000},
-              {"Service Costs", 1000}},
+             {{Tr("LogGrid", "Starting Time"), 2000},
+              {Tr("LogGrid", "Session Length"), 1000},
+              {Tr("LogGrid", "Transmitted [bytes]"), 1200},
+              {Tr("LogGrid", "Received [bytes]"), 1200},
+              {Tr("LogGrid", "Tele Com. Costs"), 1000},
+              {Tr("LogGrid", "Service Costs"), 1000}},
              2);
   grid.SetRowHeight(0, 2 * 255);  // the title row is twice the default height
 }
@@ -100,7 +101,7 @@ std::optional<SessionSums> SumSessions(const SessionTable& table, std::int64_t f
   SessionSums sums;
   sums.transmitted = FormatByteCount(transmitted, formats);
   sums.received = FormatByteCount(received, formats);
-  sums.duration = std::to_string(seconds / 60) + " min";
+  sums.duration = FormatMinutes(seconds);
   sums.commCosts = CurrencyText(comm, formats);
   sums.servCosts = CurrencyText(serv, formats);
   sums.span = DateAndTime(table[static_cast<std::size_t>(from)].startTime, formats) + "  -  " +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Translation.h"
 #include "views/LogGrid.h"
 #include "views/MonthTotals.h"
 #include "views/NumberFormats.h"
@@ -16,8 +17,6 @@ void SetCell(Grid& grid, std::size_t row, std::size_t col, std::string text) {
   grid.SetText(std::move(text));
 }
 
-std::string Minutes(std::int64_t seconds) { return std::to_string(seconds / 60) + " min"; }
-
 // Wide enough for the longest label of each kind: plain months, months with their
 // year, periods by their days, and those with years.
 int MonthColumnTwips(int periodStartDay, bool withYear) {
@@ -27,7 +26,7 @@ int MonthColumnTwips(int periodStartDay, bool withYear) {
 
 void ShowMonth(Grid& grid, std::size_t row, const MonthTotals& m, bool withYear, const RegionalFormats& formats) {
   SetCell(grid, row, 0, PeriodLabel(m.period, withYear, formats));
-  SetCell(grid, row, 1, Minutes(m.usageSeconds));
+  SetCell(grid, row, 1, FormatMinutes(m.usageSeconds));
   SetCell(grid, row, 2, CurrencyText(FitMoney(m.commCost), formats));
   SetCell(grid, row, 3, CurrencyText(FitMoney(m.servCost), formats));
   SetCell(grid, row, 4, CurrencyText(FitMoney(m.CostSum()), formats));
@@ -37,10 +36,10 @@ void ShowMonth(Grid& grid, std::size_t row, const MonthTotals& m, bool withYear,
 
 void ShowAverages(Grid& grid, const std::vector<MonthTotals>& months, const RegionalFormats& formats) {
   const std::size_t row = grid.Rows() - 1;
-  SetCell(grid, row, 0, "AVERAGES:");
+  SetCell(grid, row, 0, Tr("Summary", "AVERAGES:"));
   const std::optional<MonthlyAverages> a = AverageMonths(months);
   if (!a) return;
-  SetCell(grid, row, 1, Minutes(a->usageSeconds));
+  SetCell(grid, row, 1, FormatMinutes(a->usageSeconds));
   SetCell(grid, row, 2, CurrencyText(a->commCost, formats));
   SetCell(grid, row, 3, CurrencyText(a->servCost, formats));
   SetCell(grid, row, 4, CurrencyText(a->costSum, formats));
@@ -63,7 +62,7 @@ void CalcMonthlyStatistics(const SessionTable& table, const CostSettings& settin
   if (const int twips = MonthColumnTwips(startDay, withYear); summaryGrid.ColWidth(0) != twips)
     summaryGrid.SetColWidth(0, twips);
   // Rows are billing periods, not months, once periods start on another day than the 1st.
-  SetCell(summaryGrid, 0, 0, startDay == 1 ? "Month" : "Period");
+  SetCell(summaryGrid, 0, 0, startDay == 1 ? Tr("Summary", "Month") : Tr("Summary", "Period"));
   for (std::size_t r = 1; r < summaryGrid.Rows(); ++r)
     for (std::size_t c = 0; c < summaryGrid.Cols(); ++c) SetCell(summaryGrid, r, c, "");
 

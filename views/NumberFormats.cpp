@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/Translation.h"
 #include "types/Money.h"
 
 namespace {
@@ -29,7 +30,9 @@ std::string FormatFixed(double value, int decimals, const RegionalFormats& forma
 }
 
 std::string FormatByteCount(std::int64_t n, const RegionalFormats& formats) {
-  if (n > 1000000) return WithSeparator(Tenths(n, 1000000), formats) + " Mb";
-  if (n > 1000) return WithSeparator(Tenths(n, 1000), formats) + " Kb";
-  return std::to_string(n) + " byte";
+  if (n > 1000000) return Fill(Tr("Units", "%1 Mb"), {WithSeparator(Tenths(n, 1000000), formats)});
+  if (n > 1000) return Fill(Tr("Units", "%1 Kb"), {WithSeparator(Tenths(n, 1000), formats)});
+  return Fill(Tr("Units", "%1 byte"), {std::to_string(n)});
 }
+
+std::string FormatMinutes(std::int64_t seconds) { return Fill(Tr("Units", "%1 min"), {std::to_string(seconds / 60)}); }

@@ -1,5 +1,7 @@
 #include "views/PeriodForecast.h"
 
+#include "platform/Translation.h"
+#include "views/NumberFormats.h"
 #include "views/PeriodLimits.h"
 
 namespace {
@@ -47,20 +49,19 @@ std::string MegabytesText(std::int64_t bytes, const RegionalFormats& formats) {
 }
 
 ForecastTexts ShowForecast(const PeriodForecast& f, const RegionalFormats& formats) {
-  const auto minutes = [](std::int64_t seconds) { return std::to_string(seconds / 60) + " min"; };
   ForecastTexts t;
   t.period = formats.ShortDate(StartOfDay(f.period.first)) + " - " + formats.ShortDate(StartOfDay(f.period.last));
-  t.usageMinutes = minutes(f.usageSeconds);
+  t.usageMinutes = FormatMinutes(f.usageSeconds);
   const auto data = [&](std::int64_t bytes) {
     return UnitAmountText(bytes, f.billing.dataAllowanceUnit, formats.DecimalSeparator());
   };
   t.megabytes = data(f.transmitted + f.received);
   t.costs = formats.Currency(f.CostSoFar());
-  t.projectedMinutes = minutes(f.ProjectedSeconds());
+  t.projectedMinutes = FormatMinutes(f.ProjectedSeconds());
   t.projectedMegabytes = data(f.ProjectedBytes(f.transmitted + f.received));
   t.projectedCosts = formats.Currency(f.ProjectedCost());
   t.daysLeft = std::to_string(f.daysLeft);
-  t.minutesLeftPerDay = t.dataLeftPerDay = t.budgetLeftPerDay = "no limit";
+  t.minutesLeftPerDay = t.dataLeftPerDay = t.budgetLeftPerDay = Tr("Statistics", "no limit");
   for (const PeriodLimit& l : MeasurePeriodLimits(f, f.billing)) {
     std::string& text = l.limit == UsageLimit::Budget ? t.budgetLeftPerDay
                         : l.limit == UsageLimit::Data ? t.dataLeftPerDay

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "views/NumberFormats.h"
+
 namespace {
 
 // The allowance in bytes or seconds; one beyond what a period can use counts as
@@ -65,5 +67,5 @@ std::string LimitAmountText(const PeriodLimit& limit, std::int64_t amount, const
     case UsageLimit::Data: return UnitAmountText(amount, limit.unit, formats.DecimalSeparator());
     case UsageLimit::Time: break;
   }
-  return std::to_string(amount / 60) + " min";
+  return FormatMinutes(amount);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/Translation.h"
 #include "views/GraphScales.h"
 
 namespace {
@@ -146,8 +147,9 @@ void UsageGraph::DrawAxes(std::int64_t p, std::int64_t q) {
 
   SetDrawWidth(1);
   SetFontSize(7);
-  surface_->Text(left + width_, 0, "[" + FormatScaleBytes(0, q, formats_).unit + "]");
-  surface_->Text(left - surface_->TextWidth("[min]  "), 0, "[min]");
+  surface_->Text(left + width_, 0, "[" + Tr("Graph", FormatScaleBytes(0, q, formats_).unit.c_str()) + "]");
+  const std::string minutesUnit = Tr("Graph", "[min]");
+  surface_->Text(left - surface_->TextWidth(minutesUnit + "  "), 0, minutesUnit);
   for (int i = 1; i <= 5; ++i) {
     const double y = Round(bottom - i * height_ / 5.0);
     surface_->Line(left - a, y, left + a, y, foreColor_);
@@ -222,7 +224,8 @@ void UsageGraph::DrawMonth(std::size_t i, double w, std::int64_t p, std::int64_t
 void UsageGraph::DrawLegends() {
   if (!surface_) return;
   const double px = surface_->PixelWidth(), py = surface_->PixelHeight();
-  static const char* const kNames[] = {"Usage", "Transmitted Data", "Received Data"};
+  static const char* const kNames[] = {TR_NOOP("Graph", "Usage"), TR_NOOP("Graph", "Transmitted Data"),
+                                       TR_NOOP("Graph", "Received Data")};
   // Drawn right after the surface was cleared, so the print position starts at 0.
   double x = left_ + 10 * px;
   // The axis font, whatever was drawn last.
@@ -232,7 +235,8 @@ void UsageGraph::DrawLegends() {
     SetBarStyle(k);
     surface_->Box(x, 2 * py, x + 20 * px, 12 * py, foreColor_, fillStyle_, fillColor_);
     const double textX = x + 20 * px + 2 * px;
-    surface_->Text(textX, 0, kNames[k - 1]);
-    x = textX + surface_->TextWidth(kNames[k - 1]) + 10 * px;
+    const std::string name = Tr("Graph", kNames[k - 1]);
+    surface_->Text(textX, 0, name);
+    x = textX + surface_->TextWidth(name) + 10 * px;
   }
 }

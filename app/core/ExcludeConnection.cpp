@@ -6,12 +6,13 @@
 
 namespace {
 
-const char* Reason(FileError error) {
+std::string Reason(FileError error) {
   switch (error) {
-    case FileError::AccessDenied: return "You may not write into the data folder, or its disk is read-only.";
-    case FileError::NoSpace: return "The disk is full.";
-    case FileError::Busy: return "Another copy of the program holds the log.";
-    default: return "The log could not be written.";
+    case FileError::AccessDenied:
+      return Tr("Exclusion", "You may not write into the data folder, or its disk is read-only.");
+    case FileError::NoSpace: return Tr("Exclusion", "The disk is full.");
+    case FileError::Busy: return Tr("Exclusion", "Another copy of the program holds the log.");
+    default: return Tr("Exclusion", "The log could not be written.");
   }
 }
 
@@ -23,12 +24,12 @@ void MainWindowPresenter::ExcludeConnection(std::size_t gridRow, bool exclude) {
   const auto error = session_.MarkConnection(*index, exclude);
   if (!error) return;
   if (*error != FileError::None) {
-    messages_.Show(std::string(kExclusionNotSaved) + Reason(*error), MessageIcon::Exclamation, MessageButtons::Ok,
+    messages_.Show(Tr("Exclusion", kExclusionNotSaved) + Reason(*error), MessageIcon::Exclamation, MessageButtons::Ok,
                    MessageAnswer::Ok);
     return;
   }
   view_.SetBusyCursor(true);
   RefreshLog(RefreshMode::Reread);
-  ShowStatusText(exclude ? kConnectionExcludedText : kConnectionIncludedText);
+  ShowStatusText(Tr("Exclusion", exclude ? kConnectionExcludedText : kConnectionIncludedText));
   view_.SetBusyCursor(false);
 }

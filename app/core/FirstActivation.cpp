@@ -5,6 +5,7 @@
 #include "app/core/Messages.h"
 #include "ingest/driverlog/OldLogImport.h"
 #include "platform/SettingsKeys.h"
+#include "platform/Translation.h"
 #include "settings/SettingsFlag.h"
 
 void MainWindowPresenter::Activate() {
@@ -16,7 +17,7 @@ void MainWindowPresenter::Activate() {
   ImportOldLog(fs_, system_, messages_, statusBar);
   session_.Forget();  // the conversion replaces the session log
   ChooseSourceAtFirstStart();
-  ShowStatusText("Reading Log...");
+  ShowStatusText(Tr("Status", "Reading Log..."));
   RefreshLog(RefreshMode::Reread);
   if (!sourceChosenText_.empty() || !importNotice_.empty())
     ShowStatusText(sourceChosenText_ + (sourceChosenText_.empty() || importNotice_.empty() ? "" : " ") + importNotice_);

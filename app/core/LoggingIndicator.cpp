@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Translation.h"
+
 namespace {
 constexpr Color kGreen = Color::Rgb(0, 255, 0);
 constexpr Color kYellow = Color::Rgb(255, 255, 0);
@@ -18,13 +20,13 @@ void DrawIndicator(Surface& picture, Color back, const std::string& text) {
 }  // namespace
 
 void DrawLoggingState(Surface& picture, bool on) {
-  DrawIndicator(picture, on ? kGreen : kRed, on ? "Logging On" : "Logging Off");
+  DrawIndicator(picture, on ? kGreen : kRed, on ? Tr("Indicator", "Logging On") : Tr("Indicator", "Logging Off"));
 }
 
 void DrawSourceState(Surface& picture, SourceState state) {
   switch (state) {
-    case SourceState::Readable: return DrawIndicator(picture, kGreen, "Log Readable");
-    case SourceState::PartlyReadable: return DrawIndicator(picture, kYellow, "Partly Readable");
-    default: return DrawIndicator(picture, kRed, "Unreadable");
+    case SourceState::Readable: return DrawIndicator(picture, kGreen, Tr("Indicator", "Log Readable"));
+    case SourceState::PartlyReadable: return DrawIndicator(picture, kYellow, Tr("Indicator", "Partly Readable"));
+    default: return DrawIndicator(picture, kRed, Tr("Indicator", "Unreadable"));
   }
 }

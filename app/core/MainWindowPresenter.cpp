@@ -2,6 +2,7 @@
 
 #include "adapter/DialUpAdapter.h"
 #include "app/core/LoggingIndicator.h"
+#include "platform/Translation.h"
 
 MainWindowPresenter::MainWindowPresenter(const MainWindowServices& services, MainView& view)
     : fs_(services.fs),
@@ -48,7 +49,7 @@ void MainWindowPresenter::StatusTimerFired() {
 
 void MainWindowPresenter::UpdateLog() {
   view_.SetBusyCursor(true);
-  ShowStatusText("Updating Log...");
+  ShowStatusText(Tr("Status", "Updating Log..."));
   RefreshLog(RefreshMode::Reread);
   ShowStatusText(importNotice_.empty() ? " " : importNotice_);
   view_.SetBusyCursor(false);

@@ -1,6 +1,7 @@
 // RefreshLog, the one pipeline behind every view, and its reading part ReloadLog.
 #include "app/core/MainWindowPresenter.h"
 #include "ingest/SourceErrorText.h"
+#include "platform/Translation.h"
 
 void MainWindowPresenter::Advance(int steps) { statusBar.SetValue(statusBar.Value() + steps); }
 
@@ -16,15 +17,15 @@ void MainWindowPresenter::RefreshLog(RefreshMode mode) {
   statusBar.SetMax(10);
   statusBar.SetValue(1);
   if (mode == RefreshMode::Reread) {
-    statusBar.SetText("Reading log..");
+    statusBar.SetText(Tr("Status", "Reading log.."));
     ReloadLog();
     log_.SelectWholeLog();
   }
-  statusBar.SetText("Analysing log..");
+  statusBar.SetText(Tr("Status", "Analysing log.."));
   Advance(1);
   if (mode != RefreshMode::Views) session_.Price(mode == RefreshMode::Recost ? Pricing::All : Pricing::NewRows);
   const bool empty = IsEmptyTable(session_.Table());
-  if (!empty) statusBar.SetText("Updating user interface..");
+  if (!empty) statusBar.SetText(Tr("Status", "Updating user interface.."));
   for (Page* page : pages_) page->Refresh();
   if (!empty) Advance(1);
   statusBar.SetValue(statusBar.Max());
@@ -48,10 +49,11 @@ bool MainWindowPresenter::ReloadLog() {
   if (session_.SourceError() == FileError::AccessDenied && !deniedShown_) {
     // Said once a session: the import is tried again at every refresh.
     deniedShown_ = true;
-    messages_.Show(kPermissionDeniedText, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+    messages_.Show(Tr("Sources", kPermissionDeniedText), MessageIcon::Exclamation, MessageButtons::Ok,
+                   MessageAnswer::Ok);
   }
   importNotice_ = !unreadableParts.empty() ? PartlyReadableText(unreadableParts)
-                  : imported.noPppdLines   ? kNoPppdLinesText
+                  : imported.noPppdLines   ? Tr("Sources", kNoPppdLinesText)
                                            : "";
   if (!unreadableParts.empty() && unreadableParts != partsTold_)
     messages_.Show(PartlyReadableMessage(unreadableParts), MessageIcon::Exclamation, MessageButtons::Ok,

@@ -4,6 +4,7 @@
 #include "app/core/MainWindowPresenter.h"
 #include "ingest/ConnectionSourceSettings.h"
 #include "platform/SettingsKeys.h"
+#include "platform/Translation.h"
 
 void MainWindowPresenter::ChooseSourceAtFirstStart() {
   if (LoadConnectionSource(settings_).chosen || settings_.Read(kStateSection, kFirstStartKey)) return;
@@ -29,7 +30,7 @@ bool MainWindowPresenter::ShowSourceState() {
                             : !session_.UnreadableParts().empty()     ? SourceState::PartlyReadable
                                                                       : SourceState::Readable;
   if (loggingIndicator_) DrawSourceState(*loggingIndicator_, state);
-  view_.EnableLoggingCommand(false, source.WhyNoLoggingSwitch());
+  view_.EnableLoggingCommand(false, Tr("Sources", source.WhyNoLoggingSwitch()));
   loggingOn_ = false;
   return true;
 }

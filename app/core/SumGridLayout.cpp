@@ -1,13 +1,15 @@
 #include "app/core/SumGridLayout.h"
 
+#include "platform/Translation.h"
+
 void SetUpSumGrid(Grid& grid) {
   LayOutGrid(grid,
-             {{"Month", 1350},
-              {"Usage", 1000},
-              {"Com. Costs", 1000},
-              {"Serv. Costs", 1000},
-              {"Sum", 1000},
-              {"Transmitted", 1000},
-              {"Received", 1000}},
+             {{Tr("Summary", "Month"), 1350},
+              {Tr("Summary", "Usage"), 1000},
+              {Tr("Summary", "Com. Costs"), 1000},
+              {Tr("Summary", "Serv. Costs"), 1000},
+              {Tr("Summary", "Sum"), 1000},
+              {Tr("Summary", "Transmitted"), 1000},
+              {Tr("Summary", "Received"), 1000}},
              8);
 }

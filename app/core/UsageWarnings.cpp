@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/SettingsKeys.h"
+#include "platform/Translation.h"
 
 namespace {
 
+// The limit's name in what is kept of the warnings told; never translated.
 const char* Name(UsageLimit limit) {
   switch (limit) {
     case UsageLimit::Budget: return "Budget";
@@ -32,9 +34,14 @@ std::string ToldKey(const LimitUse& use, const std::string& what) {
 std::string ToldKey(const LimitUse& use, int percent) { return ToldKey(use, std::to_string(percent)); }
 constexpr const char* kRunsOut = "RunsOut";
 
-const char* What(UsageLimit limit) {
-  static const char* const kWhat[] = {"budget", "data allowance", "time allowance"};
-  return kWhat[static_cast<int>(limit)];
+// One sentence a limit, so that a translation can bend the limit's name as its grammar wants.
+const char* OfLimit(UsageLimit limit, const char* budget, const char* data, const char* time) {
+  switch (limit) {
+    case UsageLimit::Budget: return budget;
+    case UsageLimit::Data: return data;
+    case UsageLimit::Time: break;
+  }
+  return time;
 }
 
 std::string DayText(const CivilDay& d) {
@@ -44,23 +51,35 @@ std::string DayText(const CivilDay& d) {
 
 std::string Amounts(const LimitUse& use, const RegionalFormats& formats) {
   if (use.limit == UsageLimit::Time)
-    return std::to_string(use.used / 60) + " of " + std::to_string(use.allowed / 60) + " minutes";
-  return LimitAmountText(use, use.used, formats) + " of " + LimitAmountText(use, use.allowed, formats);
+    return Fill(Tr("Warnings", "%1 of %2 minutes"), {std::to_string(use.used / 60), std::to_string(use.allowed / 60)});
+  return Fill(Tr("Warnings", "%1 of %2"),
+              {LimitAmountText(use, use.used, formats), LimitAmountText(use, use.allowed, formats)});
 }
 
 // "At this rate the data allowance runs out on 24 Nov: 1.20 GB of 2.00 GB used so far."
 std::string RunsOutMessage(const LimitUse& use, const RegionalFormats& formats) {
   const CivilDay& day = *use.runsOut;
-  return std::string("At this rate the ") + What(use.limit) + " runs out on " + std::to_string(day.day) + ' ' +
-         formats.MonthName(day.month, true) + ": " + Amounts(use, formats) + " used so far.";
+  const char* const text =
+      OfLimit(use.limit, TR_NOOP("Warnings", "At this rate the budget runs out on %1: %2 used so far."),
+              TR_NOOP("Warnings", "At this rate the data allowance runs out on %1: %2 used so far."),
+              TR_NOOP("Warnings", "At this rate the time allowance runs out on %1: %2 used so far."));
+  return Fill(Tr("Warnings", text),
+              {std::to_string(day.day) + ' ' + formats.MonthName(day.month, true), Amounts(use, formats)});
 }
 
 std::string Message(const LimitUse& use, const RegionalFormats& formats) {
-  const std::string what = What(use.limit);
-  if (use.level == WarningLevel::Reached)
-    return "The " + what + " of this billing period is used up: " + Amounts(use, formats) + ".";
-  return std::to_string(use.percent) + " % of the " + what +
-         " of this billing period is used: " + Amounts(use, formats) + ".";
+  if (use.level == WarningLevel::Reached) {
+    const char* const text =
+        OfLimit(use.limit, TR_NOOP("Warnings", "The budget of this billing period is used up: %1."),
+                TR_NOOP("Warnings", "The data allowance of this billing period is used up: %1."),
+                TR_NOOP("Warnings", "The time allowance of this billing period is used up: %1."));
+    return Fill(Tr("Warnings", text), {Amounts(use, formats)});
+  }
+  const char* const text =
+      OfLimit(use.limit, TR_NOOP("Warnings", "%1 % of the budget of this billing period is used: %2."),
+              TR_NOOP("Warnings", "%1 % of the data allowance of this billing period is used: %2."),
+              TR_NOOP("Warnings", "%1 % of the time allowance of this billing period is used: %2."));
+  return Fill(Tr("Warnings", text), {std::to_string(use.percent), Amounts(use, formats)});
 }
 
 }  // namespace
@@ -134,5 +153,7 @@ std::string WarningIndicatorText(const std::vector<LimitUse>& uses) {
   for (const LimitUse& u : uses)
     if (u.level != WarningLevel::None && (!most || u.percent > most->percent)) most = &u;
   if (!most) return "";
-  return std::string(Name(most->limit)) + " " + std::to_string(most->percent) + " %";
+  const char* const text = OfLimit(most->limit, TR_NOOP("Warnings", "Budget %1 %"), TR_NOOP("Warnings", "Data %1 %"),
+                                   TR_NOOP("Warnings", "Time %1 %"));
+  return Fill(Tr("Warnings", text), {std::to_string(most->percent)});
 }

@@ -4,6 +4,7 @@
 #include "ingest/ConnectionSource.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemInfo.h"
+#include "platform/Translation.h"
 
 inline constexpr const char* kDriverLogSourceKey = "driver";
 
@@ -12,7 +13,7 @@ class DriverLogSource final : public ConnectionSource {
   DriverLogSource(FileSystem& fs, SystemInfo& system) : fs_(fs), system_(system) {}
 
   const char* Key() const override { return kDriverLogSourceKey; }
-  const char* Name() const override { return "Windows dial-up driver log"; }
+  const char* Name() const override { return TR_NOOP("Sources", "Windows dial-up driver log"); }
   const char* Id() const override { return "DriverLog"; }
   // The driver logs only while the adapter's "Logging" is on.
   const char* WhyNoLoggingSwitch() const override { return nullptr; }

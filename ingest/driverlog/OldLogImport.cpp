@@ -5,17 +5,27 @@
 #include "ingest/ImportRecovery.h"
 #include "ingest/driverlog/ItemReader.h"
 #include "ingest/driverlog/LineClassifier.h"
+#include "platform/Translation.h"
 #include "store/EventFile.h"
 
 namespace {
 
-const char* const kReadError = "Error occured while reading old log!\r\nOld log not imported.";
-const char* const kAppendError = "Error occured while appending imported log to new log!\r\nOld log not imported.";
-const char* const kOtherError = "Error occured while importing old log!\r\nAction not completed successfully.";
+// Shown through Tr("OldLog", ...).
+const char* const kReadError = TR_NOOP("OldLog", "Error occured while reading old log!\r\nOld log not imported.");
+const char* const kAppendError =
+    TR_NOOP("OldLog", "Error occured while appending imported log to new log!\r\nOld log not imported.");
+const char* const kOtherError =
+    TR_NOOP("OldLog", "Error occured while importing old log!\r\nAction not completed successfully.");
 const char* const kQuestion =
-    "An old log which is incompatible with this version of Dialtally has been found on your system.\r\n\r\n"
-    "Do you want to convert the old log to the new format?";
-const char* const kRemoveQuestion = "This action will remove the old log from your system without importing it.";
+    TR_NOOP("OldLog",
+            "An old log which is incompatible with this version of Dialtally has been found on your system.\r\n\r\n"
+            "Do you want to convert the old log to the new format?");
+const char* const kRemoveQuestion =
+    TR_NOOP("OldLog", "This action will remove the old log from your system without importing it.");
+
+void ShowError(MessageBoxes& boxes, const char* text) {
+  boxes.Show(Tr("OldLog", text), MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+}
 
 bool IsGone(FileError e) { return e == FileError::None || e == FileError::NotFound; }
 
@@ -125,25 +135,25 @@ void Convert(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, Progress& 
   const std::string dir = system.ProgramDirectory();
   const std::string temp = JoinPath(dir, kTempLogName);
   const std::string session = JoinPath(dir, kSessionLogName);
-  status.SetText("Importing log...");
-  status.SetText("Reading old log..");
+  status.SetText(Tr("OldLog", "Importing log..."));
+  status.SetText(Tr("OldLog", "Reading old log.."));
   FileError error = FileError::None;
   // No import of the driver's log may write the session log while it is copied and swapped.
   const auto lock = LockSessionLog(fs, dir, true, error);
   if (!lock || !RecoverInterruptedImport(fs, system) || !IsGone(fs.Remove(temp))) {
-    boxes.Show(kOtherError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+    ShowError(boxes, kOtherError);
     return;
   }
-  if (!ConvertOldLog(fs, JoinPath(dir, kOldLogName), temp, "Reading old log..", "Analyzing and writing imported log..",
-                     status)) {
-    boxes.Show(kReadError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+  if (!ConvertOldLog(fs, JoinPath(dir, kOldLogName), temp, Tr("OldLog", "Reading old log.."),
+                     Tr("OldLog", "Analyzing and writing imported log.."), status)) {
+    ShowError(boxes, kReadError);
     status.SetText("");
     return;
   }
   if (fs.Exists(session)) {
-    status.SetText("Appending imported log to existing new log..");
+    status.SetText(Tr("OldLog", "Appending imported log to existing new log.."));
     if (!AppendEventFile(fs, temp, session)) {
-      boxes.Show(kAppendError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+      ShowError(boxes, kAppendError);
       return;
     }
   }
@@ -155,12 +165,13 @@ void Convert(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, Progress& 
   if (fs.SyncDirectory(dir) != FileError::None ||
       fs.WriteFileAtomically(journal, "DIALTALLY-OLDLOG 1\n") != FileError::None ||
       !FinishInterruptedOldLogImport(fs, dir)) {
-    boxes.Show(kOtherError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+    ShowError(boxes, kOtherError);
     status.SetText("");
     return;
   }
-  status.SetText("Log imported successfully..");
-  boxes.Show("Old log imported successfully\r\n", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
+  status.SetText(Tr("OldLog", "Log imported successfully.."));
+  boxes.Show(Tr("OldLog", "Old log imported successfully\r\n"), MessageIcon::Information, MessageButtons::Ok,
+             MessageAnswer::Ok);
   status.SetText("");
 }
 
@@ -169,22 +180,21 @@ void Convert(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, Progress& 
 void ImportOldLog(FileSystem& fs, SystemInfo& system, MessageBoxes& boxes, Progress& status) {
   const std::string dir = system.ProgramDirectory();
   if (!FinishInterruptedOldLogImport(fs, dir)) {
-    boxes.Show(kOtherError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+    ShowError(boxes, kOtherError);
     return;
   }
   for (;;) {
     if (!fs.Exists(JoinPath(dir, kOldLogName))) return;
     const MessageAnswer answer =
-        boxes.Show(kQuestion, MessageIcon::Question, MessageButtons::YesNoCancel, MessageAnswer::Yes);
+        boxes.Show(Tr("OldLog", kQuestion), MessageIcon::Question, MessageButtons::YesNoCancel, MessageAnswer::Yes);
     if (answer == MessageAnswer::Yes) {
       Convert(fs, system, boxes, status);
       return;
     }
     if (answer != MessageAnswer::No) break;
-    if (boxes.Show(kRemoveQuestion, MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Ok) ==
+    if (boxes.Show(Tr("OldLog", kRemoveQuestion), MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Ok) ==
         MessageAnswer::Ok) {
-      if (!RetireOldLog(fs, dir))
-        boxes.Show(kOtherError, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+      if (!RetireOldLog(fs, dir)) ShowError(boxes, kOtherError);
       break;
     }
     // Cancel: the first question comes back.

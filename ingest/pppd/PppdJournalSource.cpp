@@ -10,7 +10,7 @@ std::optional<FoundSource> PppdJournalSource::Find() {
           "", [&found](const JournalEntry&) { found = true; }, error) ||
       !found)
     return std::nullopt;
-  return FoundSource{"", kJournalChosenText};
+  return FoundSource{"", Tr("Sources", kJournalChosenText)};
 }
 
 ImportResult PppdJournalSource::Import(const ConnectionSourceSettings&) {

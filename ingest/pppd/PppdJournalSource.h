@@ -16,7 +16,7 @@ class PppdJournalSource final : public ConnectionSource {
       : fs_(fs), system_(system), journal_(journal), search_(search) {}
 
   const char* Key() const override { return kPppdJournalSourceKey; }
-  const char* Name() const override { return "System journal (pppd)"; }
+  const char* Name() const override { return TR_NOOP("Sources", "System journal (pppd)"); }
   const char* Id() const override { return "Journal"; }
   const char* WhyNoLoggingSwitch() const override { return kLoggingNotForPppd; }
   // Found when the journal holds an entry of pppd.

@@ -16,7 +16,7 @@ bool FileHasPppd(SystemLogFiles& logs, const std::string& path) {
 
 std::optional<FoundSource> PppdLogFilesSource::Find() {
   for (const std::string& path : candidates_)
-    if (logs_ && FileHasPppd(*logs_, path)) return FoundSource{path, kLogFileChosenText + path + "."};
+    if (logs_ && FileHasPppd(*logs_, path)) return FoundSource{path, Fill(Tr("Sources", kLogFileChosenText), {path})};
   return std::nullopt;
 }
 

@@ -20,7 +20,7 @@ class PppdLogFilesSource final : public ConnectionSource {
       : fs_(fs), system_(system), logs_(logs), candidates_(std::move(candidates)) {}
 
   const char* Key() const override { return kPppdLogFilesSourceKey; }
-  const char* Name() const override { return "pppd log files:"; }
+  const char* Name() const override { return TR_NOOP("Sources", "pppd log files:"); }
   const char* Id() const override { return "LogFiles"; }
   const char* WhyNoLoggingSwitch() const override { return kLoggingNotForPppd; }
   bool TakesLogFile() const override { return true; }

@@ -8,6 +8,7 @@
 #include "ingest/pppd/PppdConnections.h"
 #include "ingest/pppd/SyslogCursor.h"
 #include "ingest/pppd/SyslogScanner.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -102,11 +103,12 @@ DateTime FirstLineTime(SystemLogFiles& logs, OpenLog& log) {
   return log.modified;
 }
 
-std::string ReasonText(FileError error) {
+// A part of the log that could not be read, as the user is told of it: "path: reason".
+std::string UnreadablePart(const std::string& path, FileError error) {
   switch (error) {
-    case FileError::NotFound: return "not found";
-    case FileError::AccessDenied: return "permission denied";
-    default: return "cannot be read";
+    case FileError::NotFound: return Fill(Tr("Sources", "%1: not found"), {path});
+    case FileError::AccessDenied: return Fill(Tr("Sources", "%1: permission denied"), {path});
+    default: return Fill(Tr("Sources", "%1: cannot be read"), {path});
   }
 }
 
@@ -153,7 +155,7 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
     auto file = logs.Open(path, error);
     if (!file) {
       if (firstError == FileError::None) firstError = error;
-      result.unreadableParts.push_back(path + ": " + ReasonText(error));
+      result.unreadableParts.push_back(UnreadablePart(path, error));
       continue;
     }
     OpenLog log{path, std::move(file), IsGzipName(path)};
@@ -216,7 +218,8 @@ CursorRead ReadPppdLogFiles(SystemLogFiles& logs, const std::vector<std::string>
     const auto bytes = OpenLogBytes(*log.file, log.gzip, start);
     const SyslogScan scan = ScanSyslog(*bytes, start, knownMonth, tail);
     if (scan.error != FileError::None)
-      result.unreadableParts.push_back(log.path + ": " + (log.gzip ? "damaged or cut short" : ReasonText(scan.error)));
+      result.unreadableParts.push_back(log.gzip ? Fill(Tr("Sources", "%1: damaged or cut short"), {log.path})
+                                                : UnreadablePart(log.path, scan.error));
     const YearRule years = YearsOf(scan, continuing && next.year ? next.year : 0, log.modified);
     std::size_t nextBoot = 0;
     // The boots written before the line (all of them after the last one).

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "platform/Translation.h"
 #include "settings/ui/DialogFrame.h"
 
 namespace {
@@ -28,7 +29,8 @@ ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceList& sources, co
   int y = kFirstOptionTop, pathTop = y;
   for (const auto& s : sources) {
     const std::string name = std::string("opt") + s->Id();
-    auto* option = PlaceTwips(new QRadioButton(QString::fromUtf8(s->Name()), this), name.c_str(), 240, y, 3615, 255);
+    auto* option = PlaceTwips(new QRadioButton(QString::fromStdString(Tr("Sources", s->Name())), this), name.c_str(),
+                              240, y, 3615, 255);
     option->setChecked(s.get() == &stored);
     options.push_back(option);
     y += kOptionRow;

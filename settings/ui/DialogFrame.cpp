@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyleOptionComboBox>
 
+#include "platform/Translation.h"
 #include "widgets/FittedFont.h"
 
 void SetUpFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips) {
@@ -97,6 +98,6 @@ void ShowSwitchedOn(QWidget& box, bool on) {
 }
 
 void ReportInvalid(MessageBoxes& boxes, const char* text, QWidget* box) {
-  boxes.Show(text, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
+  boxes.Show(Tr("Settings", text), MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok);
   if (box && box->isEnabled() && box->isVisible() && box->focusPolicy() != Qt::NoFocus) box->setFocus();
 }

@@ -36,7 +36,8 @@ void TabToChosenOptions(QWidget& window);
 // Text boxes and lists of a switched-off group take the button-face colour.
 void ShowSwitchedOn(QWidget& box, bool on);
 
-// The message of an invalid value, then the focus to its box when the box can take it.
+// The message of an invalid value (a constant of the settings, shown through
+// Tr("Settings", text)), then the focus to its box when the box can take it.
 void ReportInvalid(MessageBoxes& boxes, const char* text, QWidget* box);
 
 #include "widgets/Twips.h"

@@ -136,7 +136,8 @@ TEST_F(PppdSource, TheFirstStartChoosesALogWithPppdsLinesAndSaysSo) {
   EXPECT_EQ(chosen.key, kPppdLogFilesSourceKey);
   EXPECT_EQ(chosen.logFile, Log());
   const auto texts = StatusTexts();
-  EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(kLogFileChosenText) + Log() + "."), texts.end());
+  const std::string said = "Connections are read from pppd's log file " + Log() + ".";
+  EXPECT_NE(std::find(texts.begin(), texts.end(), said), texts.end());
   EXPECT_EQ(GridRow(1).at(0), "2024-11-10 17:02:09");
 }
 
