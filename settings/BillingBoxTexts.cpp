@@ -63,10 +63,15 @@ BillingTake TakeBillingTexts(const BillingBoxTexts& texts, std::string_view deci
   };
   BillingSettings s;
   // "last" is the day every month has at its end: 31, falling back to the month's last day.
-  std::string word(Trim(texts.periodStartDay));
-  for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  // The user's language has its own word for it; the English one is always understood.
+  const auto lower = [](std::string word) {
+    for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return word;
+  };
+  const std::string word = lower(std::string(Trim(texts.periodStartDay)));
+  const bool lastDay = word == "last" || word == lower(Tr("Settings", kLastDayWord));
   const auto day =
-      word == "last" ? std::optional<std::int64_t>(BillingSettings::kLastStartDay) : ParseCount(texts.periodStartDay);
+      lastDay ? std::optional<std::int64_t>(BillingSettings::kLastStartDay) : ParseCount(texts.periodStartDay);
   if (!day || *day < BillingSettings::kFirstStartDay || *day > BillingSettings::kLastStartDay)
     return fail(BillingBox::PeriodStartDay, kStartDayNotValid);
   s.periodStartDay = static_cast<int>(*day);

@@ -17,6 +17,9 @@ struct BillingBoxTexts {
 enum class BillingBox { PeriodStartDay, Budget, DataAllowance, TimeAllowance };
 
 // The messages on a box that is not valid, shown through Tr("Settings", ...).
+// The word the period's first day box takes for the month's last day.
+//: One lower-case word without spaces: the user types it into the box.
+inline constexpr const char* kLastDayWord = TR_NOOP("Settings", "last");
 inline constexpr const char* kStartDayNotValid =
     TR_NOOP("Settings", "The billing period starts on a day from 1 to 31, or on \"last\", the month's last day.");
 inline constexpr const char* kBudgetNotValid =

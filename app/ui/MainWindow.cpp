@@ -70,6 +70,9 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
   setCentralWidget(client);
   CreateMenus();
   CreateControls(client);
+  // A translation's longer captions may widen the period frame: the window then grows
+  // with it rather than laying it under the commands.
+  client->setMinimumSize(client->minimumSize().expandedTo(client->layout()->minimumSize()));
   CreateStatusBar();
   SetTabOrder();
   model_.Summary().graph.Output(graphPicture_);

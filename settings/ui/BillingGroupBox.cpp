@@ -26,10 +26,10 @@ BillingGroupBox::BillingGroupBox(const BillingSettings& settings, const std::str
     if (!unit.isEmpty()) NewLabel(this, "lblBillingUnit", unit, kUnitLeft, top + 30, kUnitWidth, 255);
     return box;
   };
-  //: "last" stays in English: it is the word the box takes.
+  //: "last" is the word the box takes for the month's last day, as translated in the context Settings.
   periodStartDayBox =
       addRow("lblPeriodStartDay", tr("Billing period starts on day"), "txtPeriodStartDay", tr("(1 - 31, last)"));
-  //: "last" stays in English: it is the word the box takes.
+  //: "last" is the word the box takes for the month's last day, as translated in the context Settings.
   periodStartDayBox->setAccessibleDescription(
       tr("The day of the month each billing period starts on: 1 to 31, or "
          "last for the month's last day."));

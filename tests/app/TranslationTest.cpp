@@ -12,6 +12,7 @@
 #include "app/core/Messages.h"
 #include "output/ExportSessions.h"
 #include "output/SessionsCsv.h"
+#include "settings/BillingBoxTexts.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,6 +21,7 @@ namespace {
 const std::map<std::pair<std::string, std::string>, std::string> kTable = {
     {{"Export", "%1 connections saved as %2"}, "Als %2 gespeichert: %1 Verbindungen"},
     {{"Units", "%1 min"},                      "%1 Min."},
+    {{"Settings", "last"},                     "letzter"},
 };
 // clang-format on
 
@@ -158,3 +160,19 @@ INSTANTIATE_TEST_SUITE_P(Translation, Filling, ::testing::Values(
 // clang-format on
 
 }  // namespace
+
+// The word for the month's last day is the user's, and the English one still holds.
+TEST_F(Translated, TheLastDayIsTypedInEitherLanguage) {
+  for (const char* typed : {"letzter", " Letzter ", "last", "LAST"}) {
+    BillingBoxTexts texts;
+    texts.periodStartDay = typed;
+    const BillingTake take = TakeBillingTexts(texts, ".");
+    ASSERT_TRUE(take.settings) << typed;
+    EXPECT_EQ(take.settings->periodStartDay, 31) << typed;
+  }
+  BillingBoxTexts misspelt;
+  misspelt.periodStartDay = "lezter";
+  const BillingTake refused = TakeBillingTexts(misspelt, ".");
+  EXPECT_FALSE(refused.settings);
+  EXPECT_EQ(refused.invalidBox, BillingBox::PeriodStartDay);
+}

@@ -11,11 +11,13 @@
 #include "app/ui/GridView.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
+#include "platform/qt/QtTranslation.h"
 #include "support/ScriptedBoxes.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 4) return 2;
+  InstallTranslations(app, QLocale::system());
   SetUpProgramLook(app);
   AppServices services(argv[1], argv[2]);
   ScriptedBoxes messages;

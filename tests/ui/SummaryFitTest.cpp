@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "WindowFixture.h"
+#include "platform/Translation.h"
 #include "tests/support/QtTestRegistry.h"
 
 namespace {
@@ -127,7 +128,7 @@ class SummaryFitTest : public QObject {
     ShowSummary(f);
     GridView* grid = f.window().SummaryGrid();
     QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("15 Nov 1998 - 14 Dec 1998"));
-    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Period"));
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QString::fromStdString(Tr("Summary", "Period")));
     CheckColumnsFit(grid);
   }
 
@@ -136,7 +137,7 @@ class SummaryFitTest : public QObject {
     AddMonths(f, 1998, 11, 14);
     QVERIFY(f.Start());
     ShowSummary(f);
-    QCOMPARE(f.window().SummaryGrid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Month"));
+    QCOMPARE(f.window().SummaryGrid()->model()->headerData(0, Qt::Horizontal).toString(), QString::fromStdString(Tr("Summary", "Month")));
     CheckColumnsFit(f.window().SummaryGrid());
   }
 

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "WindowFixture.h"
+#include "platform/Translation.h"
 #include "tests/support/QtTestRegistry.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/LogGrid.h"
@@ -113,7 +114,7 @@ class TextFitTest : public QObject {
     }
     const std::optional<SessionSums> sums = SumSessions(table, 0, 1999, f.formats());
     QVERIFY(sums);
-    QCOMPARE(Qs(sums->transmitted).remove(QRegularExpression(QStringLiteral("[,.]"))), QStringLiteral("40000000 Mb"));
+    QCOMPARE(Qs(sums->transmitted).remove(QRegularExpression(QStringLiteral("[,.]"))), QString::fromStdString(Fill(Tr("Units", "%1 Mb"), {"40000000"})));
     f.window().ShowSums({sums->duration, sums->transmitted, sums->received, sums->commCosts, sums->servCosts});
     // The same busy line in a billing period of 31 days, on its first day.
     PeriodForecast period;
