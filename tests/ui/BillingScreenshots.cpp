@@ -15,6 +15,7 @@
 #include "app/ui/ProgramLook.h"
 #include "app/ui/StatisticsPage.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "platform/qt/QtTranslation.h"
 #include "platform/qt/gui/QtMessageBoxes.h"
 #include "settings/ui/OptionsDialog.h"
 #include "store/EventFile.h"
@@ -50,6 +51,7 @@ void WriteDemo(const TempDir& dir) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 2) return 2;
+  InstallTranslations(app, QLocale::system());
   SetUpProgramLook(app);
   const QString out = QString::fromLocal8Bit(argv[1]);
   TempDir dir;

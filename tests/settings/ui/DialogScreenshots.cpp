@@ -17,6 +17,7 @@
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/RegFileRegistry.h"
 #include "platform/qt/QtRegionalFormats.h"
+#include "platform/qt/QtTranslation.h"
 #include "settings/CostSettingsIni.h"
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "settings/ui/OptionsDialog.h"
@@ -52,6 +53,7 @@ void ChooseAndSave(MainWindow& window, const char* item, const QString& folder, 
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  InstallTranslations(app, QLocale::system());
   SetUpProgramLook(app);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   TempDir dir;
