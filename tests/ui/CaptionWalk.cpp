@@ -41,7 +41,7 @@ void AddMenu(QList<Caption>& captions, const QMenu& menu) {
 
 void AddKey(QMap<QString, QStringList>& scope, const QString& caption, const QString& owner) {
   const QKeySequence key = QKeySequence::mnemonic(caption);
-  if (!key.isEmpty()) scope[key.toString()] << owner;
+  if (!key.isEmpty()) scope[key.toString()] << (owner.isEmpty() ? caption : owner);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "CaptionWalk.h"
 #include "WindowFixture.h"
 #include "app/ui/AboutBox.h"
+#include "app/ui/HelpWindow.h"
 #include "platform/Translation.h"
 #include "platform/qt/QtTranslation.h"
 #include "tests/support/QtTestRegistry.h"
@@ -91,6 +92,12 @@ class GermanWindowTest : public QObject {
         for (auto it = keys.cbegin(); it != keys.cend(); ++it)
           scopes[QLatin1String(item) + ' ' + it.key()] = it.value();
       }));
+    AboutBox about(&f.window());
+    HelpWindow help(&f.window(), QStringLiteral(HELP_FILE));
+    for (QWidget* other : {static_cast<QWidget*>(&about), static_cast<QWidget*>(&help)}) {
+      const auto keys = AccessKeysOf(*other);
+      for (auto it = keys.cbegin(); it != keys.cend(); ++it) scopes[other->objectName() + ' ' + it.key()] = it.value();
+    }
     QStringList shared;
     qsizetype keys = 0;
     for (auto scope = scopes.cbegin(); scope != scopes.cend(); ++scope)
