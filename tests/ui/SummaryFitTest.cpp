@@ -137,7 +137,8 @@ class SummaryFitTest : public QObject {
     AddMonths(f, 1998, 11, 14);
     QVERIFY(f.Start());
     ShowSummary(f);
-    QCOMPARE(f.window().SummaryGrid()->model()->headerData(0, Qt::Horizontal).toString(), QString::fromStdString(Tr("Summary", "Month")));
+    QCOMPARE(f.window().SummaryGrid()->model()->headerData(0, Qt::Horizontal).toString(),
+             QString::fromStdString(Tr("Summary", "Month")));
     CheckColumnsFit(f.window().SummaryGrid());
   }
 

@@ -114,7 +114,8 @@ class TextFitTest : public QObject {
     }
     const std::optional<SessionSums> sums = SumSessions(table, 0, 1999, f.formats());
     QVERIFY(sums);
-    QCOMPARE(Qs(sums->transmitted).remove(QRegularExpression(QStringLiteral("[,.]"))), QString::fromStdString(Fill(Tr("Units", "%1 Mb"), {"40000000"})));
+    QCOMPARE(Qs(sums->transmitted).remove(QRegularExpression(QStringLiteral("[,.]"))),
+             QString::fromStdString(Fill(Tr("Units", "%1 Mb"), {"40000000"})));
     f.window().ShowSums({sums->duration, sums->transmitted, sums->received, sums->commCosts, sums->servCosts});
     // The same busy line in a billing period of 31 days, on its first day.
     PeriodForecast period;
