@@ -3,9 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -14,9 +12,6 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTimer>
-
-#include "app/ui/MainWindow.h"
 
 namespace {
 
@@ -126,18 +121,4 @@ QStringList OverlappingControls(QWidget& window) {
           overlaps << children[i]->objectName() + QLatin1String(" / ") + children[j]->objectName();
   }
   return overlaps;
-}
-
-// Works on the modal dialog that the menu item opens, then cancels it.
-bool WithDialog(MainWindow& window, const char* item, const std::function<void(QDialog&)>& work) {
-  bool opened = false;
-  QTimer::singleShot(0, [&] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      opened = true;
-      work(*dialog);
-      dialog->reject();
-    }
-  });
-  window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
-  return opened;
 }

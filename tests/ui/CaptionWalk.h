@@ -4,11 +4,8 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
-class QDialog;
 class QWidget;
-class MainWindow;
 
 struct Caption {
   QString owner;  // the control, by object name and kind, the same in every language
@@ -30,7 +27,3 @@ QStringList OverlappingControls(QWidget& window);
 
 // The settings dialogs' menu items.
 inline constexpr const char* kDialogItems[] = {"mnuSCosts", "mnuCCosts", "mnuOptions"};
-
-// Works on the modal dialog that the window's menu item opens, then cancels it; false
-// when none opened.
-bool WithDialog(MainWindow& window, const char* item, const std::function<void(QDialog&)>& work);

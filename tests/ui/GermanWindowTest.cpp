@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "CaptionWalk.h"
+#include "WhileOpen.h"
 #include "WindowFixture.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/HelpWindow.h"
@@ -22,7 +23,7 @@ QList<Caption> EveryCaption() {
   if (!f.SimulateDriverLog(3) || !f.Start()) return {};
   QList<Caption> captions = CaptionsOf(f.window());
   for (const char* item : kDialogItems) {
-    const bool opened = WithDialog(f.window(), item, [&](QDialog& dialog) {
+    const bool opened = WhileOpen<QDialog>(f.window(), item, [&](QDialog& dialog) {
       for (const Caption& c : CaptionsOf(dialog))
         captions.append({QLatin1String(item) + QLatin1Char('/') + c.owner, c.text});
     });
@@ -87,7 +88,7 @@ class GermanWindowTest : public QObject {
     QVERIFY(f.Start());
     QMap<QString, QMap<QString, QStringList>> scopes = AccessKeysOf(f.window());
     for (const char* item : kDialogItems)
-      QVERIFY(WithDialog(f.window(), item, [&](QDialog& dialog) {
+      QVERIFY(WhileOpen<QDialog>(f.window(), item, [&](QDialog& dialog) {
         const auto keys = AccessKeysOf(dialog);
         for (auto it = keys.cbegin(); it != keys.cend(); ++it)
           scopes[QLatin1String(item) + ' ' + it.key()] = it.value();

@@ -19,6 +19,7 @@
 #include "tests/support/QtTestRegistry.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/WhileOpen.h"
 
 namespace {
 
@@ -43,18 +44,7 @@ class RunningProgram {
   // Chooses the menu item and, while its modal window is open, works on it.
   template <class Dialog>
   bool Choose(const char* item, const std::function<void(Dialog&)>& work) {
-    bool found = false;
-    QTimer::singleShot(0, [&] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        if (auto* d = dynamic_cast<Dialog*>(dialog)) {
-          found = true;
-          work(*d);
-        }
-        if (dialog->isVisible()) dialog->reject();
-      }
-    });
-    window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
-    return found;
+    return WhileOpen<Dialog>(*window, item, work);
   }
 
   QString Cell(int row, int col) { return window->LogGrid()->model()->index(row, col).data().toString(); }

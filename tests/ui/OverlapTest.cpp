@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "CaptionWalk.h"
+#include "WhileOpen.h"
 #include "WindowFixture.h"
 #include "tests/support/QtTestRegistry.h"
 
@@ -22,7 +23,7 @@ class OverlapTest : public QObject {
         overlaps << QStringLiteral("page %1: %2").arg(page).arg(o);
     }
     for (const char* item : kDialogItems)
-      QVERIFY(WithDialog(f.window(), item, [&](QDialog& dialog) {
+      QVERIFY(WhileOpen<QDialog>(f.window(), item, [&](QDialog& dialog) {
         for (const QString& o : OverlappingControls(dialog)) overlaps << QLatin1String(item) + QLatin1String(": ") + o;
       }));
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('\n')));

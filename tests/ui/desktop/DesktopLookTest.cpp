@@ -13,6 +13,7 @@
 #include "settings/ui/CommunicationCostsDialog.h"
 #include "settings/ui/OptionsDialog.h"
 #include "tests/support/QtTestRegistry.h"
+#include "tests/ui/WhileOpen.h"
 
 namespace {
 
@@ -59,21 +60,6 @@ QColor BelowIndicator(MainWindow& window) {
   const QWidget* indicator = window.LoggingIndicator();
   const QPoint at = indicator->mapTo(&window, QPoint(indicator->width() / 2, indicator->height() + 2));
   return window.grab().toImage().pixelColor(at);
-}
-
-// Chooses the menu item and works on the modal dialog it opens; false when none came.
-template <class Dialog>
-bool WhileOpen(MainWindow& window, const char* item, const std::function<void(Dialog&)>& work) {
-  bool found = false;
-  QTimer::singleShot(0, [&] {
-    if (auto* d = dynamic_cast<Dialog*>(QApplication::activeModalWidget())) {
-      found = true;
-      work(*d);
-      if (d->isVisible()) d->reject();
-    }
-  });
-  window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
-  return found;
 }
 
 QImage RateTablePicture(MainWindow& window) {
