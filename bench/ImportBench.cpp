@@ -15,15 +15,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& DriverLog() {
-  static const fs::path path = [] {
-    const fs::path p = fs::temp_directory_path() / "dialtally-bench-ppplog.txt";
+  static const fs::path kPath = [] {
+    fs::path p = fs::temp_directory_path() / "dialtally-bench-ppplog.txt";
     fs::remove(p);
     const std::string command = std::string(PPPLOG_SIM) + " --out " + p.string() +
                                 " --dialect 2 --lines 1000000 --from 1995-01-01 --to 1999-12-31 --seed 1";
     if (std::system(command.c_str()) != 0) std::abort();
     return p;
   }();
-  return path;
+  return kPath;
 }
 
 void BM_ImportDriverLog(benchmark::State& state) {

@@ -43,8 +43,8 @@ std::string PppdLine(std::uint64_t n, std::uint64_t second) {
 
 // Kept in the build folder, made once.
 const fs::path& LogFile() {
-  static const fs::path path = [] {
-    const fs::path p = fs::path(BENCH_DATA_DIR) / "pppd-syslog-1g";
+  static const fs::path kPath = [] {
+    fs::path p = fs::path(BENCH_DATA_DIR) / "pppd-syslog-1g";
     if (fs::exists(p) && fs::file_size(p) >= kLogBytes) return p;
     fs::create_directories(p.parent_path());
     std::FILE* f = std::fopen(p.c_str(), "wb");
@@ -62,7 +62,7 @@ const fs::path& LogFile() {
     if (std::fclose(f) != 0) std::abort();
     return p;
   }();
-  return path;
+  return kPath;
 }
 
 void BM_ScanPppdSyslog(benchmark::State& state) {

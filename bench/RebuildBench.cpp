@@ -16,8 +16,8 @@ constexpr std::size_t kEvents = 1000000;
 
 // A session log of typical connections: 16 events each, as a Windows 98 driver logs them.
 const fs::path& SessionLog() {
-  static const fs::path path = [] {
-    const fs::path p = fs::temp_directory_path() / "dialtally-bench-SesLog.log";
+  static const fs::path kPath = [] {
+    fs::path p = fs::temp_directory_path() / "dialtally-bench-SesLog.log";
     fs::remove(p);
     PosixFileSystem files;
     FileError error;
@@ -32,7 +32,7 @@ const fs::path& SessionLog() {
     if (out->Commit() != FileError::None) std::abort();
     return p;
   }();
-  return path;
+  return kPath;
 }
 
 void ReportRebuild(benchmark::State& state, std::size_t sessions) {

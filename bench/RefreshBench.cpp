@@ -13,6 +13,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
 #include "bench/PeakMemory.h"
+#include "platform/qt/QtTranslation.h"
 #include "store/EventFile.h"
 #include "types/EventCodes.h"
 
@@ -23,7 +24,7 @@ constexpr std::size_t kEvents = 1000000;
 
 // A data folder whose session log holds typical connections of 16 events each.
 fs::path MakeDataFolder(const char* name, std::size_t events) {
-  const fs::path f = fs::temp_directory_path() / name;
+  fs::path f = fs::temp_directory_path() / name;
   fs::remove_all(f);
   fs::create_directories(f / "WINDOWS");
   PosixFileSystem files;
@@ -41,14 +42,14 @@ fs::path MakeDataFolder(const char* name, std::size_t events) {
 }
 
 const fs::path& DataFolder() {
-  static const fs::path folder = MakeDataFolder("dialtally-bench-refresh", kEvents);
-  return folder;
+  static const fs::path kFolder = MakeDataFolder("dialtally-bench-refresh", kEvents);
+  return kFolder;
 }
 
 // Ten million events: 625,000 connections, some forty years of heavy use.
 const fs::path& BigDataFolder() {
-  static const fs::path folder = MakeDataFolder("dialtally-bench-refresh-10m", 10 * kEvents);
-  return folder;
+  static const fs::path kFolder = MakeDataFolder("dialtally-bench-refresh-10m", 10 * kEvents);
+  return kFolder;
 }
 
 class NoView final : public MainView {
@@ -101,6 +102,12 @@ class NoSurface final : public Surface {
   void Show() override {}
 };
 
+class NoStatus final : public StatusView {
+ public:
+  void ShowProgress(std::int32_t, std::int32_t, std::int32_t) override {}
+  void ShowStatusText(const std::string&) override {}
+};
+
 void ReportMemory(benchmark::State& state, std::size_t rows) {
   ReportPeakMemory(state);
   state.counters["grid_rows"] = static_cast<double>(rows);
@@ -128,7 +135,8 @@ struct WindowlessModel {
   NoView view;
   NoTimer timer;
   NoBoxes boxes;
-  NoSurface bar, enable;
+  NoStatus bar;
+  NoSurface enable;
   ConnectionSourceList sources = services.Sources();
   MainWindowPresenter model;
   GridModel grid;
@@ -200,6 +208,8 @@ BENCHMARK(BM_StartUp10M)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // As the program starts: in the environment's language (LANGUAGE=de times the German window).
+  InstallTranslations(app, QLocale::system());
   SetUpProgramLook(app);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
