@@ -77,6 +77,13 @@ QString FocusName() {
   return focus->objectName();
 }
 
+// Qt makes header cells afresh for each caller and keeps them nowhere; only the
+// accessibility cache may delete them, so they go through it.
+void Release(const QList<QAccessibleInterface*>& cells) {
+  for (QAccessibleInterface* cell : cells)
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -206,12 +213,14 @@ class AccessibilityTest : public QObject {
         QCOMPARE(headers.size(), 1);
         QCOMPARE(headers[0]->text(QAccessible::Name), model->headerData(col, Qt::Horizontal).toString());
         QCOMPARE(table->columnDescription(col), model->headerData(col, Qt::Horizontal).toString());
+        Release(headers);
       }
       // A row is named by its first cell: its starting time, its month.
       const QList<QAccessibleInterface*> rowHeaders = table->cellAt(row, 1)->tableCellInterface()->rowHeaderCells();
       QCOMPARE(rowHeaders.size(), 1);
       QCOMPARE(rowHeaders[0]->text(QAccessible::Name), model->index(row, 0).data().toString());
       QCOMPARE(table->rowDescription(row), model->index(row, 0).data().toString());
+      Release(rowHeaders);
     }
     QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), firstRowHeader);
     QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), grid == QLatin1String("grdTime") ? "0:20:00" : "20 min");
