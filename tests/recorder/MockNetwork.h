@@ -1,0 +1,58 @@
+#pragma once
+// A private bus that stands in for the system bus, with python-dbusmock's
+// NetworkManager on it, and the recorder run against it as a user's systemd runs it.
+#include <QDBusConnection>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QVariantMap>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class MockNetwork {
+ public:
+  // What is missing for a bus test on this machine; empty when nothing is.
+  static std::string Missing();
+
+  MockNetwork();
+  ~MockNetwork();
+  bool Ok() const { return ok_; }
+  const QString& Address() const { return address_; }
+  QProcessEnvironment Environment() const;
+
+  // NetworkManager (dbusmock's template) comes up, or goes away as in a restart.
+  bool StartNetworkManager();
+  void StopNetworkManager();
+
+  // A device, its connection's settings and the device's Statistics interface; its path.
+  QString AddDevice(const QString& name, std::uint32_t deviceType, const QString& ipInterface, std::uint32_t metered,
+                    std::int32_t connectionMetered, const QString& connectionId);
+  void SetCounters(const QString& device, std::uint64_t sent, std::uint64_t received);
+  std::uint32_t RefreshRateMs(const QString& device);
+  // The device's connection activated; the active connection's path.
+  QString Activate(const QString& device);
+  void Deactivate(const QString& device, const QString& active);
+
+  QString Error() const { return error_; }
+
+ private:
+  QDBusConnection Bus() const;
+  bool Call(const QString& path, const QString& interface, const QString& method, const QVariantList& args,
+            QVariant* result = nullptr);
+
+  bool ok_ = false;
+  QString address_;
+  QString connectionName_;
+  std::unique_ptr<QProcess> daemon_;
+  std::unique_ptr<QProcess> networkManager_;
+  std::map<QString, QString> settingsOf_;  // device -> its connection's settings
+  int activations_ = 0;
+  QString error_;
+};
+
+// Waits, handling the bus's events, until done says so; false when it never did.
+bool WaitFor(const std::function<bool()>& done, int seconds = 30);
