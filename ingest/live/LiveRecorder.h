@@ -11,6 +11,8 @@
 
 // The recorder's cursor among the sources' cursors in the import journal.
 inline constexpr const char* kLiveSource = "networkmanager";
+// Held by the recorder that writes; a second one finds it taken and leaves.
+inline constexpr const char* kRecorderLockName = "Recorder.lck";
 
 enum class StoreOutcome {
   Stored,  // the events and the links are committed

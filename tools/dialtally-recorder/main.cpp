@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Recorder.h"
+#include "ingest/live/LiveRecorder.h"
 #include "ingest/live/RecorderSettings.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr const char* kUsage = "usage: dialtally-recorder [--data DIR] [--settings FILE]\n";
-// Only one recorder writes: a second finds it taken and leaves.
-constexpr const char* kRecorderLockName = "Recorder.lck";
 
 int signalPipe[2] = {-1, -1};
 
