@@ -7,10 +7,13 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <atomic>
+#include <cstdlib>
 
 using NestedMap = QMap<QString, QVariantMap>;
 Q_DECLARE_METATYPE(NestedMap)
@@ -56,26 +59,54 @@ std::string MockNetwork::Missing() {
 
 MockNetwork::MockNetwork() {
   qDBusRegisterMetaType<NestedMap>();
+  QByteArray folder = QDir::tempPath().toUtf8() + "/dialtally-bus-XXXXXX";
+  if (!::mkdtemp(folder.data())) {
+    error_ = QStringLiteral("no folder for the bus");
+    return;
+  }
+  folder_ = QString::fromUtf8(folder);
+  ok_ = StartBus() && StartNetworkManager();
+}
+
+bool MockNetwork::StartBus() {
   daemon_ = std::make_unique<QProcess>();
   daemon_->start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                  QStringLiteral("--address=unix:path=") + folder_ + QStringLiteral("/bus")});
   if (!daemon_->waitForStarted(10000)) {
     error_ = QStringLiteral("dbus-daemon did not start");
-    return;
+    return false;
   }
   while (!daemon_->canReadLine())
     if (!daemon_->waitForReadyRead(10000)) {
       error_ = QStringLiteral("dbus-daemon gave no address");
-      return;
+      return false;
     }
-  address_ = QString::fromUtf8(daemon_->readLine()).trimmed();
+  // Without the daemon's guid, which a bus started again at the same place does not keep.
+  daemon_->readLine();
+  address_ = QStringLiteral("unix:path=") + folder_ + QStringLiteral("/bus");
   static std::atomic<int> made{0};
   connectionName_ = QStringLiteral("mock-network-%1").arg(++made);
   if (!Bus().isConnected()) {
     error_ = QStringLiteral("cannot connect to ") + address_;
-    return;
+    return false;
   }
-  ok_ = StartNetworkManager();
+  return true;
+}
+
+void MockNetwork::Started() {
+  Call(QStringLiteral("/org/freedesktop/NetworkManager"), QStringLiteral("org.freedesktop.DBus.Properties"),
+       QStringLiteral("Set"), {kNm, QStringLiteral("Startup"), Variant(false)});
+}
+
+bool MockNetwork::RestartBus() {
+  StopNetworkManager();
+  QDBusConnection::disconnectFromBus(connectionName_);
+  daemon_->kill();
+  daemon_->waitForFinished(5000);
+  QFile::remove(folder_ + QStringLiteral("/bus"));
+  activations_ = 0;
+  return StartBus() && StartNetworkManager(true);
 }
 
 MockNetwork::~MockNetwork() {
@@ -86,6 +117,7 @@ MockNetwork::~MockNetwork() {
     if (!daemon_->waitForFinished(5000)) daemon_->kill();
     daemon_->waitForFinished(5000);
   }
+  if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
 }
 
 QDBusConnection MockNetwork::Bus() const { return QDBusConnection::connectToBus(address_, connectionName_); }
@@ -96,12 +128,14 @@ QProcessEnvironment MockNetwork::Environment() const {
   return env;
 }
 
-bool MockNetwork::StartNetworkManager() {
+bool MockNetwork::StartNetworkManager(bool starting) {
   networkManager_ = std::make_unique<QProcess>();
   networkManager_->setProcessEnvironment(Environment());
   networkManager_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  networkManager_->start(Python(), {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
-                                    QStringLiteral("--template"), QStringLiteral("networkmanager")});
+  const QString starter = QStringLiteral(RECORDER_TEST_DIR "/networkmanager_starting.py");
+  networkManager_->start(Python(),
+                         {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
+                          QStringLiteral("--template"), starting ? starter : QStringLiteral("networkmanager")});
   const bool up = WaitFor([&] { return Bus().interface()->isServiceRegistered(kNm).value(); });
   if (!up) error_ = QStringLiteral("the mock NetworkManager did not come up");
   return up;
@@ -109,6 +143,7 @@ bool MockNetwork::StartNetworkManager() {
 
 void MockNetwork::StopNetworkManager() {
   if (!networkManager_) return;
+  settingsOf_.clear();
   networkManager_->terminate();
   if (!networkManager_->waitForFinished(10000)) networkManager_->kill();
   networkManager_->waitForFinished(5000);
@@ -130,7 +165,8 @@ bool MockNetwork::Call(const QString& path, const QString& interface, const QStr
 }
 
 QString MockNetwork::AddDevice(const QString& name, std::uint32_t deviceType, const QString& ipInterface,
-                               std::uint32_t metered, std::int32_t connectionMetered, const QString& connectionId) {
+                               std::uint32_t metered, std::int32_t connectionMetered, const QString& connectionId,
+                               bool statistics, const QString& uuid) {
   QVariant path;
   // Disconnected (30) until activated.
   if (!Call(kMain, kMock, QStringLiteral("AddEthernetDevice"), {name, QStringLiteral("dev-") + name, 30}, &path))
@@ -140,14 +176,15 @@ QString MockNetwork::AddDevice(const QString& name, std::uint32_t deviceType, co
   Call(device, properties, QStringLiteral("Set"), {kDevice, QStringLiteral("DeviceType"), Variant(deviceType)});
   Call(device, properties, QStringLiteral("Set"), {kDevice, QStringLiteral("IpInterface"), Variant(ipInterface)});
   Call(device, kMock, QStringLiteral("AddProperty"), {kDevice, QStringLiteral("Metered"), Variant(metered)});
-  QVariantMap statistics{{QStringLiteral("RefreshRateMs"), QVariant::fromValue(0u)},
-                         {QStringLiteral("TxBytes"), QVariant::fromValue(qulonglong{0})},
-                         {QStringLiteral("RxBytes"), QVariant::fromValue(qulonglong{0})}};
-  Call(device, kMock, QStringLiteral("AddProperties"), {kStatistics, statistics});
+  QVariantMap counters{{QStringLiteral("RefreshRateMs"), QVariant::fromValue(0u)},
+                       {QStringLiteral("TxBytes"), QVariant::fromValue(qulonglong{0})},
+                       {QStringLiteral("RxBytes"), QVariant::fromValue(qulonglong{0})}};
+  if (statistics) Call(device, kMock, QStringLiteral("AddProperties"), {kStatistics, counters});
   NestedMap settings;
   settings[QStringLiteral("connection")] = QVariantMap{{QStringLiteral("id"), connectionId},
                                                        {QStringLiteral("type"), QStringLiteral("gsm")},
                                                        {QStringLiteral("metered"), connectionMetered}};
+  if (!uuid.isEmpty()) settings[QStringLiteral("connection")][QStringLiteral("uuid")] = uuid;
   QVariant connection;
   if (!Call(QStringLiteral("/org/freedesktop/NetworkManager/Settings"),
             QStringLiteral("org.freedesktop.NetworkManager.Settings"), QStringLiteral("AddConnection"),

@@ -25,12 +25,18 @@ class MockNetwork {
   QProcessEnvironment Environment() const;
 
   // NetworkManager (dbusmock's template) comes up, or goes away as in a restart.
-  bool StartNetworkManager();
+  // starting: it says it is still starting (Startup) until Started().
+  bool StartNetworkManager(bool starting = false);
+  void Started();
   void StopNetworkManager();
+  // The bus goes away with everything on it, and comes back at the same address, empty.
+  bool RestartBus();
 
-  // A device, its connection's settings and the device's Statistics interface; its path.
+  // A device, its connection's settings and, unless told otherwise, the device's
+  // Statistics interface; its path. A connection keeps its UUID through a restart.
   QString AddDevice(const QString& name, std::uint32_t deviceType, const QString& ipInterface, std::uint32_t metered,
-                    std::int32_t connectionMetered, const QString& connectionId);
+                    std::int32_t connectionMetered, const QString& connectionId, bool statistics = true,
+                    const QString& uuid = QString());
   void SetCounters(const QString& device, std::uint64_t sent, std::uint64_t received);
   std::uint32_t RefreshRateMs(const QString& device);
   // The device's connection activated; the active connection's path.
@@ -44,7 +50,10 @@ class MockNetwork {
   bool Call(const QString& path, const QString& interface, const QString& method, const QVariantList& args,
             QVariant* result = nullptr);
 
+  bool StartBus();
+
   bool ok_ = false;
+  QString folder_;  // the bus's socket: a path, so that other network namespaces reach it too
   QString address_;
   QString connectionName_;
   std::unique_ptr<QProcess> daemon_;

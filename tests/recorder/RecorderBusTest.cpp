@@ -3,6 +3,7 @@
 // and the connections it stored read back with dialtally-report, byte for byte.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -43,8 +44,10 @@ class RecorderBus : public ::testing::Test {
     auto& p = recorders.emplace_back(std::make_unique<QProcess>());
     p->setProcessEnvironment(network->Environment());
     p->setProcessChannelMode(QProcess::MergedChannels);
-    p->start(QStringLiteral(DIALTALLY_RECORDER), {QStringLiteral("--data"), QString::fromStdString(dir.path()),
-                                                  QStringLiteral("--settings"), QString::fromStdString(settings)});
+    QStringList args = inNamespace;
+    args << QStringLiteral(DIALTALLY_RECORDER) << QStringLiteral("--data") << QString::fromStdString(dir.path())
+         << QStringLiteral("--settings") << QString::fromStdString(settings);
+    p->start(args.takeFirst(), args);
     EXPECT_TRUE(p->waitForStarted(10000));
     return *p;
   }
@@ -118,6 +121,7 @@ class RecorderBus : public ::testing::Test {
   std::vector<std::unique_ptr<QProcess>> recorders;
   std::string output;  // what the recorders said, for a failure's message
   std::map<QProcess*, std::string> said;
+  QStringList inNamespace;  // what runs the recorder in a network namespace of its own
 };
 
 struct LinkCase {
@@ -249,6 +253,141 @@ TEST_F(RecorderBus, OnlyOneRecorderWrites) {
   ASSERT_TRUE(WaitFor([&] { return SessionCount(1); }));
   EXPECT_EQ(first.state(), QProcess::Running);
   EXPECT_TRUE(Terminate(first)) << output;
+}
+
+// A network namespace of the test's own, whose loopback interface is a real one that
+// no other program sends on: its kernel counters move only by what the test sends.
+class RecorderKernel : public RecorderBus {
+ protected:
+  void SetUp() override {
+    RecorderBus::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    name = QStringLiteral("dialtally-%1").arg(::getpid());
+    if (Run({QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("add"), name}) != 0)
+      GTEST_SKIP() << "this machine allows no network namespace of the test's own (needs root and ip)";
+    made = true;
+    ASSERT_EQ(Run(In({QStringLiteral("ip"), QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"),
+                      QStringLiteral("up")})),
+              0);
+    inNamespace = In({});
+    device = network->AddDevice(QStringLiteral("phone"), 1, QStringLiteral("lo"), 1, 0, QStringLiteral("Phone"), false,
+                                QStringLiteral("6f1c2d3e-0000-4000-8000-00000000beef"));
+  }
+  void TearDown() override {
+    RecorderBus::TearDown();
+    if (made) Run({QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("delete"), name});
+  }
+
+  QStringList In(const QStringList& command) const {
+    return QStringList{QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("exec"), name} + command;
+  }
+  static int Run(QStringList command, std::string* out = nullptr) {
+    QProcess p;
+    p.start(command.takeFirst(), command);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return -1;
+    if (out) *out = p.readAllStandardOutput().toStdString();
+    return p.exitCode();
+  }
+  // Datagrams to a port nobody listens on, inside the namespace.
+  void Send(int datagrams) {
+    ASSERT_EQ(Run(In({QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"),
+                      QStringLiteral("import socket\ns = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                                     "for _ in range(%1): s.sendto(b'x' * 1200, ('127.0.0.1', 9))")
+                          .arg(datagrams)})),
+              0);
+  }
+  std::int64_t Counter(const char* which) {
+    std::string out;
+    Run(In({QStringLiteral("cat"), QStringLiteral("/sys/class/net/lo/statistics/") + QLatin1String(which)}), &out);
+    return std::stoll(out);
+  }
+  // Up, with what the counters showed when the recorder first read them.
+  void BringUp(QProcess& recorder) {
+    active = network->Activate(device);
+    ASSERT_TRUE(WaitFor([&] { return Checkpointed().size() == 1 && Checkpointed()[0].lastTransmitted; }))
+        << Said(recorder);
+    sentBefore = static_cast<std::int64_t>(*Checkpointed()[0].lastTransmitted);
+    receivedBefore = static_cast<std::int64_t>(*Checkpointed()[0].lastReceived);
+  }
+  // The counts since the link came up, once the recorder has checkpointed them.
+  void WaitForCounts(QProcess& recorder) {
+    const std::int64_t sent = Counter("tx_bytes") - sentBefore, received = Counter("rx_bytes") - receivedBefore;
+    ASSERT_GT(sent, 0);
+    ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(sent, received); }))
+        << Said(recorder) << " expected " << sent << "/" << received;
+  }
+
+  QString name;
+  bool made = false;
+  QString device;
+  QString active;
+  std::int64_t sentBefore = 0, receivedBefore = 0;
+};
+
+TEST_F(RecorderKernel, CountsARealInterfacesKernelCounters) {
+  QProcess& recorder = StartedRecorder();
+  BringUp(recorder);
+  Send(40);
+  WaitForCounts(recorder);
+  const std::int64_t sent = Counter("tx_bytes") - sentBefore, received = Counter("rx_bytes") - receivedBefore;
+  network->Deactivate(device, active);
+  ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
+  EXPECT_EQ(Sessions()[0].sent, sent);
+  EXPECT_EQ(Sessions()[0].received, received);
+  EXPECT_TRUE(Terminate(recorder)) << output;
+}
+
+// Away, NetworkManager says nothing of the link: it goes on by its interface, one connection.
+TEST_F(RecorderKernel, GoesOnThroughANetworkManagerRestart) {
+  QProcess& recorder = StartedRecorder();
+  BringUp(recorder);
+  Send(10);
+  WaitForCounts(recorder);
+  network->StopNetworkManager();
+  Send(20);
+  WaitForCounts(recorder);
+  // Back, it lists its devices while it says it is starting, and only then the link.
+  ASSERT_TRUE(network->StartNetworkManager(true)) << network->Error().toStdString();
+  device = network->AddDevice(QStringLiteral("phone"), 1, QStringLiteral("lo"), 1, 0, QStringLiteral("Phone"), false,
+                              QStringLiteral("6f1c2d3e-0000-4000-8000-00000000beef"));
+  active = network->Activate(device);
+  network->Started();
+  Send(5);
+  WaitForCounts(recorder);
+  const std::int64_t sent = Counter("tx_bytes") - sentBefore, received = Counter("rx_bytes") - receivedBefore;
+  EXPECT_TRUE(Sessions().empty());
+  network->Deactivate(device, active);
+  ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
+  EXPECT_EQ(Sessions()[0].sent, sent);
+  EXPECT_EQ(Sessions()[0].received, received);
+  EXPECT_TRUE(Terminate(recorder)) << output;
+}
+
+TEST_F(RecorderKernel, GoesOnWhenTheBusGoesAwayAndComesBack) {
+  QProcess& recorder = StartedRecorder();
+  BringUp(recorder);
+  Send(10);
+  WaitForCounts(recorder);
+  ASSERT_TRUE(network->RestartBus()) << network->Error().toStdString();
+  Send(10);
+  WaitForCounts(recorder);
+  device = network->AddDevice(QStringLiteral("phone"), 1, QStringLiteral("lo"), 1, 0, QStringLiteral("Phone"), false,
+                              QStringLiteral("6f1c2d3e-0000-4000-8000-00000000beef"));
+  active = network->Activate(device);
+  network->Started();
+  // Back on the bus, it hears the link go down.
+  ASSERT_TRUE(WaitFor([&] {
+    const std::string said = Said(recorder);
+    return said.find("watching the system bus") != said.rfind("watching the system bus");
+  })) << Said(recorder);
+  Send(5);
+  WaitForCounts(recorder);
+  const std::int64_t sent = Counter("tx_bytes") - sentBefore, received = Counter("rx_bytes") - receivedBefore;
+  network->Deactivate(device, active);
+  ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
+  EXPECT_EQ(Sessions()[0].sent, sent);
+  EXPECT_EQ(Sessions()[0].received, received);
+  EXPECT_TRUE(Terminate(recorder)) << output;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QMetaType>
+#include <algorithm>
 #include <atomic>
 
 #include "KernelCounters.h"
@@ -168,14 +169,17 @@ LinkScan LinkWatcher::Scan(const std::vector<std::string>& openKeys) {
   std::optional<QVariantMap> manager;
   if (nm) manager = GetAll(kNm, kNmPath, kNm);
   if (manager) {
-    scan.allKnown = true;
+    // While NetworkManager starts (or starts again) it may not list every device yet.
+    const QVariant startup = manager->value(QStringLiteral("Startup"));
+    scan.allKnown = !(startup.metaType().id() == QMetaType::Bool && startup.toBool());
     for (const QDBusObjectPath& device : Paths(manager->value(QStringLiteral("Devices")))) {
       if (auto reading = ReadDevice(device.path(), scan)) scan.up.push_back(std::move(*reading));
     }
-    return scan;
   }
-  // No NetworkManager to ask: the links already up go on as long as their interface is there.
+  if (scan.allKnown) return scan;
+  // What NetworkManager does not tell now: the links already up go on as long as their interface is there.
   for (const std::string& key : openKeys) {
+    if (std::any_of(scan.up.begin(), scan.up.end(), [&](const LinkReading& r) { return r.key == key; })) continue;
     const std::string name = InterfaceOfKey(key);
     LinkReading reading{key};
     if (!InterfaceExists(name)) {

@@ -74,7 +74,13 @@ void Recorder::Read() {
   Tell(scan.notes);
   const Moment now = Now();
   recorder_.Links().Update(scan.up, scan.allKnown, now);
-  const bool changed = Keys(recorder_.Links().Open()) != before || recorder_.Links().Ended().size() != endedBefore;
+  const std::vector<std::string> after = Keys(recorder_.Links().Open());
+  const bool changed = after != before || recorder_.Links().Ended().size() != endedBefore;
+  // One line for each link that comes up or goes down, for the journal.
+  for (const std::string& key : after)
+    if (!std::binary_search(before.begin(), before.end(), key)) Tell({key + ": up"});
+  for (const std::string& key : before)
+    if (!std::binary_search(after.begin(), after.end(), key)) Tell({key + ": down"});
   if (changed || retry_.isActive() || now.steadySeconds - lastCheckpoint_ >= checkpointSeconds_) Checkpoint();
   Tell(recorder_.TakeNotes());
   Schedule();
