@@ -202,6 +202,12 @@ void MockNetwork::SetCounters(const QString& device, std::uint64_t sent, std::ui
        {kStatistics, QStringLiteral("RxBytes"), Variant(QVariant::fromValue(qulonglong{received}))});
 }
 
+void MockNetwork::SetProperty(const QString& path, const QString& interface, const QString& name,
+                              const QVariant& value) {
+  Call(path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+       {interface, name, Variant(value)});
+}
+
 std::uint32_t MockNetwork::RefreshRateMs(const QString& device) {
   QVariant value;
   Call(device, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),

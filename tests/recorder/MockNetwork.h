@@ -38,6 +38,8 @@ class MockNetwork {
                     std::int32_t connectionMetered, const QString& connectionId, bool statistics = true,
                     const QString& uuid = QString());
   void SetCounters(const QString& device, std::uint64_t sent, std::uint64_t received);
+  // Any value, of any type, as a daemon with a fault could give it.
+  void SetProperty(const QString& path, const QString& interface, const QString& name, const QVariant& value);
   std::uint32_t RefreshRateMs(const QString& device);
   // The device's connection activated; the active connection's path.
   QString Activate(const QString& device);

@@ -194,6 +194,29 @@ TEST_F(RecorderBus, PassesOverLinksThatCostNothing) {
   EXPECT_TRUE(Terminate(recorder)) << output;
 }
 
+// Values of the wrong type are noted and passed over: the link still counts, by what can be read.
+TEST_F(RecorderBus, PropertiesOfTheWrongTypeAreNotedNeverTrusted) {
+  const QString device =
+      network->AddDevice(QStringLiteral("modem"), 8, QStringLiteral("dtlive0"), 0, 0, QStringLiteral("Mobile"));
+  network->SetProperty(device, QStringLiteral("org.freedesktop.NetworkManager.Device.Statistics"),
+                       QStringLiteral("TxBytes"), QStringLiteral("lots"));
+  network->SetProperty(device, QStringLiteral("org.freedesktop.NetworkManager.Device"), QStringLiteral("Metered"),
+                       QStringLiteral("yes"));
+  QProcess& recorder = StartedRecorder();
+  const QString active = network->Activate(device);
+  ASSERT_TRUE(WaitFor([&] { return Checkpointed().size() == 1; })) << Said(recorder);
+  ASSERT_TRUE(WaitFor([&] { return Said(recorder).find("not numbers") != std::string::npos; })) << Said(recorder);
+  network->Deactivate(device, active);
+  ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
+  EXPECT_EQ(Sessions()[0].sent, 0);
+  EXPECT_EQ(Sessions()[0].received, 0);
+  EXPECT_EQ(recorder.state(), QProcess::Running);
+  // Once in the journal, though found at every reading.
+  const std::string said = Said(recorder);
+  EXPECT_EQ(said.find("not numbers"), said.rfind("not numbers")) << said;
+  EXPECT_TRUE(Terminate(recorder)) << output;
+}
+
 TEST_F(RecorderBus, StoppedWhileUpGoesOnAtTheNextStart) {
   const QString device =
       network->AddDevice(QStringLiteral("modem"), 8, QStringLiteral("dtlive0"), 0, 0, QStringLiteral("Mobile"));

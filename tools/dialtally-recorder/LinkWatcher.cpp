@@ -161,6 +161,11 @@ std::optional<QVariantMap> LinkWatcher::GetAll(const QString& service, const QSt
   return qdbus_cast<QVariantMap>(arg);
 }
 
+void LinkWatcher::Note(LinkScan& scan, std::string text) {
+  // The same fault is found at every reading: told once.
+  if (told_.insert(text).second) scan.notes.push_back(std::move(text));
+}
+
 std::string LinkWatcher::InterfaceOfKey(const std::string& key) { return key.substr(0, key.find('\t')); }
 
 LinkScan LinkWatcher::Scan(const std::vector<std::string>& openKeys) {
@@ -213,7 +218,7 @@ std::optional<LinkReading> LinkWatcher::ReadDevice(const QString& path, LinkScan
   if (name.isEmpty()) name = Text(device->value(QStringLiteral("Interface")));
   traits.interfaceName = Std(name);
   if (name.isEmpty()) {
-    scan.notes.push_back(Std(path) + ": a device without an interface name is passed over");
+    Note(scan, Std(path) + ": a device without an interface name is passed over");
     return std::nullopt;
   }
   const auto connection = GetAll(kNm, active, kActive);
@@ -251,8 +256,8 @@ std::optional<LinkReading> LinkWatcher::ReadDevice(const QString& path, LinkScan
         if (reply.type() == QDBusMessage::ReplyMessage) {
           if (!refresh || *refresh == 0) return reading;
         } else if (!refresh || *refresh == 0) {
-          scan.notes.push_back(traits.interfaceName + ": its statistics are not renewed (" + Std(reply.errorMessage()) +
-                               "); the kernel's counters are read instead");
+          Note(scan, traits.interfaceName + ": its statistics are not renewed (" + Std(reply.errorMessage()) +
+                         "); the kernel's counters are read instead");
           KernelReading(traits.interfaceName, reading);
           return reading;
         }
@@ -262,7 +267,7 @@ std::optional<LinkReading> LinkWatcher::ReadDevice(const QString& path, LinkScan
       return reading;
     }
     if (stats->contains(QStringLiteral("TxBytes")) || stats->contains(QStringLiteral("RxBytes")))
-      scan.notes.push_back(traits.interfaceName + ": its statistics are not numbers; other counters are read");
+      Note(scan, traits.interfaceName + ": its statistics are not numbers; other counters are read");
   }
   if (traits.kind == LinkKind::Modem && ReadBearer(traits.interfaceName, reading)) return reading;
   KernelReading(traits.interfaceName, reading);

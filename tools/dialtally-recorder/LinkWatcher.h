@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,11 @@ class LinkWatcher final : public QObject {
   std::optional<Metered> ConnectionMetered(const QString& settingsPath);
   bool ReadBearer(const std::string& interfaceName, LinkReading& reading);
   void KernelReading(const std::string& interfaceName, LinkReading& reading) const;
+  void Note(LinkScan& scan, std::string text);
 
   LinkChoices choices_;
   unsigned refreshMs_;
   QString name_;  // this connection's own name with QtDBus
   std::optional<QDBusConnection> bus_;
+  std::set<std::string> told_;
 };
