@@ -94,7 +94,8 @@ void LiveConnections::Start(const LinkReading& reading, Moment now) {
 }
 
 void LiveConnections::Advance(LiveLink& link, const LinkReading& reading, Moment now) {
-  const std::int64_t elapsed = now.steadySeconds - link.lastSteady;
+  std::int64_t elapsed = 0;
+  if (__builtin_sub_overflow(now.steadySeconds, link.lastSteady, &elapsed)) elapsed = 0;
   if (reading.counterSource != link.counterSource) {
     // Another source's counters have their own zero: they go on from here.
     Note(link, "counts from " + (reading.counterSource.empty() ? std::string("nowhere") : reading.counterSource) +
@@ -129,13 +130,22 @@ void LiveConnections::Advance(LiveLink& link, const LinkReading& reading, Moment
 }
 
 void LiveConnections::End(const LiveLink& link, DateTime end, std::int64_t endSteady) {
-  const std::int64_t length = std::max<std::int64_t>(0, endSteady - link.startSteady);
+  // A damaged cursor may hold any steady times: no length below zero or beyond the counting.
+  std::int64_t length = 0;
+  if (__builtin_sub_overflow(endSteady, link.startSteady, &length) || length < 0) length = 0;
   DateTime start = link.start;
-  if (std::abs(end.seconds - start.seconds - length) > kClockStepSeconds) {
+  const std::int64_t wall = end.seconds - start.seconds;
+  if (length > wall + kClockStepSeconds || length < wall - kClockStepSeconds) {
     // The wall clock was set while the link was up; the end is as read, the length the steady clock's.
-    Note(link, "the clock was set while it was up; its length is " + std::to_string(length) + " seconds");
-    start = DateTime{end.seconds - length};
+    // (a length beyond every date-time moves it nowhere)
+    constexpr std::int64_t kLongerThanAnyDate = 10000 * 366 * kSecondsPerDay;
+    const DateTime moved{end.seconds - std::min(length, kLongerThanAnyDate)};
+    if (IsValidDateTime(moved)) {
+      Note(link, "the clock was set while it was up; its length is " + std::to_string(length) + " seconds");
+      start = moved;
+    }
   }
+  if (end < start) end = start;
   ended_.push_back({start, end, link.transmitted, link.received});
 }
 
