@@ -18,6 +18,24 @@
 using NestedMap = QMap<QString, QVariantMap>;
 Q_DECLARE_METATYPE(NestedMap)
 
+// A method of a mock object, as dbusmock's AddObject takes them: name, in, out, code.
+struct MockMethod {
+  QString name, in, out, code;
+};
+Q_DECLARE_METATYPE(MockMethod)
+QDBusArgument& operator<<(QDBusArgument& arg, const MockMethod& m) {
+  arg.beginStructure();
+  arg << m.name << m.in << m.out << m.code;
+  arg.endStructure();
+  return arg;
+}
+const QDBusArgument& operator>>(const QDBusArgument& arg, MockMethod& m) {
+  arg.beginStructure();
+  arg >> m.name >> m.in >> m.out >> m.code;
+  arg.endStructure();
+  return arg;
+}
+
 namespace {
 const QString kNm = QStringLiteral("org.freedesktop.NetworkManager");
 const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
@@ -59,6 +77,8 @@ std::string MockNetwork::Missing() {
 
 MockNetwork::MockNetwork() {
   qDBusRegisterMetaType<NestedMap>();
+  qDBusRegisterMetaType<MockMethod>();
+  qDBusRegisterMetaType<QList<MockMethod>>();
   QByteArray folder = QDir::tempPath().toUtf8() + "/dialtally-bus-XXXXXX";
   if (!::mkdtemp(folder.data())) {
     error_ = QStringLiteral("no folder for the bus");
@@ -94,6 +114,40 @@ bool MockNetwork::StartBus() {
   return true;
 }
 
+const QString kMm = QStringLiteral("org.freedesktop.ModemManager1");
+const QString kBearerPath = QStringLiteral("/org/freedesktop/ModemManager1/Bearer/0");
+const QString kBearer = QStringLiteral("org.freedesktop.ModemManager1.Bearer");
+
+QVariantMap BearerStats(std::uint64_t sent, std::uint64_t received) {
+  return {{QStringLiteral("tx-bytes"), QVariant::fromValue(qulonglong{sent})},
+          {QStringLiteral("rx-bytes"), QVariant::fromValue(qulonglong{received})},
+          {QStringLiteral("duration"), QVariant::fromValue(0u)}};
+}
+
+bool MockNetwork::StartModemManager(const QString& interfaceName) {
+  modemManager_ = std::make_unique<QProcess>();
+  modemManager_->setProcessEnvironment(Environment());
+  modemManager_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  modemManager_->start(Python(),
+                       {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
+                        QStringLiteral("--is-object-manager"), kMm, QStringLiteral("/org/freedesktop/ModemManager1"),
+                        QStringLiteral("org.freedesktop.ModemManager1")});
+  if (!WaitFor([&] { return Bus().interface()->isServiceRegistered(kMm).value(); })) {
+    error_ = QStringLiteral("the mock ModemManager did not come up");
+    return false;
+  }
+  const QVariantMap bearer{{QStringLiteral("Interface"), interfaceName},
+                           {QStringLiteral("Connected"), true},
+                           {QStringLiteral("Stats"), BearerStats(0, 0)}};
+  return Call(QStringLiteral("/org/freedesktop/ModemManager1"), kMock, QStringLiteral("AddObject"),
+              {kBearerPath, kBearer, bearer, QVariant::fromValue(QList<MockMethod>{})}, nullptr, kMm);
+}
+
+void MockNetwork::SetBearerStats(std::uint64_t sent, std::uint64_t received) {
+  Call(kBearerPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+       {kBearer, QStringLiteral("Stats"), Variant(BearerStats(sent, received))}, nullptr, kMm);
+}
+
 void MockNetwork::Started() {
   Call(QStringLiteral("/org/freedesktop/NetworkManager"), QStringLiteral("org.freedesktop.DBus.Properties"),
        QStringLiteral("Set"), {kNm, QStringLiteral("Startup"), Variant(false)});
@@ -110,6 +164,10 @@ bool MockNetwork::RestartBus() {
 }
 
 MockNetwork::~MockNetwork() {
+  if (modemManager_) {
+    modemManager_->terminate();
+    if (!modemManager_->waitForFinished(10000)) modemManager_->kill();
+  }
   StopNetworkManager();
   QDBusConnection::disconnectFromBus(connectionName_);
   if (daemon_) {
@@ -152,8 +210,8 @@ void MockNetwork::StopNetworkManager() {
 }
 
 bool MockNetwork::Call(const QString& path, const QString& interface, const QString& method, const QVariantList& args,
-                       QVariant* result) {
-  QDBusMessage call = QDBusMessage::createMethodCall(kNm, path, interface, method);
+                       QVariant* result, const QString& service) {
+  QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
   call.setArguments(args);
   const QDBusMessage reply = Bus().call(call, QDBus::Block, 10000);
   if (reply.type() != QDBusMessage::ReplyMessage) {

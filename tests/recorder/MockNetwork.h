@@ -45,12 +45,16 @@ class MockNetwork {
   QString Activate(const QString& device);
   void Deactivate(const QString& device, const QString& active);
 
+  // ModemManager with one bearer on the interface, connected, whose Stats count.
+  bool StartModemManager(const QString& interfaceName);
+  void SetBearerStats(std::uint64_t sent, std::uint64_t received);
+
   QString Error() const { return error_; }
 
  private:
   QDBusConnection Bus() const;
   bool Call(const QString& path, const QString& interface, const QString& method, const QVariantList& args,
-            QVariant* result = nullptr);
+            QVariant* result = nullptr, const QString& service = QStringLiteral("org.freedesktop.NetworkManager"));
 
   bool StartBus();
 
@@ -60,6 +64,7 @@ class MockNetwork {
   QString connectionName_;
   std::unique_ptr<QProcess> daemon_;
   std::unique_ptr<QProcess> networkManager_;
+  std::unique_ptr<QProcess> modemManager_;
   std::map<QString, QString> settingsOf_;  // device -> its connection's settings
   int activations_ = 0;
   QString error_;

@@ -217,6 +217,25 @@ TEST_F(RecorderBus, PropertiesOfTheWrongTypeAreNotedNeverTrusted) {
   EXPECT_TRUE(Terminate(recorder)) << output;
 }
 
+// A modem whose device gives no statistics: ModemManager's bearer counts it.
+TEST_F(RecorderBus, CountsAModemByItsBearersStats) {
+  ASSERT_TRUE(network->StartModemManager(QStringLiteral("dtlive0"))) << network->Error().toStdString();
+  const QString device =
+      network->AddDevice(QStringLiteral("modem"), 8, QStringLiteral("dtlive0"), 0, 0, QStringLiteral("Mobile"), false);
+  network->SetBearerStats(40, 50);
+  QProcess& recorder = StartedRecorder();
+  const QString active = network->Activate(device);
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedBaseline(40); })) << Said(recorder);
+  EXPECT_EQ(Checkpointed()[0].counterSource, "bearer");
+  network->SetBearerStats(40 + 7'000, 50 + 900'000);
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(7'000, 900'000); })) << Said(recorder);
+  network->Deactivate(device, active);
+  ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
+  EXPECT_EQ(Sessions()[0].sent, 7'000);
+  EXPECT_EQ(Sessions()[0].received, 900'000);
+  EXPECT_TRUE(Terminate(recorder)) << output;
+}
+
 TEST_F(RecorderBus, StoppedWhileUpGoesOnAtTheNextStart) {
   const QString device =
       network->AddDevice(QStringLiteral("modem"), 8, QStringLiteral("dtlive0"), 0, 0, QStringLiteral("Mobile"));
