@@ -5,17 +5,21 @@
 #include "ingest/ConnectionSource.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemInfo.h"
+#include "platform/Translation.h"
 
 inline constexpr const char* kLiveSourceKey = "networkmanager";
+// Shown through Tr("Sources", ...).
 inline constexpr const char* kLoggingNotForLive =
-    "dialtally-recorder stores NetworkManager's connections as they happen; there is no logging to switch on or off.";
+    TR_NOOP("Sources",
+            "dialtally-recorder stores NetworkManager's connections as they happen; there is no logging to switch on "
+            "or off.");
 
 class LiveSource final : public ConnectionSource {
  public:
   LiveSource(FileSystem& fs, SystemInfo& system) : fs_(fs), system_(system) {}
 
   const char* Key() const override { return kLiveSourceKey; }
-  const char* Name() const override { return "NetworkManager (live)"; }
+  const char* Name() const override { return TR_NOOP("Sources", "NetworkManager (live)"); }
   const char* Id() const override { return "NetworkManager"; }
   const char* WhyNoLoggingSwitch() const override { return kLoggingNotForLive; }
   // Not looked for at the first start yet.
