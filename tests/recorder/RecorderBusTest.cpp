@@ -12,8 +12,10 @@
 
 #include "MockNetwork.h"
 #include "ingest/ImportJournal.h"
+#include "ingest/ImportRecovery.h"
 #include "ingest/SourceCursors.h"
 #include "ingest/live/LiveRecorder.h"
+#include "platform/linux/PosixFileSystem.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -234,6 +236,33 @@ TEST_F(RecorderBus, CountsAModemByItsBearersStats) {
   EXPECT_EQ(Sessions()[0].sent, 7'000);
   EXPECT_EQ(Sessions()[0].received, 900'000);
   EXPECT_TRUE(Terminate(recorder)) << output;
+}
+
+// An import of the program holds the session log when the link goes down: the connection waits, then is stored once.
+TEST_F(RecorderBus, WaitsForTheSessionLogAndStoresOnce) {
+  const QString device =
+      network->AddDevice(QStringLiteral("modem"), 8, QStringLiteral("dtlive0"), 0, 0, QStringLiteral("Mobile"));
+  QProcess& recorder = StartedRecorder();
+  const QString active = network->Activate(device);
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedBaseline(0); })) << Said(recorder);
+  network->SetCounters(device, 1234, 5678);
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(1234, 5678); })) << Said(recorder);
+  {
+    PosixFileSystem fs;
+    FileError error = FileError::None;
+    const auto lock = LockSessionLog(fs, dir.path(), false, error);
+    ASSERT_TRUE(lock);
+    network->Deactivate(device, active);
+    ASSERT_TRUE(WaitFor([&] { return Said(recorder).find("holds the session log") != std::string::npos; }))
+        << Said(recorder);
+    EXPECT_TRUE(Sessions().empty());
+  }
+  ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
+  EXPECT_EQ(Sessions()[0].sent, 1234);
+  EXPECT_EQ(Sessions()[0].received, 5678);
+  EXPECT_TRUE(Checkpointed().empty());
+  EXPECT_TRUE(Terminate(recorder)) << output;
+  EXPECT_EQ(Sessions().size(), 1u);
 }
 
 TEST_F(RecorderBus, StoppedWhileUpGoesOnAtTheNextStart) {

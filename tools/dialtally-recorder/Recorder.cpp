@@ -81,19 +81,24 @@ void Recorder::Read() {
     if (!std::binary_search(before.begin(), before.end(), key)) Tell({key + ": up"});
   for (const std::string& key : before)
     if (!std::binary_search(after.begin(), after.end(), key)) Tell({key + ": down"});
-  if (changed || retry_.isActive() || now.steadySeconds - lastCheckpoint_ >= checkpointSeconds_) Checkpoint();
+  if (changed || unstored_ || now.steadySeconds - lastCheckpoint_ >= checkpointSeconds_) Checkpoint();
   Tell(recorder_.TakeNotes());
   Schedule();
 }
 
 void Recorder::Checkpoint() {
   const StoreOutcome stored = recorder_.Checkpoint();
-  if (stored == StoreOutcome::Stored) {
+  // Said once while it lasts, not at every try.
+  if (stored != StoreOutcome::Stored && !unstored_)
+    Tell({stored == StoreOutcome::Busy ? "another program holds the session log; the counts wait for it"
+                                       : "the session log cannot be written; the counts wait in memory"});
+  if (stored == StoreOutcome::Stored && unstored_) Tell({"the counts that waited are stored"});
+  unstored_ = stored != StoreOutcome::Stored;
+  if (!unstored_) {
     lastCheckpoint_ = Now().steadySeconds;
     retry_.stop();
     return;
   }
-  if (stored == StoreOutcome::Failed) std::cerr << "dialtally-recorder: the session log cannot be written\n";
   retry_.start();
 }
 

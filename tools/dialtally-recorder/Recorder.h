@@ -40,4 +40,5 @@ class Recorder final : public QObject {
   QTimer idle_;                // while none is: looks for the bus once a minute
   QTimer retry_;               // the session log was busy
   qint64 lastCheckpoint_ = 0;  // steady seconds
+  bool unstored_ = false;      // the last checkpoint could not be stored: the next reading tries again
 };
