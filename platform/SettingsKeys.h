@@ -72,3 +72,12 @@ inline constexpr const char* kWindowTopKey = "iTop";
 inline constexpr const char* kWindowWidthKey = "iWidth";
 inline constexpr const char* kWindowHeightKey = "iHeight";
 inline constexpr const char* kWindowMaximizedKey = "bMaximized";
+
+// The recorder of live connections (dialtally-recorder).
+inline constexpr const char* kRecorderSection = "Recorder";
+// How often the counts of the links up are stored, in seconds.
+inline constexpr const char* kCheckpointSecondsKey = "iCheckpointSeconds";
+// Links to count besides the metered ones, and links never to count: interface names,
+// connection names or UUIDs, separated by commas.
+inline constexpr const char* kAlsoCountLinksKey = "sAlsoCountLinks";
+inline constexpr const char* kNeverCountLinksKey = "sNeverCountLinks";

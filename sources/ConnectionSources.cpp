@@ -1,6 +1,7 @@
 #include "sources/ConnectionSources.h"
 
 #include "ingest/driverlog/DriverLogSource.h"
+#include "ingest/live/LiveSource.h"
 #include "ingest/pppd/PppdJournalSource.h"
 #include "ingest/pppd/PppdLogFilesSource.h"
 
@@ -9,5 +10,6 @@ ConnectionSourceList MakeConnectionSources(const SourceServices& s) {
   sources.Add(std::make_unique<DriverLogSource>(s.fs, s.system));
   sources.Add(std::make_unique<PppdJournalSource>(s.fs, s.system, s.journal, s.searchJournal));
   sources.Add(std::make_unique<PppdLogFilesSource>(s.fs, s.system, s.logFiles, s.pppdLogCandidates));
+  sources.Add(std::make_unique<LiveSource>(s.fs, s.system));
   return sources;
 }

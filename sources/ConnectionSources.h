@@ -20,5 +20,6 @@ struct SourceServices {
   bool searchJournal = false;
 };
 
-// The Windows driver's log (the default), pppd's journal entries, pppd's log files.
+// The Windows driver's log (the default), pppd's journal entries, pppd's log files,
+// NetworkManager's links as dialtally-recorder records them.
 ConnectionSourceList MakeConnectionSources(const SourceServices& services);

@@ -77,6 +77,7 @@ CrashExplorer::CrashExplorer(CrashWorkflow workflow) : workflow_(std::move(workf
 CrashOutcome CrashExplorer::NextStart(MemoryFileSystem& files, std::string& problem) const {
   CrashProgram program(files);
   MainWindowPresenter& model = program.Start();
+  if (workflow_.nextStart) workflow_.nextStart(program);
   CrashOutcome outcome{files.Contents(kSessionLog), model.Log().logGrid.Rows(), false};
   GetPPPLogging(program.registry, outcome.loggingOn);
   for (const std::string& leftover : {JoinPath(kCrashWindowsDir, kDriverLogName),

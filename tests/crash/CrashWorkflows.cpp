@@ -6,6 +6,7 @@
 #include "ingest/ImportJournal.h"
 #include "ingest/driverlog/DriverLogImport.h"
 #include "ingest/driverlog/OldLogImport.h"
+#include "ingest/live/LiveRecorder.h"
 #include "ingest/pppd/PppdLogFilesSource.h"
 #include "settings/CostSettingsIni.h"
 #include "settings/OptionsSettingsIni.h"
@@ -98,6 +99,29 @@ void SetUpPppdSource(MemoryFileSystem& files, int connections) {
   IniSettingsStore settings(files, kCrashSettingsPath);
   SaveConnectionSource(settings, {kPppdLogFilesSourceKey, kPppdLog, true});
   files.Put(kPppdLog, PppdLog(connections, 0));
+}
+
+// The recorder's links, read at seconds after the start of the day the crash program runs.
+Moment LiveMoment(std::int64_t t) { return {DateTime{MakeDateTime(1998, 6, 15, 11, 0, 0)->seconds + t}, 100 + t}; }
+LinkReading Wwan(std::uint64_t sent, std::uint64_t received) { return {"wwan0", "4", "statistics", sent, received}; }
+
+// A recorder that has checkpointed a link still up, with 1000 bytes sent and 2000 received.
+void SetUpLiveLink(MemoryFileSystem& files) {
+  SetUpStartedProgram(files);
+  CrashProgram p(files);
+  LiveRecorder recorder(p.fs, p.system);
+  recorder.Resume("boot");
+  recorder.Links().Update({Wwan(0, 0)}, true, LiveMoment(0));
+  recorder.Links().Update({Wwan(1000, 2000)}, true, LiveMoment(300));
+  recorder.Checkpoint();
+}
+
+// The recorder starting again with no link up: what it left up is stored, once.
+void StartRecorderWithNoLinkUp(CrashProgram& p) {
+  LiveRecorder recorder(p.fs, p.system);
+  if (recorder.Resume("boot") != StoreOutcome::Stored) return;
+  recorder.Links().Update({}, true, LiveMoment(3600));
+  recorder.Checkpoint();
 }
 
 void SaveDialog(CrashProgram& p, SettingsDialog dialog) {
@@ -214,6 +238,33 @@ std::vector<CrashWorkflow> CrashWorkflows() {
          files.Put(kPppdLog, PppdLog(25, 20));
        },
        nothing, false},
+      // The link goes down: stored with its last counts, or with those of the checkpoint before.
+      {"LiveLinkDown",
+       SetUpLiveLink,
+       [](CrashProgram& p) {
+         LiveRecorder recorder(p.fs, p.system);
+         recorder.Resume("boot");
+         recorder.Links().Update({Wwan(5000, 9000)}, true, LiveMoment(600));
+         recorder.Links().Update({}, true, LiveMoment(610));
+         recorder.Checkpoint();
+       },
+       true,
+       false,
+       {},
+       StartRecorderWithNoLinkUp},
+      // A checkpoint of the link still up: a later start stores the old counts or the new, never both.
+      {"LiveCheckpoint",
+       SetUpLiveLink,
+       [](CrashProgram& p) {
+         LiveRecorder recorder(p.fs, p.system);
+         recorder.Resume("boot");
+         recorder.Links().Update({Wwan(3000, 4000)}, true, LiveMoment(600));
+         recorder.Checkpoint();
+       },
+       true,
+       false,
+       {},
+       StartRecorderWithNoLinkUp},
       // Big enough for the session log's append to go out in several writes; last,
       // so that it has the time the others leave over.
       {"LargeDriverLogImport",

@@ -21,6 +21,8 @@ struct CrashWorkflow {
   bool stepsMayRemain = false;
   // The answers to the message boxes of the start the workflow begins with.
   std::deque<MessageAnswer> startAnswers = {};
+  // What else the next start runs after the program's (the recorder's own start).
+  std::function<void(CrashProgram&)> nextStart = nullptr;
 };
 
 std::vector<CrashWorkflow> CrashWorkflows();

@@ -5,6 +5,7 @@ const std::vector<Feed>& AllFeeds() {
       {"DriverLine", FeedDriverLine}, {"DriverLog", FeedDriverLog}, {"SessionLog", FeedSessionLog},
       {"SystemReg", FeedSystemReg},   {"Settings", FeedSettings},   {"OldLog", FeedOldLog},
       {"PppdSyslog", FeedPppdSyslog}, {"PppdState", FeedPppdState}, {"PppdJournal", FeedPppdJournal},
+      {"LiveCursor", FeedLiveCursor},
   };
   return kFeeds;
 }

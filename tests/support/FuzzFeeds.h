@@ -48,6 +48,11 @@ std::string FeedPppdState(std::string_view bytes);
 // ReadPppdJournal, and again from its own cursor.
 std::string FeedPppdJournal(std::string_view bytes);
 
+// The recorder's cursor (after byte 0) through LiveConnections: read, saved and read
+// again, then run on (byte 0 chooses the boot, the links still up and whether all are known)
+// until every link is down.
+std::string FeedLiveCursor(std::string_view bytes);
+
 // Byte i of an input as a number; 0 past its end, so short inputs choose defaults.
 inline unsigned ByteAt(std::string_view bytes, std::size_t i) {
   return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;

@@ -21,8 +21,9 @@ TEST(ReportSource, AnUnknownKeyIsAWrongCommandLineThatNamesTheSources) {
   const std::string data = dir / "data";
   const auto r = RunReportWithErrors(kEnvironment, "--data '" + data + "' import --source modem");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.out.find("dialtally-report: no source \"modem\"; the sources are driver, journal, files\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find("dialtally-report: no source \"modem\"; the sources are driver, journal, files, networkmanager\n"),
+      std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("usage: dialtally-report"), std::string::npos) << r.out;
   EXPECT_FALSE(std::filesystem::exists(data));  // refused before anything was made

@@ -43,6 +43,8 @@ bool SameInBothLanguages(const QString& text) {
                         QStringLiteral("GB"),        QStringLiteral("MiB"),    QStringLiteral("GiB"),
                         QStringLiteral("min"),       QStringLiteral("Minute"), QStringLiteral("OK"),
                         QStringLiteral("Revision")};
+    // NetworkManager's name, and "live", which German says so too.
+    same << QStringLiteral("NetworkManager (live)");
     for (int i = 1; i <= 12; ++i) same << QLocale().monthName(i) << QLocale().monthName(i, QLocale::ShortFormat);
     for (int i = 1; i <= 7; ++i) same << QLocale().dayName(i);
     return same;

@@ -37,7 +37,7 @@ class OptionsDialogTest : public QObject {
     const auto d = Open(f);
     QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
     // The connect time and, under it, the billing group, where the connections come from and the look.
-    QCOMPARE(d->size(), QSize(289, 409));
+    QCOMPARE(d->size(), QSize(289, 429));
     QCOMPARE(d->additionalConnectTimeBox->text(), QStringLiteral("12"));
     QCOMPARE(d->connectionTimeFrame->title(), QStringLiteral("Connect Time"));
     QCOMPARE(d->explanationLabel->text(),
@@ -306,7 +306,7 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(f.store.ReadText("Connections", "LogFile", ""), std::string("/srv/router/messages"));
   }
 
-  void aFourthSourceOfTheListIsOfferedAndStoredByItsKey() {
+  void aFurtherSourceOfTheListIsOfferedAndStoredByItsKey() {
     DialogFixture f;
     f.sources.Add(std::make_unique<FakeSource>("modem", "Modem's own log", "ModemLog"));
     auto d = f.Make<OptionsDialog>(f.sources);
@@ -316,7 +316,7 @@ class OptionsDialogTest : public QObject {
     auto* modem = d->findChild<QRadioButton*>(QStringLiteral("optModemLog"));
     QVERIFY(modem);
     QCOMPARE(modem->text(), QStringLiteral("Modem's own log"));
-    QCOMPARE(d->connectionSourceBox->options.size(), std::size_t{4});
+    QCOMPARE(d->connectionSourceBox->options.size(), std::size_t{5});
     QCOMPARE(d->connectionSourceBox->options.back(), modem);
     QVERIFY(modem->y() > d->connectionSourceBox->browseButton->y());
     QVERIFY(d->okButton->y() > d->connectionSourceBox->geometry().bottom());

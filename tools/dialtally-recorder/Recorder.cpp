@@ -1,0 +1,129 @@
+#include "Recorder.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/linux/SystemClock.h"
+
+namespace {
+constexpr int kIdleSeconds = 60;
+// How stale the counts of a link going down may be.
+constexpr int kMaxReadingSeconds = 10;
+constexpr int kRetryMs = 1000;
+
+std::vector<std::string> Keys(const std::vector<LiveLink>& links) {
+  std::vector<std::string> keys;
+  keys.reserve(links.size());
+  for (const LiveLink& l : links) keys.push_back(l.key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+}  // namespace
+
+Recorder::Recorder(FileSystem& fs, SystemInfo& system, const RecorderSettings& settings, std::string bootId,
+                   QObject* parent)
+    : QObject(parent),
+      recorder_(fs, system),
+      watcher_(settings.choices,
+               static_cast<unsigned>(std::min(settings.checkpointSeconds, kMaxReadingSeconds)) * 1000),
+      bootId_(std::move(bootId)),
+      checkpointSeconds_(settings.checkpointSeconds) {
+  soon_.setSingleShot(true);
+  soon_.setInterval(0);
+  reading_.setInterval(std::min(checkpointSeconds_, kMaxReadingSeconds) * 1000);
+  idle_.setInterval(kIdleSeconds * 1000);
+  retry_.setSingleShot(true);
+  retry_.setInterval(kRetryMs);
+  for (QTimer* timer : {&soon_, &reading_, &idle_, &retry_}) {
+    timer->setTimerType(Qt::VeryCoarseTimer);
+    connect(timer, &QTimer::timeout, this, &Recorder::Read);
+  }
+  soon_.setTimerType(Qt::CoarseTimer);
+  retry_.setTimerType(Qt::CoarseTimer);
+  reading_.setTimerType(Qt::CoarseTimer);
+  connect(&watcher_, &LinkWatcher::Changed, this, [this] {
+    if (!soon_.isActive()) soon_.start();
+  });
+}
+
+Moment Recorder::Now() const {
+  timespec steady{};
+  clock_gettime(CLOCK_BOOTTIME, &steady);
+  return {SystemClock().Now(), static_cast<std::int64_t>(steady.tv_sec)};
+}
+
+void Recorder::Start() { Read(); }
+
+void Recorder::Read() {
+  if (!recorder_.Resumed()) {
+    const StoreOutcome resumed = recorder_.Resume(bootId_);
+    Tell(recorder_.TakeNotes());
+    if (resumed != StoreOutcome::Stored) {
+      if (resumed == StoreOutcome::Failed) std::cerr << "dialtally-recorder: the session log cannot be read\n";
+      retry_.start();
+      return;
+    }
+    lastCheckpoint_ = Now().steadySeconds;
+  }
+  if (!watcher_.Connected() && watcher_.Connect()) std::cerr << "dialtally-recorder: watching the system bus\n";
+  const std::vector<std::string> before = Keys(recorder_.Links().Open());
+  const std::size_t endedBefore = recorder_.Links().Ended().size();
+  LinkScan scan = watcher_.Scan(before);
+  Tell(scan.notes);
+  const Moment now = Now();
+  recorder_.Links().Update(scan.up, scan.allKnown, now);
+  const std::vector<std::string> after = Keys(recorder_.Links().Open());
+  const bool changed = after != before || recorder_.Links().Ended().size() != endedBefore;
+  // One line for each link that comes up or goes down, for the journal.
+  for (const std::string& key : after)
+    if (!std::binary_search(before.begin(), before.end(), key)) Tell({key + ": up"});
+  for (const std::string& key : before)
+    if (!std::binary_search(after.begin(), after.end(), key)) Tell({key + ": down"});
+  if (changed || unstored_ || now.steadySeconds - lastCheckpoint_ >= checkpointSeconds_) Checkpoint();
+  Tell(recorder_.TakeNotes());
+  Schedule();
+}
+
+void Recorder::Checkpoint() {
+  const StoreOutcome stored = recorder_.Checkpoint();
+  // Said once while it lasts, not at every try.
+  if (stored != StoreOutcome::Stored && !unstored_)
+    Tell({stored == StoreOutcome::Busy ? "another program holds the session log; the counts wait for it"
+                                       : "the session log cannot be written; the counts wait in memory"});
+  if (stored == StoreOutcome::Stored && unstored_) Tell({"the counts that waited are stored"});
+  unstored_ = stored != StoreOutcome::Stored;
+  if (!unstored_) {
+    lastCheckpoint_ = Now().steadySeconds;
+    retry_.stop();
+    return;
+  }
+  retry_.start();
+}
+
+void Recorder::Schedule() {
+  // Nothing up: no reading until the bus says something, and a look once a minute.
+  if (recorder_.Links().Open().empty()) {
+    reading_.stop();
+    if (!idle_.isActive()) idle_.start();
+  } else {
+    idle_.stop();
+    if (!reading_.isActive()) reading_.start();
+  }
+}
+
+bool Recorder::Stop() {
+  if (!recorder_.Resumed()) return true;
+  const Moment now = Now();
+  LinkScan scan = watcher_.Scan(Keys(recorder_.Links().Open()));
+  Tell(scan.notes);
+  recorder_.Links().Update(scan.up, scan.allKnown, now);
+  const bool stored = recorder_.Checkpoint() == StoreOutcome::Stored;
+  Tell(recorder_.TakeNotes());
+  return stored;
+}
+
+void Recorder::Tell(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) std::cerr << "dialtally-recorder: " << note << "\n";
+}

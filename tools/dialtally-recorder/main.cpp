@@ -1,0 +1,114 @@
+// dialtally-recorder: counts the links NetworkManager and ModemManager run as they
+// happen and stores each connection in the session log, as every other source does.
+// No window; started by the user's systemd (or the desktop's autostart).
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Recorder.h"
+#include "ingest/live/LiveRecorder.h"
+#include "ingest/live/RecorderSettings.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SettingsPath.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: dialtally-recorder [--data DIR] [--settings FILE]\n";
+
+int signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+std::string BootId() {
+  std::ifstream in("/proc/sys/kernel/random/boot_id");
+  std::string id;
+  std::getline(in, id);
+  return id;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string dataDir;
+  std::string settingsFile;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data" && i + 1 < args.size() && dataDir.empty()) {
+      dataDir = args[++i];
+    } else if (args[i] == "--settings" && i + 1 < args.size() && settingsFile.empty()) {
+      settingsFile = args[++i];
+    } else if (args[i] == "--help" || args[i] == "-h") {
+      std::cout << kUsage
+                << "Counts the metered links, modems, PPP and Bluetooth links that NetworkManager runs and stores "
+                   "each connection in the session log. Ends on SIGTERM; a link still up is carried on at the next "
+                   "start.\nExit status: 0 done (or another recorder already runs), 1 failed, 2 wrong command line.\n";
+      return 0;
+    } else {
+      std::cerr << "dialtally-recorder: " << args[i] << " is not understood\n" << kUsage;
+      return 2;
+    }
+  }
+  if (dataDir.empty()) dataDir = DefaultDataDirectory();
+  if (settingsFile.empty()) settingsFile = DefaultSettingsPath();
+
+  PosixFileSystem fs;
+  fs.CreateDirectories(dataDir);
+  FileError error = FileError::None;
+  const auto lock = fs.LockFile(JoinPath(dataDir, kRecorderLockName), false, error);
+  if (!lock) {
+    if (error == FileError::Busy) {
+      std::cerr << "dialtally-recorder: another recorder already records into " << dataDir << "\n";
+      return 0;
+    }
+    std::cerr << "dialtally-recorder: cannot lock " << JoinPath(dataDir, kRecorderLockName) << "\n";
+    return 1;
+  }
+  RegFileRegistry registry(fs, JoinPath(dataDir, "system.reg"));
+  LinuxSystemInfo system(fs, registry, dataDir);
+  IniSettingsStore settingsStore(fs, settingsFile);
+  std::vector<std::string> problems;
+  const RecorderSettings settings = LoadRecorderSettings(settingsStore, problems);
+  for (const std::string& problem : problems) std::cerr << "dialtally-recorder: " << problem << "\n";
+
+  QCoreApplication app(argc, argv);
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return 1;
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+
+  Recorder recorder(fs, system, settings, BootId());
+  QSocketNotifier stopping(signalPipe[0], QSocketNotifier::Read);
+  int status = 0;
+  QObject::connect(&stopping, &QSocketNotifier::activated, &app, [&] {
+    stopping.setEnabled(false);
+    // The session log may be busy for a moment with another import.
+    bool stored = false;
+    for (int attempt = 0; attempt < 50 && !(stored = recorder.Stop()); ++attempt) ::usleep(100'000);
+    if (!stored) {
+      std::cerr << "dialtally-recorder: the last counts could not be stored\n";
+      status = 1;
+    }
+    app.quit();
+  });
+  recorder.Start();
+  app.exec();
+  return status;
+}
