@@ -1406,6 +1406,14 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <source>Connections are read from pppd's log file %1.</source>
         <translation>Die Verbindungen werden aus der pppd-Protokolldatei %1 gelesen.</translation>
     </message>
+    <message>
+        <source>dialtally-recorder stores NetworkManager's connections as they happen; there is no logging to switch on or off.</source>
+        <translation>dialtally-recorder speichert die Verbindungen von NetworkManager, während sie bestehen; es gibt keine Protokollierung zum Ein- oder Ausschalten.</translation>
+    </message>
+    <message>
+        <source>NetworkManager (live)</source>
+        <translation>NetworkManager (live)</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
