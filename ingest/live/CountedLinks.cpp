@@ -12,8 +12,17 @@ bool Names(const std::vector<std::string>& names, const LinkTraits& link) {
 bool Costs(Metered m) { return m == Metered::Yes || m == Metered::GuessYes; }
 }  // namespace
 
+bool PppdRunsLink(const LinkTraits& link) {
+  const std::string& name = link.interfaceName;
+  const bool pppInterface = name.size() > 3 && name.compare(0, 3, "ppp") == 0 &&
+                            std::all_of(name.begin() + 3, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return link.kind == LinkKind::Ppp || pppInterface;
+}
+
 bool CountsLink(const LinkTraits& link, const LinkChoices& choices) {
   if (Names(choices.neverCount, link)) return false;
+  // Even a link the user names: counting it here too would store it twice.
+  if (choices.pppLinksFromPppd && PppdRunsLink(link)) return false;
   if (Names(choices.alsoCount, link)) return true;
   // The user said no on the connection itself: that is stronger than a guess about the device.
   if (link.connectionMetered == Metered::No) return false;

@@ -26,10 +26,17 @@ struct LinkChoices {
   // Each names a link by its interface, its connection's name or its connection's UUID.
   std::vector<std::string> alsoCount{};
   std::vector<std::string> neverCount{};  // wins over everything
+  // pppd's log is the chosen source: it stores every link pppd runs (a PPP interface,
+  // a modem dialled through pppd), so the recorder leaves them to it rather than
+  // storing them a second time.
+  bool pppLinksFromPppd = false;
   friend bool operator==(const LinkChoices&, const LinkChoices&) = default;
 };
 
 bool CountsLink(const LinkTraits& link, const LinkChoices& choices);
+// Whether pppd runs the link, so that its log holds it: a PPP device, or traffic through
+// a pppN interface (a modem that ModemManager dials through pppd).
+bool PppdRunsLink(const LinkTraits& link);
 
 // NetworkManager's NMDeviceType, as its Device.DeviceType gives it.
 LinkKind LinkKindOfDeviceType(std::uint32_t deviceType);

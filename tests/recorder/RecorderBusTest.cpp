@@ -196,6 +196,30 @@ TEST_F(RecorderBus, PassesOverLinksThatCostNothing) {
   EXPECT_TRUE(Terminate(recorder)) << output;
 }
 
+// With pppd's log chosen, pppd's own links are stored from its log: the recorder leaves
+// them alone and still counts the others.
+TEST_F(RecorderBus, LeavesPppdsLinksToPppdsLog) {
+  std::ofstream(settings) << "[Recorder]\niCheckpointSeconds=1\n[Connections]\nSource=journal\n";
+  const QString ppp =
+      network->AddDevice(QStringLiteral("ppp"), 23, QStringLiteral("ppp0"), 1, 0, QStringLiteral("Dial-up"));
+  const QString phone =
+      network->AddDevice(QStringLiteral("bt"), 5, QStringLiteral("dtlive0"), 0, 0, QStringLiteral("Phone"));
+  QProcess& recorder = StartedRecorder();
+  const QString pppActive = network->Activate(ppp);
+  const QString phoneActive = network->Activate(phone);
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedBaseline(0); })) << Said(recorder);
+  network->SetCounters(ppp, 111'111, 222'222);
+  network->SetCounters(phone, 4000, 5000);
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(4000, 5000); })) << Said(recorder);
+  network->Deactivate(ppp, pppActive);
+  network->Deactivate(phone, phoneActive);
+  ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
+  EXPECT_EQ(Sessions()[0].sent, 4000);
+  EXPECT_EQ(Sessions()[0].received, 5000);
+  EXPECT_TRUE(Terminate(recorder)) << output;
+  EXPECT_EQ(Sessions().size(), 1u) << output;
+}
+
 // Values of the wrong type are noted and passed over: the link still counts, by what can be read.
 TEST_F(RecorderBus, PropertiesOfTheWrongTypeAreNotedNeverTrusted) {
   const QString device =

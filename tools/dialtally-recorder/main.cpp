@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "Recorder.h"
+#include "ingest/ConnectionSourceSettings.h"
 #include "ingest/live/LiveRecorder.h"
 #include "ingest/live/RecorderSettings.h"
+#include "ingest/pppd/PppdJournalSource.h"
+#include "ingest/pppd/PppdLogFilesSource.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
@@ -81,7 +84,10 @@ int main(int argc, char** argv) {
   LinuxSystemInfo system(fs, registry, dataDir);
   IniSettingsStore settingsStore(fs, settingsFile);
   std::vector<std::string> problems;
-  const RecorderSettings settings = LoadRecorderSettings(settingsStore, problems);
+  RecorderSettings settings = LoadRecorderSettings(settingsStore, problems);
+  // Read at start: after choosing another source, restart the recorder (README says so).
+  const std::string source = LoadConnectionSource(settingsStore).key;
+  settings.choices.pppLinksFromPppd = source == kPppdLogFilesSourceKey || source == kPppdJournalSourceKey;
   for (const std::string& problem : problems) std::cerr << "dialtally-recorder: " << problem << "\n";
 
   QCoreApplication app(argc, argv);

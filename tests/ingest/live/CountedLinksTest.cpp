@@ -21,6 +21,12 @@ LinkTraits Link(LinkKind kind, Metered device, Metered connection = Metered::Unk
   return {kind, device, connection, "wlan0", "Phone hotspot", "5b0d8c1e-0000-4000-8000-000000000001"};
 }
 
+LinkTraits PppModem(const char* interfaceName) {
+  LinkTraits link = Link(LinkKind::Modem, Metered::Unknown);
+  link.interfaceName = interfaceName;
+  return link;
+}
+
 // clang-format off
 const CountedCase kCases[] = {
     {"MeteredWifi",              Link(LinkKind::Other, Metered::Yes), {}, true},
@@ -33,6 +39,14 @@ const CountedCase kCases[] = {
     {"ModemGuessedFree",         Link(LinkKind::Modem, Metered::GuessNo), {}, true},
     {"Ppp",                      Link(LinkKind::Ppp, Metered::Unknown), {}, true},
     {"Bluetooth",                Link(LinkKind::Bluetooth, Metered::Unknown), {}, true},
+    // pppd's log is the chosen source and stores what pppd runs: never a second time here.
+    {"PppLeftToPppd",            Link(LinkKind::Ppp, Metered::Yes), {{}, {}, true}, false},
+    {"PppNamedLeftToPppd",       Link(LinkKind::Ppp, Metered::Yes), {{"wlan0"}, {}, true}, false},
+    {"ModemThroughPppLeftToPppd", PppModem("ppp0"), {{}, {}, true}, false},
+    {"ModemOnWwanCountedBesidePppd", PppModem("wwan0"), {{}, {}, true}, true},
+    {"ModemThroughPppWhenLive",  PppModem("ppp0"), {}, true},
+    {"AnInterfaceOnlyNamedLikePpp", PppModem("pppoe-wan"), {{}, {}, true}, true},
+    {"BluetoothBesidePppd",      Link(LinkKind::Bluetooth, Metered::Unknown), {{}, {}, true}, true},
     // The user said the connection costs nothing: no guess about the device overrides it.
     {"ModemTheUserCallsFree",    Link(LinkKind::Modem, Metered::GuessYes, Metered::No), {}, false},
     {"AlsoCountByInterface",     Link(LinkKind::Other, Metered::No), {{"wlan0"}, {}}, true},
