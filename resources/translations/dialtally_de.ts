@@ -401,11 +401,11 @@
     </message>
     <message>
         <source>Exclude Connection</source>
-        <translation>Verbindung aus&amp;schließen</translation>
+        <translation>Verbindung ausschließen</translation>
     </message>
     <message>
         <source>Include Connection</source>
-        <translation>Verbindung ein&amp;beziehen</translation>
+        <translation>Verbindung einbeziehen</translation>
     </message>
     <message>
         <source>Connection excluded from every sum.</source>
