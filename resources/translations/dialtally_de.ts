@@ -207,15 +207,15 @@
     </message>
     <message>
         <source>Default Rate per minute</source>
-        <translation>Standardtarif pro Minute</translation>
+        <translation>Standardtarif je Minute</translation>
     </message>
     <message>
         <source>Additional Rate per minute</source>
-        <translation>Zusatztarif pro Minute</translation>
+        <translation>Zusatztarif je Minute</translation>
     </message>
     <message>
         <source>Delayed Rate per minute</source>
-        <translation>Verzögerter Tarif pro Minute</translation>
+        <translation>Verzögerter Tarif je Minute</translation>
     </message>
     <message>
         <source>Communication Costs</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Flat rate per connection</source>
-        <translation>Pauschale pro Verbindung</translation>
+        <translation>Pauschale je Verbindung</translation>
     </message>
     <message>
         <source>The rate that the rate table's left mouse button and Space key set.</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>The rate of every hour of the week, a row for each day. The arrow keys, Home and End move between the hours; Space sets the hour to the chosen rate, Delete back to the Default Rate, and an arrow key with Shift sets every hour it passes. The left mouse button paints the chosen rate, the right one the Default Rate.</source>
-        <translation>Der Tarif jeder Stunde der Woche, eine Zeile je Tag. Die Pfeiltasten, Pos1 und Ende wechseln zwischen den Stunden; die Leertaste setzt die Stunde auf den gewählten Tarif, Entf zurück auf den Standardtarif, und eine Pfeiltaste mit Umschalt setzt jede Stunde, über die sie geht. Die linke Maustaste malt den gewählten Tarif, die rechte den Standardtarif.</translation>
+        <translation>Der Tarif jeder Stunde der Woche, eine Zeile je Tag. Mit den Pfeiltasten, Pos1 und Ende wechseln Sie zwischen den Stunden; die Leertaste setzt die Stunde auf den gewählten Tarif, Entf auf den Standardtarif zurück, und Umschalt mit einer Pfeiltaste setzt jede Stunde, über die Sie gehen. Mit der linken Maustaste färben Sie Stunden im gewählten Tarif ein, mit der rechten im Standardtarif.</translation>
     </message>
     <message>
         <source>Holidays</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Chooses the pppd log file in a file dialog.</source>
-        <translation>Wählt die pppd-Protokolldatei in einem Dateidialog.</translation>
+        <translation>Öffnet einen Dateidialog, in dem Sie die pppd-Protokolldatei wählen.</translation>
     </message>
 </context>
 <context>
@@ -401,11 +401,11 @@
     </message>
     <message>
         <source>Exclude Connection</source>
-        <translation>Verbindung aus&amp;schließen</translation>
+        <translation>Verbindung ausschließen</translation>
     </message>
     <message>
         <source>Include Connection</source>
-        <translation>Verbindung ein&amp;beziehen</translation>
+        <translation>Verbindung einbeziehen</translation>
     </message>
     <message>
         <source>Connection excluded from every sum.</source>
@@ -741,7 +741,7 @@
     </message>
     <message>
         <source>Scrolls the usage graph to earlier or later months.</source>
-        <translation>Blättert das Nutzungsdiagramm zu früheren oder späteren Monaten.</translation>
+        <translation>Verschiebt das Nutzungsdiagramm zu früheren oder späteren Monaten.</translation>
     </message>
     <message>
         <source>Logging indicator</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>Warns once a budget or an allowance of the billing period is 80 % used.</source>
-        <translation>Warnt, sobald ein Budget oder Kontingent des Abrechnungszeitraums zu 80 % verbraucht ist.</translation>
+        <translation>Warnt, sobald das Budget, das Datenvolumen oder das Zeitkontingent des Abrechnungszeitraums zu 80 % verbraucht ist.</translation>
     </message>
     <message>
         <source>Reads the new connections into the log now.</source>
@@ -785,11 +785,11 @@
     </message>
     <message>
         <source>Size grip</source>
-        <translation>Größenänderung</translation>
+        <translation>Größenänderungsgriff</translation>
     </message>
     <message>
         <source>Drag it to make the window larger or smaller.</source>
-        <translation>Ziehen Sie hier, um das Fenster zu vergrößern oder zu verkleinern.</translation>
+        <translation>Ziehen Sie daran, um das Fenster zu vergrößern oder zu verkleinern.</translation>
     </message>
     <message>
         <source>Switches the logging of connections off.</source>
@@ -873,19 +873,19 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Error occured while reading old log!<byte value="xd" />
 Old log not imported.</source>
         <translation>Fehler beim Lesen des alten Protokolls!<byte value="xd" />
-Altes Protokoll nicht importiert.</translation>
+Das alte Protokoll wurde nicht importiert.</translation>
     </message>
     <message>
         <source>Error occured while appending imported log to new log!<byte value="xd" />
 Old log not imported.</source>
         <translation>Fehler beim Anhängen des importierten Protokolls an das neue Protokoll!<byte value="xd" />
-Altes Protokoll nicht importiert.</translation>
+Das alte Protokoll wurde nicht importiert.</translation>
     </message>
     <message>
         <source>Error occured while importing old log!<byte value="xd" />
 Action not completed successfully.</source>
         <translation>Fehler beim Importieren des alten Protokolls!<byte value="xd" />
-Aktion nicht erfolgreich abgeschlossen.</translation>
+Der Vorgang wurde nicht erfolgreich abgeschlossen.</translation>
     </message>
     <message>
         <source>An old log which is incompatible with this version of Dialtally has been found on your system.<byte value="xd" />
@@ -897,7 +897,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>This action will remove the old log from your system without importing it.</source>
-        <translation>Diese Aktion entfernt das alte Protokoll von Ihrem System, ohne es zu importieren.</translation>
+        <translation>Dadurch wird das alte Protokoll von Ihrem System entfernt, ohne dass es importiert wird.</translation>
     </message>
     <message>
         <source>Importing log...</source>
@@ -942,7 +942,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Specify here the time between the modem get's the answer tone and  the connection is established (typically between 10 - 60 seconds). </source>
-        <translation>Geben Sie hier die Zeit zwischen dem Antwortton des Modems und dem Zustandekommen der Verbindung an (üblicherweise 10 - 60 Sekunden). </translation>
+        <translation>Geben Sie hier die Zeit zwischen dem Antwortton des Modems und dem Zustandekommen der Verbindung an (üblicherweise 10 bis 60 Sekunden). </translation>
     </message>
     <message>
         <source>Connect time</source>
@@ -1005,7 +1005,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>The last day shown, as a short date. Not used while End of log is checked.</source>
-        <translation>Der letzte angezeigte Tag, als kurzes Datum. Nicht verwendet, solange Bis Ende aktiviert ist.</translation>
+        <translation>Der letzte angezeigte Tag, als kurzes Datum. Nicht verwendet, solange „Bis Ende“ aktiviert ist.</translation>
     </message>
     <message>
         <source>The period shown runs to the end of the log, however it grows.</source>
@@ -1093,7 +1093,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Checked when the provider's costs are computed.</source>
-        <translation>Aktiviert, wenn die Kosten des Anbieters berechnet werden.</translation>
+        <translation>Aktiviert, wenn Anbieterkosten berechnet werden.</translation>
     </message>
     <message>
         <source>Service Costs (Payed to your Internet Service Provider)</source>
@@ -1109,11 +1109,11 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Charge Applied Each Time Period Connected:</source>
-        <translation>Gebühr je verbundener Zeiteinheit:</translation>
+        <translation>Gebühr je Zeiteinheit der Verbindung:</translation>
     </message>
     <message>
         <source>Charge per time connected</source>
-        <translation>Gebühr je Verbindungszeit</translation>
+        <translation>Gebühr je Zeiteinheit der Verbindung</translation>
     </message>
     <message>
         <source>Time period of the charge</source>
@@ -1193,46 +1193,46 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Charged for every time period connected, chosen in the list beside.</source>
-        <translation>Wird je verbundener Zeiteinheit berechnet, die in der Liste daneben gewählt ist.</translation>
+        <translation>Wird je Zeiteinheit der Verbindung berechnet; die Zeiteinheit wählen Sie in der Liste daneben.</translation>
     </message>
     <message>
         <source>Charged once for every period, chosen in the list beside.</source>
-        <translation>Wird einmal je Zeitraum berechnet, der in der Liste daneben gewählt ist.</translation>
+        <translation>Wird einmal je Zeitraum berechnet; den Zeitraum wählen Sie in der Liste daneben.</translation>
     </message>
     <message>
         <source>Charged for every megabyte, sent and received together.</source>
-        <translation>Wird je Megabyte berechnet, gesendet und empfangen zusammen.</translation>
+        <translation>Wird je Megabyte berechnet, gesendete und empfangene Daten zusammengezählt.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>The billing period starts on a day from 1 to 31, or on "last", the month's last day.</source>
-        <translation>Der Abrechnungszeitraum beginnt an einem Tag von 1 bis 31 oder mit "letzter" (oder "last") am letzten Tag des Monats.</translation>
+        <translation>Der Abrechnungszeitraum beginnt an einem Tag von 1 bis 31 oder mit "letzter" (auch "last") am letzten Tag des Monats.</translation>
     </message>
     <message>
         <source>The budget is an amount of money, 0 or more. Leave the box empty for no budget.</source>
-        <translation>Das Budget ist ein Geldbetrag ab 0. Lassen Sie das Feld für kein Budget leer.</translation>
+        <translation>Das Budget ist ein Geldbetrag ab 0. Lassen Sie das Feld leer, wenn es kein Budget geben soll.</translation>
     </message>
     <message>
         <source>The data allowance is an amount of megabytes (MB) from 0 to 9223372036854. Leave the box empty for no allowance.</source>
-        <translation>Das Datenvolumen ist eine Anzahl Megabyte (MB) von 0 bis 9223372036854. Lassen Sie das Feld für kein Datenvolumen leer.</translation>
+        <translation>Das Datenvolumen ist eine Anzahl Megabyte (MB) von 0 bis 9223372036854. Lassen Sie das Feld leer, wenn es kein Datenvolumen geben soll.</translation>
     </message>
     <message>
         <source>The data allowance is an amount of gigabytes (GB) from 0 to 9223372036. Leave the box empty for no allowance.</source>
-        <translation>Das Datenvolumen ist eine Anzahl Gigabyte (GB) von 0 bis 9223372036. Lassen Sie das Feld für kein Datenvolumen leer.</translation>
+        <translation>Das Datenvolumen ist eine Anzahl Gigabyte (GB) von 0 bis 9223372036. Lassen Sie das Feld leer, wenn es kein Datenvolumen geben soll.</translation>
     </message>
     <message>
         <source>The data allowance is an amount of mebibytes (MiB) from 0 to 8796093022207. Leave the box empty for no allowance.</source>
-        <translation>Das Datenvolumen ist eine Anzahl Mebibyte (MiB) von 0 bis 8796093022207. Lassen Sie das Feld für kein Datenvolumen leer.</translation>
+        <translation>Das Datenvolumen ist eine Anzahl Mebibyte (MiB) von 0 bis 8796093022207. Lassen Sie das Feld leer, wenn es kein Datenvolumen geben soll.</translation>
     </message>
     <message>
         <source>The data allowance is an amount of gibibytes (GiB) from 0 to 8589934591. Leave the box empty for no allowance.</source>
-        <translation>Das Datenvolumen ist eine Anzahl Gibibyte (GiB) von 0 bis 8589934591. Lassen Sie das Feld für kein Datenvolumen leer.</translation>
+        <translation>Das Datenvolumen ist eine Anzahl Gibibyte (GiB) von 0 bis 8589934591. Lassen Sie das Feld leer, wenn es kein Datenvolumen geben soll.</translation>
     </message>
     <message>
         <source>The time allowance is a whole number of minutes from 0 to 153722867280912930. Leave the box empty for no allowance.</source>
-        <translation>Das Zeitkontingent ist eine ganze Zahl von Minuten von 0 bis 153722867280912930. Lassen Sie das Feld für kein Zeitkontingent leer.</translation>
+        <translation>Das Zeitkontingent ist eine ganze Anzahl Minuten von 0 bis 153722867280912930. Lassen Sie das Feld leer, wenn es kein Zeitkontingent geben soll.</translation>
     </message>
     <message>
         <source>Billing: first day of the period</source>
@@ -1256,7 +1256,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Additional connect time</source>
-        <translation>Zusätzliche Verbindungszeit</translation>
+        <translation>Verbindungsaufbauzeit</translation>
     </message>
     <message>
         <source>Communication costs: on or off</source>
@@ -1264,11 +1264,11 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Communication costs: charge per connection</source>
-        <translation>Telefonkosten: Gebühr pro Verbindung</translation>
+        <translation>Telefonkosten: Pauschale je Verbindung</translation>
     </message>
     <message>
         <source>Communication costs: rate delay</source>
-        <translation>Telefonkosten: Tarifverzögerung</translation>
+        <translation>Telefonkosten: Frist des verzögerten Tarifs</translation>
     </message>
     <message>
         <source>Communication costs: holidays' weekday</source>
@@ -1280,23 +1280,23 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Service costs: charge per connection</source>
-        <translation>Anbieterkosten: Gebühr pro Verbindung</translation>
+        <translation>Anbieterkosten: Gebühr je Verbindung</translation>
     </message>
     <message>
         <source>Service costs: charge per minute</source>
-        <translation>Anbieterkosten: Gebühr pro Minute</translation>
+        <translation>Anbieterkosten: Gebühr je Minute</translation>
     </message>
     <message>
         <source>Service costs: flat charge per month</source>
-        <translation>Anbieterkosten: monatliche Grundgebühr</translation>
+        <translation>Anbieterkosten: Pauschale je Monat</translation>
     </message>
     <message>
         <source>Service costs: rounding up to minutes</source>
-        <translation>Anbieterkosten: auf Minuten aufrunden</translation>
+        <translation>Anbieterkosten: Aufrunden auf volle Minuten</translation>
     </message>
     <message>
         <source>Service costs: charge per megabyte</source>
-        <translation>Anbieterkosten: Gebühr pro Megabyte</translation>
+        <translation>Anbieterkosten: Gebühr je Megabyte</translation>
     </message>
     <message>
         <source>Communication costs: rate of zone %1</source>
@@ -1328,7 +1328,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Until it is entered again in its dialog, the program counts it as not set.</source>
-        <translation>Bis zur erneuten Eingabe im zugehörigen Dialog gilt dies für das Programm als nicht festgelegt.</translation>
+        <translation>Bis zur erneuten Eingabe im zugehörigen Dialog behandelt das Programm sie als nicht festgelegt.</translation>
     </message>
     <message>
         <source>last</source>
@@ -1352,15 +1352,15 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Parts of the system log cannot be read, and connections in them are missing:</source>
-        <translation>Teile des Systemprotokolls können nicht gelesen werden, die Verbindungen darin fehlen:</translation>
+        <translation>Teile des Systemprotokolls können nicht gelesen werden; die Verbindungen darin fehlen:</translation>
     </message>
     <message>
         <source>Join the group "adm" and log in again, or choose a log file you may read in Options.</source>
-        <translation>Treten Sie der Gruppe "adm" bei und melden Sie sich neu an, oder wählen Sie unter Optionen eine lesbare Protokolldatei.</translation>
+        <translation>Treten Sie der Gruppe „adm“ bei und melden Sie sich neu an, oder wählen Sie unter Optionen eine lesbare Protokolldatei.</translation>
     </message>
     <message>
         <source>Permission denied: the system log cannot be read. Join the group "adm" (log files) or "systemd-journal" (the journal) and log in again, or choose a log file you may read in Options.</source>
-        <translation>Zugriff verweigert: Das Systemprotokoll kann nicht gelesen werden. Treten Sie der Gruppe "adm" (Protokolldateien) oder "systemd-journal" (Journal) bei und melden Sie sich neu an, oder wählen Sie unter Optionen eine lesbare Protokolldatei.</translation>
+        <translation>Zugriff verweigert: Das Systemprotokoll kann nicht gelesen werden. Treten Sie der Gruppe „adm“ (Protokolldateien) oder „systemd-journal“ (Journal) bei und melden Sie sich neu an, oder wählen Sie unter Optionen eine lesbare Protokolldatei.</translation>
     </message>
     <message>
         <source>The log holds no line of pppd: choose the log pppd writes to in Options.</source>
@@ -1396,7 +1396,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>pppd writes every connection to the system log by itself; there is no logging to switch on or off.</source>
-        <translation>pppd schreibt jede Verbindung selbst ins Systemprotokoll; es gibt keine Protokollierung zum Ein- oder Ausschalten.</translation>
+        <translation>pppd schreibt jede Verbindung selbst ins Systemprotokoll; die Protokollierung lässt sich daher nicht ein- oder ausschalten.</translation>
     </message>
     <message>
         <source>Connections are read from pppd's entries in the system journal.</source>
@@ -1570,7 +1570,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Days left</source>
-        <translation>Verbleibende Tage</translation>
+        <translation>Resttage</translation>
     </message>
     <message>
         <source>So far</source>
@@ -1582,7 +1582,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Left per day</source>
-        <translation>Rest pro Tag</translation>
+        <translation>Rest je Tag</translation>
     </message>
     <message>
         <source>Usage:</source>
@@ -1598,7 +1598,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
         <source>Usage left per day</source>
-        <translation>Nutzung, Rest pro Tag</translation>
+        <translation>Nutzung, Rest je Tag</translation>
     </message>
     <message>
         <source>Data:</source>
