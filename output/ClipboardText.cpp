@@ -26,6 +26,7 @@ std::string GridSelectionText(Grid& grid) {
   const std::size_t endRow = std::min(grid.SelEndRow(), grid.Rows() - 1);
   for (std::size_t r = startRow; r <= endRow && r < grid.Rows(); ++r) {
     if (grid.RowMarked(r)) continue;  // a connection the user took out is copied no more than summed
+    if (grid.RowOpen(r)) continue;    // one still up is not stored yet: its counts are the recorder's so far
     grid.SetRow(r);
     for (std::size_t c = grid.SelStartCol(); c <= grid.SelEndCol(); ++c) {
       grid.SetCol(c);

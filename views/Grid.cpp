@@ -74,6 +74,16 @@ bool Grid::RowMarked(std::size_t row) const {
   return source_ && row >= sourceFirst_ && row < rows_ && source_->RowMarked(row - sourceFirst_);
 }
 
+bool Grid::RowOpen(std::size_t row) const {
+  return source_ && row >= sourceFirst_ && row < rows_ && source_->RowOpen(row - sourceFirst_);
+}
+
+void Grid::SourceRowsChanged(std::size_t first, std::size_t count) {
+  if (!source_ || !enabled_ || !observer_) return;
+  for (std::size_t r = std::max(first, sourceFirst_); r < std::min(first + count, rows_); ++r)
+    for (std::size_t c = 0; c < cols_; ++c) observer_->GridCellChanged(r, c);
+}
+
 void Grid::SetText(std::string text) {
   if (row_ >= rows_ || col_ >= cols_) return;
   if (source_ && row_ >= sourceFirst_) HoldSourceRows();

@@ -29,6 +29,8 @@ class GridRowSource {
   virtual std::string CellText(std::size_t index, std::size_t col) const = 0;
   // Whether the row shows something left out of every sum (shown apart, never copied).
   virtual bool RowMarked(std::size_t /*index*/) const { return false; }
+  // Whether the row shows a connection still up: it grows while shown and is not stored.
+  virtual bool RowOpen(std::size_t /*index*/) const { return false; }
 };
 
 inline constexpr int kAlignDefault = -1;
@@ -60,6 +62,10 @@ class Grid {
   std::string Cell(std::size_t row, std::size_t col) const;
   // What the source says of a row it makes (GridRowSource::RowMarked); false for held rows.
   bool RowMarked(std::size_t row) const;
+  // What the source says of a row it makes (GridRowSource::RowOpen); false for held rows.
+  bool RowOpen(std::size_t row) const;
+  // The source's texts of rows first..first+count-1 have changed: the view asks for them again.
+  void SourceRowsChanged(std::size_t first, std::size_t count);
 
   // Appends count rows whose texts the source makes when asked. Any change to
   // those rows (but dropping them) first turns them into held texts.

@@ -36,20 +36,32 @@ namespace {
 // The rows of a range of the table, formatted when shown.
 class LogGridRows final : public GridRowSource {
  public:
-  LogGridRows(const SessionTable& table, std::size_t first, const RegionalFormats& formats)
-      : table_(table), first_(first), formats_(formats) {}
+  LogGridRows(const SessionTable& table, std::size_t first, std::size_t count, const SessionTable* open,
+              const RegionalFormats& formats)
+      : table_(table), first_(first), count_(count), open_(open), formats_(formats) {}
 
   std::string CellText(std::size_t index, std::size_t col) const override {
-    // The table may change under a grid not yet filled anew.
-    return first_ + index < table_.size() ? LogGridCell(table_[first_ + index], col, formats_) : std::string();
+    const SessionRecord* r = Row(index);
+    return r ? LogGridCell(*r, col, formats_) : std::string();
   }
   bool RowMarked(std::size_t index) const override {
-    return first_ + index < table_.size() && !IsCounted(table_[first_ + index]);
+    const SessionRecord* r = Row(index);
+    return r && !IsCounted(*r);
   }
+  bool RowOpen(std::size_t index) const override { return index >= count_ && Row(index); }
 
  private:
+  // The tables may change under a grid not yet filled anew.
+  const SessionRecord* Row(std::size_t index) const {
+    if (index < count_) return first_ + index < table_.size() ? &table_[first_ + index] : nullptr;
+    if (!open_ || index - count_ >= open_->size()) return nullptr;
+    return &(*open_)[index - count_];
+  }
+
   const SessionTable& table_;
   std::size_t first_;
+  std::size_t count_;  // the table's rows; the open ones follow
+  const SessionTable* open_;
   const RegionalFormats& formats_;
 };
 
@@ -68,7 +80,7 @@ void SetUpLogGrid(Grid& grid) {
 }
 
 void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t from, std::int64_t to,
-                 const RegionalFormats& formats) {
+                 const RegionalFormats& formats, const SessionTable* open) {
   grid.SetEnabled(false);
   grid.SetRows(1);
   grid.SetRow(0);
@@ -76,9 +88,12 @@ void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t from, std::
   const std::int64_t first = std::max<std::int64_t>(from, 0);
   const std::int64_t last = std::min(to, static_cast<std::int64_t>(table.size()) - 1);
   // The rows are formatted when the view asks for them, never all at once.
-  if (first <= last)
-    grid.AppendSourceRows(std::make_shared<LogGridRows>(table, static_cast<std::size_t>(first), formats),
-                          static_cast<std::size_t>(last - first + 1));
+  const std::size_t count = first <= last ? static_cast<std::size_t>(last - first + 1) : 0;
+  const std::size_t openCount = open ? open->size() : 0;
+  if (count + openCount > 0)
+    grid.AppendSourceRows(std::make_shared<LogGridRows>(
+                              table, static_cast<std::size_t>(std::max<std::int64_t>(first, 0)), count, open, formats),
+                          count + openCount);
   grid.Refresh();
   grid.SetEnabled(true);
 }

@@ -17,11 +17,13 @@ std::string LogGridCell(const SessionRecord& r, std::size_t col, const RegionalF
 std::string LogGridRow(const SessionRecord& r, const RegionalFormats& formats);
 
 // Shows entries from..to, one row each under the header, an excluded one marked
-// (Grid::RowMarked); an empty range leaves the
-// header only. The grid formats the rows from the table when they are shown, so the
-// table must outlive the grid's rows, and a change to it is shown by filling anew.
+// (Grid::RowMarked), then the rows of open (connections still up, Grid::RowOpen);
+// an empty range and no open rows leave the header only. The grid formats the rows
+// from the tables when they are shown, so the tables must outlive the grid's rows;
+// a change to the table is shown by filling anew, one to an open row's values by
+// Grid::SourceRowsChanged.
 void FillLogGrid(Grid& grid, const SessionTable& table, std::int64_t from, std::int64_t to,
-                 const RegionalFormats& formats);
+                 const RegionalFormats& formats, const SessionTable* open = nullptr);
 
 // The header row and column layout of the log grid.
 void SetUpLogGrid(Grid& grid);

@@ -33,7 +33,13 @@ PeriodForecast ForecastPeriod(const SessionTable& table, const CostSettings& set
   f.daysElapsed = DaysBetween(start, now) + 1;
   f.daysLeft = f.daysInPeriod - f.daysElapsed;
   f.flatCharge = settings.servFlatMonthCharge.amount;
-  for (const SessionRecord& r : table) {
+  AddToForecast(f, table, now);
+  return f;
+}
+
+void AddToForecast(PeriodForecast& f, const SessionTable& rows, DateTime now) {
+  const DateTime start = StartOfDay(f.period.first);
+  for (const SessionRecord& r : rows) {
     if (!r.startTime || !r.endTime || !IsCounted(r) || *r.startTime < start || *r.startTime > now) continue;
     f.usageSeconds += r.lengthSeconds;
     f.transmitted += r.transmitted;
@@ -41,7 +47,6 @@ PeriodForecast ForecastPeriod(const SessionTable& table, const CostSettings& set
     if (r.commCost) f.sessionCosts.units += r.commCost->units;
     if (r.servCost) f.sessionCosts.units += r.servCost->units;
   }
-  return f;
 }
 
 std::string MegabytesText(std::int64_t bytes, const RegionalFormats& formats) {

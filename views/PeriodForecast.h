@@ -31,6 +31,8 @@ struct PeriodForecast {
 
 // The period that holds now, with periods starting on the settings' day.
 PeriodForecast ForecastPeriod(const SessionTable& table, const CostSettings& settings, DateTime now);
+// Adds the counted sessions of rows that started in the forecast's period up to now.
+void AddToForecast(PeriodForecast& forecast, const SessionTable& rows, DateTime now);
 
 // Decimal megabytes (1,000,000 bytes), one decimal, the locale's separator.
 std::string MegabytesText(std::int64_t bytes, const RegionalFormats& formats);

@@ -15,8 +15,13 @@ void LogPagePresenter::Load() {
 }
 
 void LogPagePresenter::Refresh() {
-  if (IsEmptyTable(session_.Table())) ShowEmptyLogGrid();
+  if (IsEmptyTable(session_.Table()) && session_.Open().empty()) ShowEmptyLogGrid();
   else FillShownRange();
+}
+
+void LogPagePresenter::RefreshOpenRows() {
+  if (session_.Open().size() != openOffered_) Refresh();
+  else if (openShown_ > 0) logGrid.SourceRowsChanged(shownRows_ + 1, openShown_);
 }
 
 std::string LogPagePresenter::CopyText() { return GridSelectionText(logGrid); }
@@ -39,10 +44,26 @@ void LogPagePresenter::FillShownRange() {
     // A period that is no longer a date cannot be shown; the whole log is.
     SelectWholeLog();
   }
+  const SessionTable& open = session_.Open();
+  openOffered_ = open.size();
+  if (IsEmptyTable(table)) {
+    // Nothing stored yet, a link up: its rows alone.
+    FillLogGrid(logGrid, table, 0, -1, formats_, &open);
+    shownRows_ = 0;
+    openShown_ = open.size();
+    return;
+  }
   const std::int64_t first = from ? range_.first : 0;
   const std::int64_t lastShown = from ? range_.last : last;
-  FillLogGrid(logGrid, table, first, lastShown, formats_);
-  shownRows_ = logGrid.Rows() - 1;
+  // The links up follow the log's end where the shown range reaches it and the period
+  // holds their start.
+  const auto to = from && !controls_.endOfLogBox ? formats_.ParseDate(controls_.toBox) : std::nullopt;
+  const bool withOpen =
+      !open.empty() && lastShown == last &&
+      (!to || (open.front().startTime && open.front().startTime->seconds < to->seconds + kSecondsPerDay));
+  FillLogGrid(logGrid, table, first, lastShown, formats_, withOpen ? &open : nullptr);
+  openShown_ = withOpen ? open.size() : 0;
+  shownRows_ = logGrid.Rows() - 1 - openShown_;
 }
 
 void LogPagePresenter::ShowEmptyLogGrid() {
@@ -52,6 +73,7 @@ void LogPagePresenter::ShowEmptyLogGrid() {
   logGrid.SetRows(18);
   logGrid.SetEnabled(true);
   shownRows_ = 0;
+  openShown_ = openOffered_ = 0;
 }
 
 std::optional<std::size_t> LogPagePresenter::TableRow(std::size_t gridRow) const {

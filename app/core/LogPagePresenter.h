@@ -27,6 +27,9 @@ class LogPagePresenter final : public Page {
   void Load();
   // Fills the grid with the shown range, or the blank rows of an empty log.
   void Refresh() override;
+  // The open rows' values changed (the same links, grown): shown without filling anew;
+  // another number of them fills the grid anew.
+  void RefreshOpenRows();
   std::string CopyText() override;
 
   // The whole log becomes the shown range, as after every reading of the log.
@@ -85,6 +88,8 @@ class LogPagePresenter final : public Page {
   // Grid rows 1..shownRows_ show entries range_.first onwards; the blank rows of an
   // empty log show none.
   std::size_t shownRows_ = 0;
+  std::size_t openShown_ = 0;    // the open rows after them
+  std::size_t openOffered_ = 0;  // the open rows there were at the last filling
   bool userSelecting_ = false;
   bool restoring_ = false;
   bool revertingEnd_ = false;

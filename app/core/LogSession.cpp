@@ -1,6 +1,10 @@
 #include "app/core/LogSession.h"
 
+#include <algorithm>
+
+#include "app/core/OpenLinks.h"
 #include "costs/SessionCosts.h"
+#include "ingest/live/LiveSource.h"
 #include "settings/CostSettingsIni.h"
 #include "store/Durations.h"
 #include "store/EventFile.h"
@@ -18,6 +22,12 @@ bool LogSession::Rebuild() {
   // Rows kept from the last rebuild carry the durations and costs of these settings.
   if (costs_ != rebuiltWith_) rebuild_.Forget();
   rebuiltWith_ = costs_;
+  // The cursor before the log: the recorder commits the cursor only after the log holds
+  // what ended, so a log read after it lacks no connection the cursor no longer has, and
+  // one it holds twice (read while the recorder stored it) is left out by OpenRows.
+  if (LiveChosen()) links_ = ReadOpenLinks(fs_, system_.ProgramDirectory()).value_or(std::vector<LiveLink>{});
+  else links_.clear();
+  open_.clear();
   // Reading the events and rebuilding the table are one pass over the file, or over
   // its new part when it only grew.
   const RebuildResult rebuilt = rebuild_.Rebuild(fs_, JoinPath(system_.ProgramDirectory(), kSessionLogName), table_);
@@ -33,3 +43,19 @@ void LogSession::Price(Pricing pricing) {
   if (!CalcSessionCosts(table_, costs_, pricing == Pricing::NewRows ? newRows_ : 0))
     rebuild_.Forget();  // rows past the failure keep older costs
 }
+
+bool LogSession::LiveChosen() const { return source_.key == kLiveSourceKey; }
+
+bool LogSession::LinksChanged() {
+  if (!LiveChosen()) return false;
+  // A cursor that cannot be read now keeps the links of the last reading.
+  const auto links = ReadOpenLinks(fs_, system_.ProgramDirectory());
+  if (!links) return false;
+  const auto same = [](const LiveLink& a, const LiveLink& b) { return a.key == b.key && a.start == b.start; };
+  const bool changed = !std::equal(links->begin(), links->end(), links_.begin(), links_.end(), same);
+  // Only the counts moved: the rows are priced anew without reading the log.
+  if (!changed) links_ = *links;
+  return changed;
+}
+
+void LogSession::PriceOpen(DateTime now) { open_ = OpenRows(links_, table_, costs_, now); }

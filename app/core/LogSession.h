@@ -11,6 +11,7 @@
 #include "costs/CostSettings.h"
 #include "ingest/ConnectionSourceList.h"
 #include "ingest/ImportResult.h"
+#include "ingest/live/LiveConnections.h"
 #include "platform/FileSystem.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
@@ -62,6 +63,17 @@ class LogSession {
 
   const SessionTable& Table() const { return table_; }
 
+  // Whether the last import read the recorder's links (the source "NetworkManager (live)").
+  bool LiveChosen() const;
+  // The rows of the links still up, as PriceOpen made them (app/core/OpenLinks.h): never
+  // part of Table(), never stored.
+  const SessionTable& Open() const { return open_; }
+  // Reads the recorder's cursor alone; true when a link came up or went down since the
+  // last reading, so that the log must be read again before the rows are shown.
+  bool LinksChanged();
+  // The open rows at now, priced with the current settings.
+  void PriceOpen(DateTime now);
+
   // Deletes the session log between two imports; false when it is not deleted
   // (another copy holds it for good, or the file could not be removed).
   bool Clear();
@@ -85,4 +97,6 @@ class LogSession {
   ConnectionSourceSettings source_;
   FileError sourceError_ = FileError::None;
   std::vector<std::string> unreadableParts_;
+  std::vector<LiveLink> links_;  // the recorder's links up, as last read
+  SessionTable open_;
 };

@@ -2,6 +2,7 @@
 
 #include "adapter/DialUpAdapter.h"
 #include "app/core/LoggingIndicator.h"
+#include "app/core/OpenLinks.h"
 #include "platform/Translation.h"
 
 MainWindowPresenter::MainWindowPresenter(const MainWindowServices& services, MainView& view)
@@ -39,12 +40,64 @@ void MainWindowPresenter::ShowStatusText(const std::string& text) {
   statusTimer_.Stop();
   statusTimer_.SetInterval(kStatusTextMilliseconds);
   statusBar.SetText(text);
+  statusTextShown_ = true;
+  liveTicking_ = false;
+  tickInterval_ = kStatusTextMilliseconds;
   statusTimer_.Start();
 }
 
 void MainWindowPresenter::StatusTimerFired() {
+  statusTextShown_ = false;
+  if (session_.LiveChosen()) {
+    LiveTick();
+    return;
+  }
+  liveTicking_ = false;
   statusBar.SetText("");
   statusTimer_.Stop();
+}
+
+void MainWindowPresenter::StartLiveTicks() {
+  // A status text of its own is shown to its end first; its timer then ticks on.
+  if (statusTextShown_ || !session_.LiveChosen()) return;
+  if (!liveTicking_) linksRead_ = clock_.Now();
+  liveTicking_ = true;
+  const int interval = session_.Open().empty() ? kLiveIdleMilliseconds : kLiveTickMilliseconds;
+  if (interval != tickInterval_) {
+    tickInterval_ = interval;
+    statusTimer_.Stop();
+    statusTimer_.SetInterval(interval);
+    statusTimer_.Start();
+  }
+  ShowLiveStatus();
+}
+
+void MainWindowPresenter::LiveTick() {
+  if (!liveTicking_) {
+    linksRead_ = DateTime{};  // back from a status text: read at once
+    tickInterval_ = 0;
+  }
+  const DateTime now = clock_.Now();
+  if (!refreshing_ && (now.seconds - linksRead_.seconds >= kLinkRereadSeconds || now < linksRead_)) {
+    linksRead_ = now;
+    if (session_.LinksChanged()) {
+      // The stored connection and the end of its open row come in the same refresh.
+      liveTicking_ = true;
+      RefreshLog(RefreshMode::Reread);
+      return;
+    }
+  }
+  session_.PriceOpen(now);
+  if (!session_.Open().empty()) {
+    log_.RefreshOpenRows();
+    statistics_.ShowBillingPeriod();
+  }
+  liveTicking_ = true;
+  StartLiveTicks();
+}
+
+void MainWindowPresenter::ShowLiveStatus() {
+  statusBar.SetText(OpenLinkStatusText(session_.Open(), session_.Costs().additionalConnectSeconds, formats_));
 }
 
 void MainWindowPresenter::UpdateLog() {

@@ -64,6 +64,8 @@ class MainWindowPresenter final : public PageHost {
   // The reading part of a full refresh; false when a step failed (the others still ran).
   bool ReloadLog();
   void ShowStatusText(const std::string& text);
+  // Clears a status text shown; while a link of the recorder is up, the timer runs on
+  // and shows it growing instead (LiveTick).
   void StatusTimerFired();
 
   void UpdateLog();
@@ -106,6 +108,13 @@ class MainWindowPresenter final : public PageHost {
   // For a source without a logging switch: the indicator tells whether it can be
   // read, and the logging command is off. False for one with a switch.
   bool ShowSourceState();
+  // While the recorder's links are the source: the status text shows a link up, and the
+  // timer ticks every second while one is, and looks for one now and then while none is.
+  void StartLiveTicks();
+  // One tick: the open rows grow by the window's clock; every few seconds the cursor is
+  // read again, and a link come up or gone down is shown by a full refresh.
+  void LiveTick();
+  void ShowLiveStatus();
 
   FileSystem& fs_;
   SystemInfo& system_;
@@ -132,5 +141,9 @@ class MainWindowPresenter final : public PageHost {
   int activeTab_ = 0;
   bool loggingOn_ = false;
   bool activated_ = false;
-  int refreshing_ = 0;  // RefreshLog is running
+  int refreshing_ = 0;            // RefreshLog is running
+  bool statusTextShown_ = false;  // a text of ShowStatusText waits for the timer
+  bool liveTicking_ = false;      // the timer ticks for an open link
+  DateTime linksRead_{};          // when the recorder's cursor was last read
+  int tickInterval_ = 0;          // the timer's interval as last set
 };

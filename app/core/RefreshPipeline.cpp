@@ -1,5 +1,6 @@
 // RefreshLog, the one pipeline behind every view, and its reading part ReloadLog.
 #include "app/core/MainWindowPresenter.h"
+#include "app/core/OpenLinks.h"
 #include "ingest/SourceErrorText.h"
 #include "platform/Translation.h"
 
@@ -24,15 +25,18 @@ void MainWindowPresenter::RefreshLog(RefreshMode mode) {
   statusBar.SetText(Tr("Status", "Analysing log.."));
   Advance(1);
   if (mode != RefreshMode::Views) session_.Price(mode == RefreshMode::Recost ? Pricing::All : Pricing::NewRows);
+  session_.PriceOpen(clock_.Now());
   const bool empty = IsEmptyTable(session_.Table());
   if (!empty) statusBar.SetText(Tr("Status", "Updating user interface.."));
   for (Page* page : pages_) page->Refresh();
   if (!empty) Advance(1);
   statusBar.SetValue(statusBar.Max());
-  statusBar.SetText("");
+  statusBar.SetText(
+      liveTicking_ ? OpenLinkStatusText(session_.Open(), session_.Costs().additionalConnectSeconds, formats_) : "");
   statusBar.SetValue(0);
   // Last, so that a warning's message box stands over a window already up to date.
   statistics_.ShowBillingPeriod();
+  StartLiveTicks();
 }
 
 bool MainWindowPresenter::ReloadLog() {

@@ -22,7 +22,9 @@ void StatisticsPresenter::Refresh() { view_.ShowStatistics(ShowStatistics(stats_
 std::string StatisticsPresenter::CopyText() { return StatisticsPageText(ShowStatistics(stats_, formats_)); }
 
 void StatisticsPresenter::ShowBillingPeriod() {
-  const PeriodForecast forecast = ForecastPeriod(session_.Table(), session_.Costs(), clock_.Now());
+  // The links still up count so far: the user pays for them (app/core/OpenLinks.h).
+  PeriodForecast forecast = ForecastPeriod(session_.Table(), session_.Costs(), clock_.Now());
+  AddToForecast(forecast, session_.Open(), clock_.Now());
   view_.ShowForecast(ShowForecast(forecast, formats_));
   const std::vector<LimitUse> uses = MeasureLimits(forecast, session_.Costs().billing);
   view_.ShowUsageWarning(HighestLevel(uses), WarningIndicatorText(uses));
