@@ -37,6 +37,13 @@ void MainWindowPresenter::Load(StatusView& statusView, Surface& loggingIndicator
 }
 
 void MainWindowPresenter::ShowStatusText(const std::string& text) {
+  if (liveTicking_ && !session_.Open().empty()) {
+    // The timer goes on ticking for the link up, whose time grows in the grid; the
+    // text has its time before the link's comes back.
+    statusBar.SetText(text);
+    textUntil_ = DateTime{clock_.Now().seconds + kStatusTextMilliseconds / 1000};
+    return;
+  }
   statusTimer_.Stop();
   statusTimer_.SetInterval(kStatusTextMilliseconds);
   statusBar.SetText(text);
@@ -97,6 +104,7 @@ void MainWindowPresenter::LiveTick() {
 }
 
 void MainWindowPresenter::ShowLiveStatus() {
+  if (clock_.Now() < textUntil_) return;
   statusBar.SetText(OpenLinkStatusText(session_.Open(), session_.Costs().additionalConnectSeconds, formats_));
 }
 

@@ -1,6 +1,5 @@
 // RefreshLog, the one pipeline behind every view, and its reading part ReloadLog.
 #include "app/core/MainWindowPresenter.h"
-#include "app/core/OpenLinks.h"
 #include "ingest/SourceErrorText.h"
 #include "platform/Translation.h"
 
@@ -31,8 +30,8 @@ void MainWindowPresenter::RefreshLog(RefreshMode mode) {
   for (Page* page : pages_) page->Refresh();
   if (!empty) Advance(1);
   statusBar.SetValue(statusBar.Max());
-  statusBar.SetText(
-      liveTicking_ ? OpenLinkStatusText(session_.Open(), session_.Costs().additionalConnectSeconds, formats_) : "");
+  statusBar.SetText("");
+  if (liveTicking_) ShowLiveStatus();
   statusBar.SetValue(0);
   // Last, so that a warning's message box stands over a window already up to date.
   statistics_.ShowBillingPeriod();

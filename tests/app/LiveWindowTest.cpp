@@ -153,6 +153,24 @@ TEST_F(LiveWindow, ALinkComingUpIsFoundWhileNoneIsOpen) {
   EXPECT_EQ(timer.interval, kLiveTickMilliseconds);
 }
 
+TEST_F(LiveWindow, AStatusTextHasItsTimeWhileTheLinkGoesOnGrowing) {
+  Record(0, 0, 0);
+  clock.now = DateTime{kUp.seconds + 60};
+  Start();
+  Tick(60);
+  ASSERT_EQ(statBar.texts.back(), "Connected since 11:00: 0:01:00, 0.0 MB");
+  model->UpdateLog();
+  const std::string notice = statBar.texts.back();
+  EXPECT_EQ(timer.interval, kLiveTickMilliseconds);  // still ticking for the link
+  for (std::int64_t t = 61; t <= 67; ++t) {
+    Tick(t);
+    EXPECT_EQ(GridRow(1)[1], "0:01:0" + std::to_string(t - 60));
+    EXPECT_EQ(statBar.texts.back(), notice) << t;
+  }
+  Tick(68);
+  EXPECT_EQ(statBar.texts.back(), "Connected since 11:00: 0:01:08, 0.0 MB");
+}
+
 // The cursor read lags behind the log (read while the recorder stored the
 // connection): the stored row is shown, the open one is not.
 TEST(OpenRows, ALinkWhoseConnectionIsStoredIsLeftOut) {
