@@ -1,5 +1,7 @@
 #include "app/ui/GridModel.h"
 
+#include <QFont>
+
 GridModel::GridModel(Grid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
   grid_.SetObserver(this);
 }
@@ -22,6 +24,15 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && !markedRowTip.isEmpty() &&
       grid_.RowMarked(row))
     return markedRowTip;
+  if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && !openRowTip.isEmpty() && grid_.RowOpen(row))
+    return openRowTip;
+  if (role == Qt::FontRole && grid_.RowOpen(row)) {
+    // A connection still up: italic, as it grows and is not stored yet; the rest of
+    // the font is the grid's.
+    QFont italic;
+    italic.setItalic(true);
+    return italic;
+  }
   if (role == Qt::TextAlignmentRole) {
     const Qt::Alignment align =
         grid_.ColAlignment(col) == kAlignCentre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;

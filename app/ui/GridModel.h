@@ -26,6 +26,8 @@ class GridModel : public QAbstractTableModel, public GridObserver {
   std::function<void()> onProgramSelection;
   // The tooltip of a row the grid marks (Grid::RowMarked).
   QString markedRowTip;
+  // The tooltip of a row of a connection still up (Grid::RowOpen).
+  QString openRowTip;
 
  private:
   Grid& grid_;

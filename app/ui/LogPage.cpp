@@ -45,6 +45,8 @@ LogPage::LogPage(Grid& grid, QWidget* parent)
       tr("The connections of the period shown, one a row: starting time, length, bytes transmitted and received, "
          "and costs. The arrow keys move between them, Shift with an arrow selects several, and the sums "
          "below the table add up the selection."));
+  static_cast<GridModel*>(logGrid_->model())->openRowTip =
+      tr("Still up: the length grows by the clock, the bytes at the recorder's checkpoints. Not stored yet.");
 
   auto* line = new QFrame(this);
   line->setFixedHeight(2);

@@ -12,8 +12,6 @@
 #include <QScrollArea>
 #include <QSizeGrip>
 #include <QStatusBar>
-#include <QStyle>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -68,6 +66,8 @@ MainWindow::MainWindow(AppServices& services, MessageBoxes& messages, QWidget* p
   client->setMinimumSize(Px(kClientWidth), Px(kClientHeight - kStatusBarHeight));
   client->setAutoFillBackground(true);
   setCentralWidget(client);
+  // Before the controls: the usage warning's field shows its state in the tray too.
+  tray_ = std::make_unique<UsageTray>(this, windowIcon());
   CreateMenus();
   CreateControls(client);
   // A translation's longer captions may widen the period frame: the window then grows
@@ -532,7 +532,10 @@ void MainWindow::ShowPeriodControls(const PeriodControls& controls) { period_->S
 
 void MainWindow::ShowStatistics(const StatisticsTexts& texts) { statisticsPage_->Show(texts); }
 
-void MainWindow::ShowForecast(const ForecastTexts& texts) { statisticsPage_->Show(texts); }
+void MainWindow::ShowForecast(const ForecastTexts& texts) {
+  statisticsPage_->Show(texts);
+  tray_->ShowForecast(texts);
+}
 
 void MainWindow::ShowUsageWarning(WarningLevel level, const std::string& text) {
   // Without a warning the field is the window's own ground and text.
@@ -545,19 +548,10 @@ void MainWindow::ShowUsageWarning(WarningLevel level, const std::string& text) {
   usageWarning_->setText(QString::fromStdString(text));
   usageWarning_->setAccessibleName(text.empty() ? tr("Usage warning: none")
                                                 : tr("Usage warning: %1").arg(QString::fromStdString(text)));
+  tray_->ShowWarning(level, QString::fromStdString(text));
 }
 
-void MainWindow::Notify(const std::string& text) {
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-  if (!tray_) {
-    // A tray icon without a picture is not shown at all.
-    const QIcon icon = windowIcon().isNull() ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : windowIcon();
-    tray_ = new QSystemTrayIcon(icon, this);
-    tray_->setToolTip(QStringLiteral("Dialtally"));
-    tray_->show();
-  }
-  tray_->showMessage(QStringLiteral("Dialtally"), QString::fromStdString(text), QSystemTrayIcon::Warning);
-}
+void MainWindow::Notify(const std::string& text) { tray_->Notify(QString::fromStdString(text)); }
 
 void MainWindow::ShowSums(const SumLabels& labels) { logPage_->Show(labels); }
 

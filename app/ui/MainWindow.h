@@ -10,6 +10,7 @@
 #include "app/core/MainWindowPresenter.h"
 #include "app/core/StatusView.h"
 #include "app/ui/AppServices.h"
+#include "app/ui/UsageTray.h"
 #include "output/ui/ExportCommand.h"
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/gui/QtClipboard.h"
@@ -21,7 +22,6 @@ class QtSurface;
 class StatisticsPage;
 class QLabel;
 class QProgressBar;
-class QSystemTrayIcon;
 class QTabWidget;
 
 // The main window: its widgets in layouts that grow with it, forwarding every event
@@ -49,6 +49,7 @@ class MainWindow : public QMainWindow, public MainView, public StatusView {
   QScrollBar* GraphScrollBar() const { return graphScrollBar_; }
   QLabel* UsageWarning() const { return usageWarning_; }
   StatisticsPage* Statistics() const { return statisticsPage_; }
+  const UsageTray& Tray() const { return *tray_; }
 
   // Asks for the file of File, Export...; the standard save dialog unless replaced.
   ExportFileChooser chooseExportFile = ChooseExportFile;
@@ -118,7 +119,7 @@ class MainWindow : public QMainWindow, public MainView, public StatusView {
   QScrollBar* graphScrollBar_ = nullptr;  // earlier months of a graph of more than twelve
   QtSurface* loggingIndicator_ = nullptr;
   QLabel* usageWarning_ = nullptr;
-  QSystemTrayIcon* tray_ = nullptr;  // made at the first notification
+  std::unique_ptr<UsageTray> tray_;
   QProgressBar* statusProgress_ = nullptr;
   QLabel* statusText_ = nullptr;
   QPushButton* loggingButton_ = nullptr;
