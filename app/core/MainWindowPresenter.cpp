@@ -80,6 +80,13 @@ void MainWindowPresenter::StartLiveTicks() {
 }
 
 void MainWindowPresenter::LiveTick() {
+  // A warning's message box runs the events while it is up; the timer's ticks meanwhile wait.
+  if (inLiveTick_) return;
+  inLiveTick_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{inLiveTick_};
   if (!liveTicking_) {
     linksRead_ = DateTime{};  // back from a status text: read at once
     tickInterval_ = 0;

@@ -146,5 +146,6 @@ class MainWindowPresenter final : public PageHost {
   bool liveTicking_ = false;      // the timer ticks for an open link
   DateTime linksRead_{};          // when the recorder's cursor was last read
   int tickInterval_ = 0;          // the timer's interval as last set
-  DateTime textUntil_{};          // a status text shown while the timer ticks for a link stays until then
+  bool inLiveTick_ = false;
+  DateTime textUntil_{};  // a status text shown while the timer ticks for a link stays until then
 };
