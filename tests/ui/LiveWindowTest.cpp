@@ -1,6 +1,8 @@
 // The real window with the recorder's links as the source: a link still up is an
 // italic row with its tooltip, grows in the status bar, and shows in the tray's tooltip.
 #include <QFont>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSystemTrayIcon>
 #include <filesystem>
 
@@ -71,6 +73,27 @@ class LiveWindowTest : public QObject {
     QVERIFY2(tip.contains(QStringLiteral("12.3 MB")), qPrintable(tip));
     if (QSystemTrayIcon::isSystemTrayAvailable()) QCOMPARE(f.window().Tray().Icon()->toolTip(), tip);
     else QVERIFY(f.window().Tray().Icon() == nullptr);
+  }
+
+  // Export is of what is stored: the open link is not in the file.
+  void exportLeavesTheOpenLinkOut() {
+    WindowFixture f;
+    f.useClock = true;
+    f.clock.now = DateTime{kUp.seconds + 600};
+    WriteFile(f.SettingsFile(), "[Connections]\nSource=networkmanager\n");
+    f.AddSession(*MakeDateTime(2001, 8, 15, 9, 0, 0), 600, 1000, 2000);
+    QVERIFY(RecordLink(f.DataDir(), 300, 5000, 6000));
+    QVERIFY(f.Start());
+    QCOMPARE(f.gridRows(), 2);
+    const std::string path = f.DataDir() + "/export.csv";
+    f.window().chooseExportFile = [&path](QWidget*, ExportForm) { return std::optional(ExportChoice{path}); };
+    QTest::keyClick(&f.window(), Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(f.window().menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile")), Qt::Key_X);
+    QVERIFY(f.boxes.shown.empty());
+    const std::string saved = ReadFile(path);
+    QVERIFY2(saved.find("2001-08-15 09:00:00") != std::string::npos, saved.c_str());
+    QVERIFY2(saved.find("2001-08-15 14:02") == std::string::npos, saved.c_str());
+    QCOMPARE(f.model().statusBar.Text(), "1 connection saved as " + path);
   }
 
   void theTrayToolTipTellsThePeriodAndTheWarning_data() {
