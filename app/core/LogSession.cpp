@@ -25,8 +25,12 @@ bool LogSession::Rebuild() {
   // The cursor before the log: the recorder commits the cursor only after the log holds
   // what ended, so a log read after it lacks no connection the cursor no longer has, and
   // one it holds twice (read while the recorder stored it) is left out by OpenRows.
-  if (LiveChosen()) links_ = ReadOpenLinks(fs_, system_.ProgramDirectory()).value_or(std::vector<LiveLink>{});
-  else links_.clear();
+  if (LiveChosen()) {
+    recorderRunning_ = IsRecorderRunning(fs_, system_.ProgramDirectory());
+    links_ = ReadOpenLinks(fs_, system_.ProgramDirectory()).value_or(std::vector<LiveLink>{});
+  } else {
+    links_.clear();
+  }
   open_.clear();
   // Reading the events and rebuilding the table are one pass over the file, or over
   // its new part when it only grew.
@@ -48,9 +52,12 @@ bool LogSession::LiveChosen() const { return source_.key == kLiveSourceKey; }
 
 bool LogSession::LinksChanged() {
   if (!LiveChosen()) return false;
+  const bool running = IsRecorderRunning(fs_, system_.ProgramDirectory());
   // A cursor that cannot be read now keeps the links of the last reading.
   const auto links = ReadOpenLinks(fs_, system_.ProgramDirectory());
   if (!links) return false;
+  // A recorder come or gone: the rows grow or stand still from now on.
+  recorderRunning_ = running;
   const auto same = [](const LiveLink& a, const LiveLink& b) { return a.key == b.key && a.start == b.start; };
   const bool changed = !std::equal(links->begin(), links->end(), links_.begin(), links_.end(), same);
   // Only the counts moved: the rows are priced anew without reading the log.
@@ -58,4 +65,4 @@ bool LogSession::LinksChanged() {
   return changed;
 }
 
-void LogSession::PriceOpen(DateTime now) { open_ = OpenRows(links_, table_, costs_, now); }
+void LogSession::PriceOpen(DateTime now) { open_ = OpenRows(links_, table_, costs_, now, recorderRunning_); }

@@ -68,6 +68,8 @@ class LogSession {
   // The rows of the links still up, as PriceOpen made them (app/core/OpenLinks.h): never
   // part of Table(), never stored.
   const SessionTable& Open() const { return open_; }
+  // Whether a recorder watched the links at the last reading (app/core/OpenLinks.h).
+  bool RecorderRunning() const { return recorderRunning_; }
   // Reads the recorder's cursor alone; true when a link came up or went down since the
   // last reading, so that the log must be read again before the rows are shown.
   bool LinksChanged();
@@ -99,4 +101,5 @@ class LogSession {
   std::vector<std::string> unreadableParts_;
   std::vector<LiveLink> links_;  // the recorder's links up, as last read
   SessionTable open_;
+  bool recorderRunning_ = false;
 };

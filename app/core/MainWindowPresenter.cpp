@@ -112,7 +112,8 @@ void MainWindowPresenter::LiveTick() {
 
 void MainWindowPresenter::ShowLiveStatus() {
   if (clock_.Now() < textUntil_) return;
-  statusBar.SetText(OpenLinkStatusText(session_.Open(), session_.Costs().additionalConnectSeconds, formats_));
+  statusBar.SetText(OpenLinkStatusText(session_.Open(), session_.Costs().additionalConnectSeconds, formats_,
+                                       session_.RecorderRunning()));
 }
 
 void MainWindowPresenter::UpdateLog() {

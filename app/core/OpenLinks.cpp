@@ -33,13 +33,13 @@ std::optional<std::vector<LiveLink>> ReadOpenLinks(FileSystem& fs, const std::st
 }
 
 SessionTable OpenRows(const std::vector<LiveLink>& links, const SessionTable& stored, const CostSettings& costs,
-                      DateTime now) {
+                      DateTime now, bool recorderRunning) {
   SessionTable rows;
   for (const LiveLink& link : links) {
     SessionRecord r;
     r.startTime = link.start;
     // A clock set back before the start gives no length rather than a negative one.
-    r.endTime = std::max(now, link.start);
+    r.endTime = std::max(recorderRunning ? now : std::min(now, link.lastSeen), link.start);
     r.transmitted = std::max<std::int64_t>(link.transmitted, 0);
     r.received = std::max<std::int64_t>(link.received, 0);
     rows.push_back(r);
@@ -55,7 +55,7 @@ SessionTable OpenRows(const std::vector<LiveLink>& links, const SessionTable& st
 }
 
 std::string OpenLinkStatusText(const SessionTable& open, std::int16_t additionalConnectSeconds,
-                               const RegionalFormats& formats) {
+                               const RegionalFormats& formats, bool recorderRunning) {
   const auto first = std::min_element(open.begin(), open.end(), [](const SessionRecord& a, const SessionRecord& b) {
     return a.startTime < b.startTime;
   });
@@ -64,7 +64,8 @@ std::string OpenLinkStatusText(const SessionTable& open, std::int16_t additional
   const CivilTime up = ToCivil(DateTime{first->startTime->seconds + additionalConnectSeconds});
   char since[8];
   std::snprintf(since, sizeof since, "%02d:%02d", up.hour % 100, up.minute % 100);
-  return Fill(Tr("Status", "Connected since %1: %2, %3"),
+  return Fill(recorderRunning ? Tr("Status", "Connected since %1: %2, %3")
+                              : Tr("Status", "Up since %1 when dialtally-recorder last counted: %2, %3"),
               {since, FormatLength(first->lengthSeconds),
                UnitAmountText(AddByteCounts(first->transmitted, first->received), DataUnit::Megabytes,
                               formats.DecimalSeparator())});

@@ -23,15 +23,18 @@
 std::optional<std::vector<LiveLink>> ReadOpenLinks(FileSystem& fs, const std::string& programDir);
 
 // The links' rows at now: their start, the length up to now by this clock, the counts so
-// far, priced like any connection. A link whose connection stored already holds (its
-// start, moved as ComputeDurations moves every start) is left out, so that no connection
-// is shown twice while the cursor read lags behind the log.
+// far, priced like any connection. With no recorder running nobody watches the links:
+// each row ends at its link's last reading, where the next recorder ends it should the
+// link be down by then, instead of growing by a clock that counts nothing. A link whose connection stored already holds
+// (its start, moved as ComputeDurations moves every start) is left out, so that no connection is shown twice while the
+// cursor read lags behind the log.
 SessionTable OpenRows(const std::vector<LiveLink>& links, const SessionTable& stored, const CostSettings& costs,
-                      DateTime now);
+                      DateTime now, bool recorderRunning = true);
 
 // "Connected since 14:02: 1:23:45, 12.3 MB" for the earliest open row; empty for none.
+// With no recorder running it says that the row stands at the link's last reading.
 std::string OpenLinkStatusText(const SessionTable& open, std::int16_t additionalConnectSeconds,
-                               const RegionalFormats& formats);
+                               const RegionalFormats& formats, bool recorderRunning = true);
 
 // How often the window reads the cursor again while a link is up; the time shown grows
 // every second, the bytes at the recorder's checkpoints.

@@ -20,9 +20,14 @@ LinkReading Wwan(std::uint64_t sent, std::uint64_t received) { return {"wwan0", 
 struct LiveWindow : ModelFixture {
   LiveRecorder recorder{files.fs, files.system};
 
+  std::unique_ptr<FileLock> running;  // the lock a running recorder holds
+
   void SetUp() override {
     ASSERT_TRUE(SaveConnectionSource(settings, {kLiveSourceKey, "", true}));
     ASSERT_EQ(recorder.Resume("boot"), StoreOutcome::Stored);
+    FileError error = FileError::None;
+    running = files.fs.LockFile(files.dir / kRecorderLockName, false, error);
+    ASSERT_TRUE(running);
   }
   // The recorder reads the link at t seconds after it came up and commits its checkpoint.
   void Record(std::int64_t t, std::uint64_t sent, std::uint64_t received, bool down = false) {
@@ -169,6 +174,29 @@ TEST_F(LiveWindow, AStatusTextHasItsTimeWhileTheLinkGoesOnGrowing) {
   }
   Tick(68);
   EXPECT_EQ(statBar.texts.back(), "Connected since 11:00: 0:01:08, 0.0 MB");
+}
+
+// A recorder stopped (or killed) leaves the link in its cursor; nobody counts it, so
+// its row stands at the last reading instead of growing by the window's clock.
+TEST_F(LiveWindow, WithNoRecorderRunningTheRowStandsAtItsLastReading) {
+  Record(0, 0, 0);
+  Record(300, 1000, 2000);
+  running.reset();
+  clock.now = DateTime{kUp.seconds + 3600};
+  Start();
+  Tick(3600);
+  ASSERT_TRUE(LogGrid().RowOpen(1));
+  EXPECT_EQ(GridRow(1)[1], "0:05:00");
+  EXPECT_EQ(statBar.texts.back(), "Up since 11:00 when dialtally-recorder last counted: 0:05:00, 0.0 MB");
+  Tick(3610);
+  EXPECT_EQ(GridRow(1)[1], "0:05:00");
+  // The recorder starts again: the link grows from its start by the clock.
+  FileError error = FileError::None;
+  running = files.fs.LockFile(files.dir / kRecorderLockName, false, error);
+  ASSERT_TRUE(running);
+  Tick(3620);
+  EXPECT_EQ(GridRow(1)[1], "1:00:20");
+  EXPECT_EQ(statBar.texts.back(), "Connected since 11:00: 1:00:20, 0.0 MB");
 }
 
 // The cursor read lags behind the log (read while the recorder stored the

@@ -33,6 +33,13 @@ bool RecordLink(const std::string& dataDir, std::int64_t t, std::uint64_t sent, 
   return recorder.Checkpoint() == StoreOutcome::Stored;
 }
 
+// The lock a running recorder holds.
+std::unique_ptr<FileLock> RecorderRuns(const std::string& dataDir) {
+  static PosixFileSystem fs;
+  FileError error = FileError::None;
+  return fs.LockFile(dataDir + "/" + kRecorderLockName, false, error);
+}
+
 }  // namespace
 
 class LiveWindowTest : public QObject {
@@ -46,6 +53,8 @@ class LiveWindowTest : public QObject {
     WriteFile(f.SettingsFile(), "[Connections]\nSource=networkmanager\n");
     f.AddSession(*MakeDateTime(2001, 8, 15, 9, 0, 0), 600, 1000, 2000);
     QVERIFY(RecordLink(f.DataDir(), 300, 2'300'000, 10'000'000));
+    const auto running = RecorderRuns(f.DataDir());
+    QVERIFY(running);
     QVERIFY(f.Start());
     f.model().StatusTimerFired();  // the first refresh's text has had its time
     QCOMPARE(f.gridRows(), 2);
