@@ -1,6 +1,6 @@
 // Not a test: starts the window on a data folder and saves a picture of each page, one
-// of a connection taken out (which it brings back before it ends), and two of the window
-// made larger.
+// of a connection taken out (which it brings back before it ends), one of a link still up
+// where the recorder's links are the source and one is, and two of the window made larger.
 // usage: ui_screenshots DATA_DIR SETTINGS_FILE OUT_DIR
 #include <QApplication>
 #include <QMenu>
@@ -56,6 +56,16 @@ int main(int argc, char** argv) {
     menu->hide();
     model.ExcludeConnection(3, false);
     shot.save(out + QStringLiteral("/screenshot-excluded.png"));
+    // A link the recorder counts, still up: its italic row grows, and the status bar tells it.
+    if (!model.Session().Open().empty()) {
+      model.ChoosePage(0);
+      model.Log().LogGridMouseDown(MouseButton::Left);
+      model.Log().logGrid.SetSelection(1, 1, 1, 1);
+      model.Log().LogGridSelectionChanged();
+      model.StatusTimerFired();
+      QApplication::processEvents();
+      window.grab().save(out + QStringLiteral("/screenshot-live.png"));
+    }
     // The window made larger: more rows, wider columns, a larger graph.
     window.resize(1000, 700);
     for (const int page : {0, 2}) {
