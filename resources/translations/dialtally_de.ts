@@ -620,6 +620,10 @@
         <source>Selection sum of the service costs</source>
         <translation>Summe der Auswahl, Anbieterkosten</translation>
     </message>
+    <message>
+        <source>Still up: the length grows by the clock, the bytes at the recorder's checkpoints. Not stored yet.</source>
+        <translation>Noch verbunden: Die Dauer wächst mit der Uhr, die Bytes mit jedem Sicherungspunkt des Rekorders. Noch nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1655,6 +1659,14 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <source>Updating user interface..</source>
         <translation>Oberfläche wird aktualisiert..</translation>
     </message>
+    <message>
+        <source>Connected since %1: %2, %3</source>
+        <translation>Verbunden seit %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Up since %1 when dialtally-recorder last counted: %2, %3</source>
+        <translation>Verbunden seit %1, zuletzt von dialtally-recorder gezählt: %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1712,6 +1724,23 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     <message>
         <source>%1 byte</source>
         <translation>%1 Byte</translation>
+    </message>
+</context>
+<context>
+    <name>UsageTray</name>
+    <message>
+        <source>Billing period %1:
+%2, %3, %4 so far</source>
+        <translation>Abrechnungszeitraum %1:
+%2, %3, %4 bisher</translation>
+    </message>
+    <message>
+        <source>Limit reached: %1</source>
+        <translation>Grenze erreicht: %1</translation>
+    </message>
+    <message>
+        <source>Limit near: %1</source>
+        <translation>Grenze bald erreicht: %1</translation>
     </message>
 </context>
 <context>
