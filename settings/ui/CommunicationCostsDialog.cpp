@@ -8,6 +8,7 @@
 #include "costs/CurrencySymbol.h"
 #include "settings/CostSettingsIni.h"
 #include "settings/ui/DialogFrame.h"
+#include "settings/ui/DialogGrowth.h"
 #include "widgets/PaletteColors.h"
 
 namespace {
@@ -47,6 +48,12 @@ CommunicationCostsDialog::CommunicationCostsDialog(const CostSettings& settings,
   setObjectName(QStringLiteral("frmCCosts"));
   SetUpFixedDialog(*this, tr("Communication Costs"), 9810, 4995);
   CreateControls();
+  // Taller, the holiday list shows more; the rate table has a cell for every hour already.
+  auto* growth = new DialogGrowth(*this, Qt::Vertical);
+  for (QWidget* w : std::initializer_list<QWidget*>{holidaysFrame, holidayList}) growth->Follow(w, Qt::BottomEdge);
+  for (QWidget* w : std::initializer_list<QWidget*>{removeHolidayButton, holidayRatesDayLabel, holidayRatesDayList,
+                                                    okButton, cancelButton})
+    growth->Follow(w, Qt::TopEdge | Qt::BottomEdge);
   Load();
   TabToChosenOptions(*this);
   FitCaptions(*this);

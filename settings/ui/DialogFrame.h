@@ -9,7 +9,7 @@
 #include "platform/MessageBoxes.h"
 
 // Client area of widthTwips x heightTwips, no minimise or maximise button, no
-// resizing; centred on the screen once the size is set.
+// resizing (unless a DialogGrowth lets it grow); centred on the screen once the size is set.
 void SetUpFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips);
 void CentreOnScreen(QWidget& window);
 

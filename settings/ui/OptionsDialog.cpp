@@ -5,6 +5,7 @@
 #include "settings/DesktopLookSetting.h"
 #include "settings/OptionsSettingsIni.h"
 #include "settings/ui/DialogFrame.h"
+#include "settings/ui/DialogGrowth.h"
 
 OptionsDialog::OptionsDialog(const CostSettings& settings, SettingsStore& store, const RegionalFormats& formats,
                              MessageBoxes& boxes, const ConnectionSourceList& sources, QWidget* parent)
@@ -49,6 +50,15 @@ OptionsDialog::OptionsDialog(const CostSettings& settings, SettingsStore& store,
   connect(desktopLookBox, &QCheckBox::toggled, this, [this] { changed_ = true; });
 
   PlaceButtons(1620, kSourceTop + 60 + belowSource + kLookRowTwips);
+
+  // Wider, the groups, the explanation and the log file's path get the room; nothing
+  // here could use more height.
+  auto* growth = new DialogGrowth(*this, Qt::Horizontal);
+  for (QWidget* w : std::initializer_list<QWidget*>{connectionTimeFrame, explanationLabel, billingGroup,
+                                                    connectionSourceBox, connectionSourceBox->logFileBox})
+    growth->Follow(w, Qt::RightEdge);
+  for (QWidget* w : std::initializer_list<QWidget*>{connectionSourceBox->browseButton, okButton, cancelButton})
+    growth->Follow(w, Qt::LeftEdge | Qt::RightEdge);
 
   additionalConnectTimeBox->setText(QString::fromStdString(ConnectTimeText(settings_)));
   connect(additionalConnectTimeBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });

@@ -31,6 +31,7 @@ ServiceCostsDialog::ServiceCostsDialog(const CostSettings& settings, SettingsSto
                                        const RegionalFormats& formats, MessageBoxes& boxes, QWidget* parent)
     : CostSettingsDialog(settings, store, formats, boxes, parent) {
   setObjectName(QStringLiteral("frmSCosts"));
+  // Fixed: short amounts and period lists, none of which could use more room.
   SetUpFixedDialog(*this, tr("Service Costs"), 6615, 4170);
   CreateControls();
   Load();

@@ -35,6 +35,15 @@ void Save(QWidget& window, const QString& folder, const QString& name) {
   window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
+// The same made larger by the user, where the dialog grows.
+void SaveGrown(QWidget& window, QSize more, const QString& folder, const QString& name) {
+  const QSize size = window.size() + more;
+  window.resize(size);
+  if (!QTest::qWaitFor([&] { return window.size() == size; })) qWarning("%s did not grow", qPrintable(name));
+  Save(window, folder, name);
+  window.resize(window.minimumSize());
+}
+
 // The whole screen with the main window and what a menu item opened on it.
 void SaveScreen(const QString& folder, const QString& name) {
   QApplication::processEvents();
@@ -74,6 +83,7 @@ int main(int argc, char** argv) {
   {
     CommunicationCostsDialog dialog(settings, store, formats, boxes);
     Save(dialog, folder, QStringLiteral("frmCCosts"));
+    SaveGrown(dialog, QSize(0, 150), folder, QStringLiteral("frmCCosts-taller"));
     dialog.enabledBox->setChecked(false);
     Save(dialog, folder, QStringLiteral("frmCCosts-off"));
   }
@@ -90,6 +100,7 @@ int main(int argc, char** argv) {
     const ConnectionSourceList sources = MakeConnectionSources({fs, system});
     OptionsDialog dialog(settings, store, formats, boxes, sources);
     Save(dialog, folder, QStringLiteral("frmOptions"));
+    SaveGrown(dialog, QSize(160, 0), folder, QStringLiteral("frmOptions-wider"));
   }
   {
     AboutBox about;
