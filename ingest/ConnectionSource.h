@@ -11,6 +11,8 @@
 struct FoundSource {
   std::string logFile{};  // the log it found, for a source that reads a named file
   std::string text{};     // said in the status bar, in the user's language; empty says nothing
+  // Asked first (OK takes it) when the source needs the user to start something; empty takes it at once.
+  std::string question{};
 };
 
 class ConnectionSource {

@@ -10,6 +10,6 @@ ConnectionSourceList MakeConnectionSources(const SourceServices& s) {
   sources.Add(std::make_unique<DriverLogSource>(s.fs, s.system));
   sources.Add(std::make_unique<PppdJournalSource>(s.fs, s.system, s.journal, s.searchJournal));
   sources.Add(std::make_unique<PppdLogFilesSource>(s.fs, s.system, s.logFiles, s.pppdLogCandidates));
-  sources.Add(std::make_unique<LiveSource>(s.fs, s.system));
+  sources.Add(std::make_unique<LiveSource>(s.fs, s.system, s.networkManagerRunning));
   return sources;
 }

@@ -18,6 +18,8 @@ struct SourceServices {
   // Where the first start looks for pppd's log files, and whether in the journal.
   std::vector<std::string> pppdLogCandidates{};
   bool searchJournal = false;
+  // NetworkManager runs: the first start offers its live links when pppd has nothing.
+  bool networkManagerRunning = false;
 };
 
 // The Windows driver's log (the default), pppd's journal entries, pppd's log files,

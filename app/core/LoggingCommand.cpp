@@ -4,6 +4,7 @@
 #include "ingest/ConnectionSourceSettings.h"
 
 void MainWindowPresenter::LoggingCommand() {
+  if (ExplainRecorder()) return;
   // A source that always logs has nothing to switch.
   if (!sources_.Find(LoadConnectionSource(settings_).key).HasLoggingSwitch()) return;
   bool on = false;

@@ -30,3 +30,8 @@ void DrawSourceState(Surface& picture, SourceState state) {
     default: return DrawIndicator(picture, kRed, Tr("Indicator", "Unreadable"));
   }
 }
+
+void DrawRecorderState(Surface& picture, bool running) {
+  DrawIndicator(picture, running ? kGreen : kRed,
+                running ? Tr("Indicator", "Recorder On") : Tr("Indicator", "Recorder Off"));
+}

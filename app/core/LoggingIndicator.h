@@ -11,3 +11,7 @@ enum class SourceState { Readable, PartlyReadable, Unreadable };
 // read, yellow with "Partly Readable" when some of its files could not, red with
 // "Unreadable" when none could, at the same place.
 void DrawSourceState(Surface& picture, SourceState state);
+
+// For the recorder's links: green with "Recorder On" while dialtally-recorder runs, red
+// with "Recorder Off" while none does, at the same place.
+void DrawRecorderState(Surface& picture, bool running);

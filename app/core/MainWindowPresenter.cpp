@@ -3,6 +3,7 @@
 #include "adapter/DialUpAdapter.h"
 #include "app/core/LoggingIndicator.h"
 #include "app/core/OpenLinks.h"
+#include "ingest/live/LiveSource.h"
 #include "platform/Translation.h"
 
 MainWindowPresenter::MainWindowPresenter(const MainWindowServices& services, MainView& view)
@@ -56,6 +57,8 @@ void MainWindowPresenter::ShowStatusText(const std::string& text) {
 void MainWindowPresenter::StatusTimerFired() {
   statusTextShown_ = false;
   if (session_.LiveChosen()) {
+    // A recorder started or stopped shows on the indicator at the next tick.
+    if (recorderShown_ != IsRecorderRunning(fs_, system_.ProgramDirectory())) ShowSourceState();
     LiveTick();
     return;
   }
@@ -150,6 +153,7 @@ void MainWindowPresenter::SettingsDialogClosed(SettingsDialog dialog, const std:
 
 void MainWindowPresenter::LoggingIndicatorMouseDown(MouseButton button) {
   if (button == MouseButton::Right) view_.PopUp(PopupMenu::Logging);
+  if (button == MouseButton::Left) ExplainRecorder();
 }
 
 void MainWindowPresenter::ChoosePage(int page) {

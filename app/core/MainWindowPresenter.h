@@ -33,6 +33,9 @@
 
 enum class SettingsDialog { ServiceCosts, CommunicationCosts, Options };
 
+// No source chosen yet and the first start not done: the first start will look for one.
+bool FirstStartChoicePending(SettingsStore& settings);
+
 inline constexpr int kStatusTextMilliseconds = 8000;
 
 struct MainWindowServices {
@@ -108,6 +111,12 @@ class MainWindowPresenter final : public PageHost {
   // For a source without a logging switch: the indicator tells whether it can be
   // read, and the logging command is off. False for one with a switch.
   bool ShowSourceState();
+  // With the recorder's links as the source: the indicator says whether a recorder runs,
+  // and the logging command tells how to start or stop it.
+  void ShowRecorderState();
+  // The logging command or a click on the indicator with the recorder's links as the
+  // source: says how to start or stop the recorder. False for any other source.
+  bool ExplainRecorder();
   // While the recorder's links are the source: the status text shows a link up, and the
   // timer ticks every second while one is, and looks for one now and then while none is.
   void StartLiveTicks();
@@ -147,5 +156,6 @@ class MainWindowPresenter final : public PageHost {
   DateTime linksRead_{};          // when the recorder's cursor was last read
   int tickInterval_ = 0;          // the timer's interval as last set
   bool inLiveTick_ = false;
+  std::optional<bool> recorderShown_;  // what the indicator last said of the recorder
   DateTime textUntil_{};  // a status text shown while the timer ticks for a link stays until then
 };

@@ -15,6 +15,7 @@
 #include "Recorder.h"
 #include "ingest/ConnectionSourceSettings.h"
 #include "ingest/live/LiveRecorder.h"
+#include "ingest/live/LiveSource.h"
 #include "ingest/live/RecorderSettings.h"
 #include "ingest/pppd/PppdJournalSource.h"
 #include "ingest/pppd/PppdLogFilesSource.h"
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
   PosixFileSystem fs;
   fs.CreateDirectories(dataDir);
   FileError error = FileError::None;
-  const auto lock = fs.LockFile(JoinPath(dataDir, kRecorderLockName), false, error);
+  // A window looking whether a recorder runs holds the lock for an instant: tried again for a moment.
+  const auto lock = TakeRecorderLock(fs, dataDir, error, [] { ::usleep(20'000); });
   if (!lock) {
     if (error == FileError::Busy) {
       std::cerr << "dialtally-recorder: another recorder already records into " << dataDir << "\n";

@@ -38,4 +38,40 @@ TEST(LiveSource, TellsWhetherTheRecorderRuns) {
   EXPECT_FALSE(IsRecorderRunning(f.fs, f.dir.path()));
 }
 
+TEST(LiveSource, ARecorderStartingWhileAWindowLooksTakesTheLockAllTheSame) {
+  ImportFixture f;
+  FileError error = FileError::None;
+  auto looking = f.fs.LockFile(f.dir / kRecorderLockName, false, error);  // IsRecorderRunning's instant
+  ASSERT_TRUE(looking);
+  int pauses = 0;
+  const auto lock = TakeRecorderLock(f.fs, f.dir.path(), error, [&] {
+    if (++pauses == 2) looking.reset();
+  });
+  EXPECT_TRUE(lock);
+  EXPECT_EQ(error, FileError::None);
+  EXPECT_EQ(pauses, 2);
+  EXPECT_TRUE(IsRecorderRunning(f.fs, f.dir.path()));
+}
+
+TEST(LiveSource, ARecorderHoldingTheLockKeepsASecondOneOut) {
+  ImportFixture f;
+  FileError error = FileError::None;
+  const auto first = TakeRecorderLock(f.fs, f.dir.path(), error, [] {});
+  ASSERT_TRUE(first);
+  int pauses = 0;
+  EXPECT_FALSE(TakeRecorderLock(f.fs, f.dir.path(), error, [&] { ++pauses; }));
+  EXPECT_EQ(error, FileError::Busy);
+  EXPECT_EQ(pauses, kRecorderLockTries - 1);
+}
+
+TEST(LiveSource, TheFirstStartOffersItOnlyWhileNetworkManagerRuns) {
+  ImportFixture f;
+  EXPECT_FALSE(LiveSource(f.fs, f.system, false).Find());
+  const auto found = LiveSource(f.fs, f.system, true).Find();
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(found->logFile.empty());
+  EXPECT_NE(found->question.find("systemctl --user enable --now dialtally-recorder"), std::string::npos);
+  EXPECT_FALSE(found->text.empty());
+}
+
 }  // namespace
