@@ -1,6 +1,8 @@
 #include "app/ui/AppServices.h"
 
 #include "app/core/LeftTemporaries.h"
+#include "app/core/MainWindowPresenter.h"
+#include "app/ui/SystemBus.h"
 #include "sources/ConnectionSources.h"
 
 namespace {
@@ -15,10 +17,13 @@ AppServices::AppServices(const std::string& dataDirectory, const std::string& se
       registry(fs, JoinPath(this->dataDirectory, "system.reg")),
       system(fs, registry, this->dataDirectory),
       settings(fs, settingsFile),
-      formats(locale) {
+      formats(locale),
+      networkManagerRunning(NetworkManagerRunning) {
   RemoveLeftTemporaries(fs, this->dataDirectory, settingsFile);
 }
 
 ConnectionSourceList AppServices::Sources() {
-  return MakeConnectionSources({fs, system, &logFiles, &journal, pppdLogCandidates, searchJournal});
+  // The bus is asked at the first start only: every later start has its source.
+  const bool offerLive = networkManagerRunning && FirstStartChoicePending(settings) && networkManagerRunning();
+  return MakeConnectionSources({fs, system, &logFiles, &journal, pppdLogCandidates, searchJournal, offerLive});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct AppServices {
   SdSystemJournal journal;
   std::vector<std::string> pppdLogCandidates{"/var/log/syslog", "/var/log/messages", "/var/log/ppp.log"};
   bool searchJournal = true;
+  // Whether NetworkManager runs, asked only while the first start is still to choose a
+  // source; nothing (tests) never offers its live links.
+  std::function<bool()> networkManagerRunning;
 
   // The sources of connections, reading through the services above as they stand.
   ConnectionSourceList Sources();

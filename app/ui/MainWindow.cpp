@@ -373,7 +373,8 @@ void MainWindow::SetTabOrder() {
 
 void MainWindow::DescribeLoggingButton() {
   // Greyed out, it says why, as its tooltip does.
-  loggingButton_->setAccessibleDescription(!loggingButton_->isEnabled() ? loggingButton_->toolTip()
+  loggingButton_->setAccessibleDescription(!loggingButton_->isEnabled() || !loggingButton_->toolTip().isEmpty()
+                                               ? loggingButton_->toolTip()
                                            : loggingChecked_            ? tr("Switches the logging of connections off.")
                                                              : tr("Switches the logging of connections on."));
 }
@@ -381,7 +382,10 @@ void MainWindow::DescribeLoggingButton() {
 void MainWindow::DescribeLoggingIndicator() {
   if (!loggingIndicator_ || !loggingButton_) return;
   QString description;
-  if (loggingButton_->isEnabled())
+  if (loggingButton_->isEnabled() && !loggingButton_->toolTip().isEmpty())  // the recorder's links
+    description = tr("The recorder of NetworkManager's connections: %1. %2")
+                      .arg(loggingIndicator_->DrawnTexts().join(QLatin1Char(' ')), loggingButton_->toolTip());
+  else if (loggingButton_->isEnabled())
     description = loggingChecked_ ? tr("Logging is on: new connections are recorded.")
                                   : tr("Logging is off: new connections are not recorded.");
   else  // a source that always logs shows how readable its log is

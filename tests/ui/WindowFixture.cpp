@@ -28,6 +28,7 @@ bool WindowFixture::Start(const QLocale& locale) {
   // The machine's own logs play no part in the tests.
   services_->pppdLogCandidates.clear();
   services_->searchJournal = false;
+  services_->networkManagerRunning = networkManagerRunning;
   SetUpProgramLook(*qApp, LoadFollowDesktopLook(services_->settings));  // as the program starts
   window_ = std::make_unique<MainWindow>(*services_, boxes);
   if (beforeShow) beforeShow(*window_);

@@ -60,6 +60,8 @@ class WindowFixture {
   // The window's clock when useClock is set; the machine's otherwise.
   FixedClock clock;
   bool useClock = false;
+  // What the program's start asks of NetworkManager; nothing: the bus is not asked.
+  std::function<bool()> networkManagerRunning;
   // Runs on the new window before it is shown.
   std::function<void(MainWindow&)> beforeShow;
 
