@@ -157,5 +157,5 @@ class MainWindowPresenter final : public PageHost {
   int tickInterval_ = 0;          // the timer's interval as last set
   bool inLiveTick_ = false;
   std::optional<bool> recorderShown_;  // what the indicator last said of the recorder
-  DateTime textUntil_{};  // a status text shown while the timer ticks for a link stays until then
+  DateTime textUntil_{};               // a status text shown while the timer ticks for a link stays until then
 };

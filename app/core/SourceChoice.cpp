@@ -15,9 +15,8 @@ void MainWindowPresenter::ChooseSourceAtFirstStart() {
     if (!found) continue;
     if (source.get() == &sources_.Default()) return;
     // An offer declined leaves the default; the first start is over all the same.
-    if (!found->question.empty() &&
-        messages_.Show(found->question, MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Ok) !=
-            MessageAnswer::Ok)
+    if (!found->question.empty() && messages_.Show(found->question, MessageIcon::Question, MessageButtons::OkCancel,
+                                                   MessageAnswer::Ok) != MessageAnswer::Ok)
       return;
     SaveConnectionSource(settings_,
                          {source->Key(), found->logFile.empty() ? kDefaultPppdLogFile : found->logFile, true});
@@ -63,7 +62,7 @@ void MainWindowPresenter::ShowRecorderState() {
 bool MainWindowPresenter::ExplainRecorder() {
   if (LoadConnectionSource(settings_).key != kLiveSourceKey) return false;
   ShowRecorderState();
-  messages_.Show(Tr("Sources", *recorderShown_ ? kRecorderRunningText : kRecorderStoppedText),
-                 MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok);
+  messages_.Show(Tr("Sources", *recorderShown_ ? kRecorderRunningText : kRecorderStoppedText), MessageIcon::Information,
+                 MessageButtons::Ok, MessageAnswer::Ok);
   return true;
 }

@@ -375,7 +375,7 @@ void MainWindow::DescribeLoggingButton() {
   // Greyed out, it says why, as its tooltip does.
   loggingButton_->setAccessibleDescription(!loggingButton_->isEnabled() || !loggingButton_->toolTip().isEmpty()
                                                ? loggingButton_->toolTip()
-                                           : loggingChecked_            ? tr("Switches the logging of connections off.")
+                                           : loggingChecked_ ? tr("Switches the logging of connections off.")
                                                              : tr("Switches the logging of connections on."));
 }
 

@@ -9,8 +9,8 @@
 
 MainWindowPresenter& ModelFixture::Start() {
   // Each start reads through logFiles and pppdLogCandidates as they stand then.
-  programSources.push_back(std::make_unique<ConnectionSourceList>(
-      MakeConnectionSources({files.fs, files.system, logFiles, nullptr, pppdLogCandidates, false, networkManagerRunning})));
+  programSources.push_back(std::make_unique<ConnectionSourceList>(MakeConnectionSources(
+      {files.fs, files.system, logFiles, nullptr, pppdLogCandidates, false, networkManagerRunning})));
   const ConnectionSourceList& chosen = sources.Size() > 0 ? sources : *programSources.back();
   model = std::make_unique<MainWindowPresenter>(
       MainWindowServices{files.fs, files.system, files.registry, settings, formats, boxes, timer, clock, chosen}, view);

@@ -86,7 +86,7 @@ struct ModelFixture : ::testing::Test {
   PosixSystemLogFiles realLogFiles;
   SystemLogFiles* logFiles = &realLogFiles;
   std::vector<std::string> pppdLogCandidates;  // where the first start looks for pppd's log
-  bool networkManagerRunning = false;           // what the bus said of NetworkManager
+  bool networkManagerRunning = false;          // what the bus said of NetworkManager
   // The sources a start offers; empty: the program's, through logFiles and pppdLogCandidates.
   ConnectionSourceList sources;
   std::vector<std::unique_ptr<ConnectionSourceList>> programSources;
