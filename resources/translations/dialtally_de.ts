@@ -554,6 +554,14 @@
         <source>Unreadable</source>
         <translation>Nicht lesbar</translation>
     </message>
+    <message>
+        <source>Recorder On</source>
+        <translation>Aufzeichnung ein</translation>
+    </message>
+    <message>
+        <source>Recorder Off</source>
+        <translation>Aufzeichnung aus</translation>
+    </message>
 </context>
 <context>
     <name>LogGrid</name>
@@ -838,6 +846,10 @@
     <message>
         <source>Status: %1</source>
         <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>The recorder of NetworkManager's connections: %1. %2</source>
+        <translation>Aufzeichnung der Verbindungen von NetworkManager: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1429,22 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     <message>
         <source>NetworkManager (live)</source>
         <translation>NetworkManager (live)</translation>
+    </message>
+    <message>
+        <source>dialtally-recorder is running and stores NetworkManager's connections as they happen.</source>
+        <translation>dialtally-recorder läuft und speichert die Verbindungen von NetworkManager, während sie bestehen.</translation>
+    </message>
+    <message>
+        <source>dialtally-recorder is not running, so no connection of NetworkManager is stored. To start it now and at every login, run:<byte value="xd" /><byte value="xd" />systemctl --user enable --now dialtally-recorder</source>
+        <translation>dialtally-recorder läuft nicht, daher wird keine Verbindung von NetworkManager gespeichert. So starten Sie ihn jetzt und bei jeder Anmeldung:<byte value="xd" /><byte value="xd" />systemctl --user enable --now dialtally-recorder</translation>
+    </message>
+    <message>
+        <source>NetworkManager is running, and pppd has logged no connection. Count NetworkManager's metered links with dialtally-recorder?<byte value="xd" /><byte value="xd" />To start the recorder now and at every login, run:<byte value="xd" /><byte value="xd" />systemctl --user enable --now dialtally-recorder</source>
+        <translation>NetworkManager läuft, und pppd hat keine Verbindung protokolliert. Sollen die getakteten Verbindungen von NetworkManager mit dialtally-recorder gezählt werden?<byte value="xd" /><byte value="xd" />So starten Sie die Aufzeichnung jetzt und bei jeder Anmeldung:<byte value="xd" /><byte value="xd" />systemctl --user enable --now dialtally-recorder</translation>
+    </message>
+    <message>
+        <source>Connections are read from dialtally-recorder.</source>
+        <translation>Die Verbindungen werden von dialtally-recorder gelesen.</translation>
     </message>
 </context>
 <context>
