@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "ingest/live/LiveSource.h"
 #include "platform/Translation.h"
 #include "settings/ui/DialogFrame.h"
 
@@ -26,13 +27,19 @@ ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceList& sources, co
     : QGroupBox(tr("Connections from"), parent), sources_(sources) {
   PlaceTwips(this, "fraConnectionsFrom", left, top, 4095, HeightTwips(sources));
   const ConnectionSource& stored = sources.Find(source.key);
-  int y = kFirstOptionTop, pathTop = y;
+  int y = kFirstOptionTop, pathTop = y, liveTop = y;
   for (const auto& s : sources) {
     const std::string name = std::string("opt") + s->Id();
     auto* option = PlaceTwips(new QRadioButton(QString::fromStdString(Tr("Sources", s->Name())), this), name.c_str(),
                               240, y, 3615, 255);
     option->setChecked(s.get() == &stored);
     options.push_back(option);
+    if (std::string_view(s->Key()) == kLiveSourceKey && !liveOption_) {
+      // Ends short of the links button beside it.
+      liveOption_ = option;
+      liveTop = y;
+      option->setGeometry(TwipsRect(240, y, 2775, 255));
+    }
     y += kOptionRow;
     if (s->TakesLogFile() && !logFileOption_) {
       logFileOption_ = option;
@@ -43,6 +50,9 @@ ConnectionSourceBox::ConnectionSourceBox(const ConnectionSourceList& sources, co
   // Made after the options, so that the keyboard reaches them in this order.
   logFileBox = PlaceTwips(new QLineEdit(this), "txtLogFile", 480, pathTop - 30, 2535, 285);
   browseButton = PlaceTwips(new QPushButton(tr("&Browse..."), this), "cmdBrowse", 3075, pathTop - 45, 855, 315);
+  linksButton = PlaceTwips(new QPushButton(tr("Lin&ks..."), this), "cmdLinks", 3075, liveTop - 30, 855, 285);
+  linksButton->setAccessibleDescription(tr("Chooses which links the recorder counts."));
+  if (!liveOption_) linksButton->hide();
   logFileBox->setAccessibleName(tr("pppd log file"));
   //: %1 is the path of the file read when the box is left empty.
   logFileBox->setAccessibleDescription(
@@ -108,4 +118,5 @@ void ConnectionSourceBox::ShowPathEnabled() {
   const bool files = logFileOption_ && logFileOption_->isChecked();
   logFileBox->setEnabled(files);
   ShowSwitchedOn(*logFileBox, files);
+  linksButton->setEnabled(liveOption_ && liveOption_->isChecked());
 }

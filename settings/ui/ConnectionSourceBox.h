@@ -1,7 +1,7 @@
 #pragma once
 // "Connections from": an option for each source of the list, in its order, and
 // under the option of the source that reads a named log, its path with a Browse
-// button.
+// button; beside the option of the live source, a button for the links it counts.
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -29,6 +29,9 @@ class ConnectionSourceBox final : public QGroupBox {
   std::vector<QRadioButton*> options;  // in list order
   QLineEdit* logFileBox;
   QPushButton* browseButton;
+  // Opens the links' choice; switched on while the live source is chosen, hidden
+  // when the list has none.
+  QPushButton* linksButton;
   // Asks for a log file; an empty text keeps the one there. Opens a file dialog
   // unless replaced.
   std::function<QString(const QString& current)> chooseFile;
@@ -42,4 +45,5 @@ class ConnectionSourceBox final : public QGroupBox {
 
   const ConnectionSourceList& sources_;
   QRadioButton* logFileOption_ = nullptr;  // the option the path belongs to
+  QRadioButton* liveOption_ = nullptr;     // the option the links button belongs to
 };

@@ -43,6 +43,8 @@ OptionsDialog::OptionsDialog(const CostSettings& settings, SettingsStore& store,
 
   connectionSourceBox = new ConnectionSourceBox(sources, LoadConnectionSource(store_), 120, kSourceTop, this);
   connectionSourceBox->changed = [this] { changed_ = true; };
+  linkNames_ = LoadLinkNamesTexts(store_);
+  connect(connectionSourceBox->linksButton, &QPushButton::clicked, this, [this] { OpenLinkChoices(); });
 
   desktopLookBox = PlaceTwips(new QCheckBox(tr("Follow the &desktop's look"), this), "chkDesktopLook", 120,
                               kSourceTop + belowSource, 4095, 255);
@@ -57,13 +59,26 @@ OptionsDialog::OptionsDialog(const CostSettings& settings, SettingsStore& store,
   for (QWidget* w : std::initializer_list<QWidget*>{connectionTimeFrame, explanationLabel, billingGroup,
                                                     connectionSourceBox, connectionSourceBox->logFileBox})
     growth->Follow(w, Qt::RightEdge);
-  for (QWidget* w : std::initializer_list<QWidget*>{connectionSourceBox->browseButton, okButton, cancelButton})
+  for (QWidget* w : std::initializer_list<QWidget*>{connectionSourceBox->browseButton, connectionSourceBox->linksButton,
+                                                    okButton, cancelButton})
     growth->Follow(w, Qt::LeftEdge | Qt::RightEdge);
 
   additionalConnectTimeBox->setText(QString::fromStdString(ConnectTimeText(settings_)));
   connect(additionalConnectTimeBox, &QLineEdit::textChanged, this, [this] { changed_ = true; });
   TabToChosenOptions(*this);
   FitCaptions(*this);
+}
+
+void OptionsDialog::OpenLinkChoices() {
+  linkChoicesDialog = new LinkChoicesDialog(linkNames_, boxes_, this);
+  linkChoicesDialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(linkChoicesDialog, &QDialog::accepted, this, [this, d = linkChoicesDialog] {
+    if (d->Taken() == linkNames_) return;
+    linkNames_ = d->Taken();
+    changed_ = true;
+  });
+  connect(linkChoicesDialog, &QObject::destroyed, this, [this] { linkChoicesDialog = nullptr; });
+  linkChoicesDialog->open();
 }
 
 TakeOutcome OptionsDialog::TakeAndSave() {
@@ -88,6 +103,7 @@ TakeOutcome OptionsDialog::TakeAndSave() {
   // A stored key no source has stands for the default, as the option shows it.
   if (&sources_.Find(source.key) != &sources_.Find(stored.key) || source.logFile != stored.logFile)
     saved &= SaveConnectionSource(store_, source);
+  saved &= SaveLinkNamesTexts(store_, linkNames_);
   saved &= SaveFollowDesktopLook(store_, desktopLookBox->isChecked());
   saved &= store_.EndBatch();
   return saved ? TakeOutcome::Saved : TakeOutcome::NotSaved;

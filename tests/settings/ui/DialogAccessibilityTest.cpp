@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "settings/ui/CommunicationCostsDialog.h"
+#include "settings/ui/LinkChoicesDialog.h"
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"
 #include "tests/settings/ui/DialogFixture.h"
@@ -18,22 +19,35 @@ namespace {
 struct OpenDialog {
   DialogFixture f;
   std::unique_ptr<QDialog> dialog;
+  QDialog* shown = nullptr;  // the dialog the test looks at: dialog, or the links' choice over it
 
-  // kind: "service costs", "communication costs" or "options"; switchedOff
-  // unchecks the costs' Enabled box, pppdFiles chooses the source with the log path.
-  explicit OpenDialog(const QString& kind, bool switchedOff = false, bool pppdFiles = false) {
+  // kind: "service costs", "communication costs", "options" or "links" (the links'
+  // choice opened from Options with the live source); switchedOff unchecks the
+  // costs' Enabled box, option is the source's option Options chooses with the mouse.
+  explicit OpenDialog(const QString& kind, bool switchedOff = false, const QString& option = QString()) {
     f.settings.servCostsOn = !switchedOff;
     f.settings.commCostsOn = !switchedOff;
     if (kind == QLatin1String("service costs")) dialog = f.Open<ServiceCostsDialog>();
     else if (kind == QLatin1String("communication costs")) dialog = f.Open<CommunicationCostsDialog>();
     else dialog = f.Open<OptionsDialog>(f.sources);
-    dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog.get())) qWarning("the dialog did not become active");
+    shown = dialog.get();
+    Activate();
     // On the round button: the option's text ends well short of its width.
-    if (pppdFiles) QTest::mouseClick(Widget("optLogFiles"), Qt::LeftButton, {}, QPoint(7, 8));
+    if (!option.isEmpty()) QTest::mouseClick(Widget(option), Qt::LeftButton, {}, QPoint(7, 8));
+    if (kind == QLatin1String("links")) {
+      auto& options = static_cast<OptionsDialog&>(*dialog);
+      QTest::mouseClick(options.connectionSourceBox->linksButton, Qt::LeftButton);
+      shown = options.linkChoicesDialog;
+      if (!shown || !QTest::qWaitForWindowExposed(shown)) qFatal("the links' choice did not open");
+      Activate();
+    }
   }
 
-  QWidget* Widget(const QString& name) const { return dialog->findChild<QWidget*>(name); }
+  void Activate() const {
+    shown->activateWindow();
+    if (!QTest::qWaitForWindowActive(shown)) qWarning("the dialog did not become active");
+  }
+  QWidget* Widget(const QString& name) const { return shown->findChild<QWidget*>(name); }
 };
 
 // The roles a screen reader lets the user act on or that group such controls.
@@ -125,23 +139,25 @@ class DialogAccessibilityTest : public QObject {
   void screenReaderFindsANameForEveryControl_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("switchedOff");
-    QTest::addColumn<bool>("pppdFiles");
-    QTest::newRow("service costs") << "service costs" << false << false;
-    QTest::newRow("communication costs") << "communication costs" << false << false;
-    QTest::newRow("options") << "options" << false << false;
-    QTest::newRow("options with the log path") << "options" << false << true;
+    QTest::addColumn<QString>("option");
+    QTest::newRow("service costs") << "service costs" << false << QString();
+    QTest::newRow("communication costs") << "communication costs" << false << QString();
+    QTest::newRow("options") << "options" << false << QString();
+    QTest::newRow("options with the log path") << "options" << false << "optLogFiles";
+    QTest::newRow("options with the live source") << "options" << false << "optNetworkManager";
+    QTest::newRow("links") << "links" << false << "optNetworkManager";
   }
   void screenReaderFindsANameForEveryControl() {
     QFETCH(QString, kind);
     QFETCH(bool, switchedOff);
-    QFETCH(bool, pppdFiles);
-    OpenDialog o(kind, switchedOff, pppdFiles);
+    QFETCH(QString, option);
+    OpenDialog o(kind, switchedOff, option);
     QStringList unnamed;
     int controls = 0;
-    FindUnnamed(QAccessible::queryAccessibleInterface(o.dialog.get()), QString(), unnamed, controls);
+    FindUnnamed(QAccessible::queryAccessibleInterface(o.shown), QString(), unnamed, controls);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
     // The walk went past every control the keyboard reaches, so it saw the dialog's.
-    QVERIFY(controls >= TabStops(*o.dialog).size());
+    QVERIFY(controls >= TabStops(*o.shown).size());
   }
 
   // A box whose unit or meaning stands in a label beside it tells it in its description.
@@ -176,6 +192,15 @@ class DialogAccessibilityTest : public QObject {
     QTest::newRow("period start") << "options"
                                   << "txtPeriodStartDay"
                                   << "last";
+    QTest::newRow("links to count") << "links"
+                                    << "txtAlsoCount"
+                                    << "separated by commas";
+    QTest::newRow("links never to count") << "links"
+                                          << "txtNeverCount"
+                                          << "never counted";
+    QTest::newRow("links button") << "options"
+                                  << "cmdLinks"
+                                  << "which links the recorder counts";
   }
   void boxesDescribeTheUnitBesideThem() {
     QFETCH(QString, kind);
@@ -185,6 +210,8 @@ class DialogAccessibilityTest : public QObject {
     std::unique_ptr<QDialog> dialog;
     if (kind == QLatin1String("service costs")) dialog = f.Make<ServiceCostsDialog>();
     else if (kind == QLatin1String("communication costs")) dialog = f.Make<CommunicationCostsDialog>();
+    else if (kind == QLatin1String("links"))
+      dialog = std::make_unique<LinkChoicesDialog>(LinkNamesTexts{}, f.boxes, nullptr);
     else dialog = f.Make<OptionsDialog>(f.sources);
     QWidget* w = dialog->findChild<QWidget*>(box);
     QVERIFY(w);
@@ -198,35 +225,35 @@ class DialogAccessibilityTest : public QObject {
   void tabReachesEveryInputInOrder_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("switchedOff");
-    QTest::addColumn<bool>("pppdFiles");
+    QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("service costs") << "service costs" << false << false
+    QTest::newRow("service costs") << "service costs" << false << QString()
                                    << QStringList{"chServ",      "txtServCon", "txtServPeriod", "cbServPeriod",
                                                   "txtServFlat", "cbServFlat", "txtServData",   "optWholeMinute",
                                                   "cmdOk",       "cmdCancel"};
     QTest::newRow("service costs switched off")
-        << "service costs" << true << false << QStringList{"chServ", "cmdOk", "cmdCancel"};
-    QTest::newRow("communication costs") << "communication costs" << false << false
+        << "service costs" << true << QString() << QStringList{"chServ", "cmdOk", "cmdCancel"};
+    QTest::newRow("communication costs") << "communication costs" << false << QString()
                                          << QStringList{"chEnabled",          "txtComCon",   "optRate1",
                                                         "txtRate1",           "txtRate2",    "txtRate3",
                                                         "txtDelay",           "picRates",    "txtHolidayDate",
                                                         "cmdAddHoliday",      "lstHolidays", "cmdRemoveHoliday",
                                                         "cboHolidayRatesDay", "cmdOk",       "cmdCancel"};
     QTest::newRow("communication costs switched off")
-        << "communication costs" << true << false << QStringList{"chEnabled", "cmdOk", "cmdCancel"};
-    QTest::newRow("options") << "options" << false << false << QStringList{"txtAditionalConnectTime",
-                                                                           "txtPeriodStartDay",
-                                                                           "txtBudget",
-                                                                           "txtDataAllowance",
-                                                                           "cboDataUnit",
-                                                                           "cboAllowanceBytes",
-                                                                           "txtTimeAllowance",
-                                                                           "optDriverLog",
-                                                                           "cmdBrowse",
-                                                                           "chkDesktopLook",
-                                                                           "cmdOk",
-                                                                           "cmdCancel"};
-    QTest::newRow("options with the log path") << "options" << false << true
+        << "communication costs" << true << QString() << QStringList{"chEnabled", "cmdOk", "cmdCancel"};
+    QTest::newRow("options") << "options" << false << QString() << QStringList{"txtAditionalConnectTime",
+                                                                               "txtPeriodStartDay",
+                                                                               "txtBudget",
+                                                                               "txtDataAllowance",
+                                                                               "cboDataUnit",
+                                                                               "cboAllowanceBytes",
+                                                                               "txtTimeAllowance",
+                                                                               "optDriverLog",
+                                                                               "cmdBrowse",
+                                                                               "chkDesktopLook",
+                                                                               "cmdOk",
+                                                                               "cmdCancel"};
+    QTest::newRow("options with the log path") << "options" << false << "optLogFiles"
                                                << QStringList{"txtAditionalConnectTime",
                                                               "txtPeriodStartDay",
                                                               "txtBudget",
@@ -240,27 +267,44 @@ class DialogAccessibilityTest : public QObject {
                                                               "chkDesktopLook",
                                                               "cmdOk",
                                                               "cmdCancel"};
+    // Chosen, the live source switches its Links button on, after the path's Browse.
+    QTest::newRow("options with the live source") << "options" << false << "optNetworkManager"
+                                                  << QStringList{"txtAditionalConnectTime",
+                                                                 "txtPeriodStartDay",
+                                                                 "txtBudget",
+                                                                 "txtDataAllowance",
+                                                                 "cboDataUnit",
+                                                                 "cboAllowanceBytes",
+                                                                 "txtTimeAllowance",
+                                                                 "optNetworkManager",
+                                                                 "cmdBrowse",
+                                                                 "cmdLinks",
+                                                                 "chkDesktopLook",
+                                                                 "cmdOk",
+                                                                 "cmdCancel"};
+    QTest::newRow("links") << "links" << false << "optNetworkManager"
+                           << QStringList{"txtAlsoCount", "txtNeverCount", "cmdOk", "cmdCancel"};
   }
   void tabReachesEveryInputInOrder() {
     QFETCH(QString, kind);
     QFETCH(bool, switchedOff);
-    QFETCH(bool, pppdFiles);
+    QFETCH(QString, option);
     QFETCH(QStringList, order);
-    OpenDialog o(kind, switchedOff, pppdFiles);
+    OpenDialog o(kind, switchedOff, option);
     QStringList sorted = order;
     sorted.sort();
-    QCOMPARE(TabStops(*o.dialog), sorted);  // the order leaves none out
+    QCOMPARE(TabStops(*o.shown), sorted);  // the order leaves none out
     o.Widget(order.constFirst())->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), o.Widget(order.constFirst()));
 
     // Once round: every stop in order and back to the first.
     QStringList forward = order.mid(1);
     forward << order.constFirst();
-    QCOMPARE(TabWalk(*o.dialog, Qt::Key_Tab, order.size()), forward);
+    QCOMPARE(TabWalk(*o.shown, Qt::Key_Tab, order.size()), forward);
     // And back the other way.
     QStringList backward;
     for (auto it = order.crbegin(); it != order.crend(); ++it) backward << *it;
-    QCOMPARE(TabWalk(*o.dialog, Qt::Key_Backtab, order.size()), backward);
+    QCOMPARE(TabWalk(*o.shown, Qt::Key_Backtab, order.size()), backward);
   }
 
   // A zone chosen by its swatch, without the focus, is where Tab then enters the options.

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "settings/ui/CommunicationCostsDialog.h"
+#include "settings/ui/LinkChoicesDialog.h"
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"
 #include "tests/settings/ui/DialogFixture.h"
@@ -108,10 +109,10 @@ class DialogGrowthTest : public QObject {
     };
     const int widens = Qt::RightEdge, movesRight = Qt::LeftEdge | Qt::RightEdge;
     const int taller = Qt::BottomEdge, movesDown = Qt::TopEdge | Qt::BottomEdge;
-    const FollowedEdges optionsFollowers = {{"fraConnectionTime", widens}, {"Label2", widens},
-                                            {"fraBilling", widens},        {"fraConnectionsFrom", widens},
-                                            {"txtLogFile", widens},        {"cmdBrowse", movesRight},
-                                            {"cmdOk", movesRight},         {"cmdCancel", movesRight}};
+    const FollowedEdges optionsFollowers = {
+        {"fraConnectionTime", widens},  {"Label2", widens},     {"fraBilling", widens},
+        {"fraConnectionsFrom", widens}, {"txtLogFile", widens}, {"cmdBrowse", movesRight},
+        {"cmdLinks", movesRight},       {"cmdOk", movesRight},  {"cmdCancel", movesRight}};
     const FollowedEdges commFollowers = {{"fraHolidays", taller},           {"lstHolidays", taller},
                                          {"cmdRemoveHoliday", movesDown},   {"lblHolidayRatesDay", movesDown},
                                          {"cboHolidayRatesDay", movesDown}, {"cmdOk", movesDown},
@@ -119,6 +120,17 @@ class DialogGrowthTest : public QObject {
     QTest::newRow("frmOptions wider") << options << QSize(160, 0) << QSize(160, 0) << optionsFollowers;
     // Nothing there could use more height.
     QTest::newRow("frmOptions wider and taller") << options << QSize(90, 120) << QSize(90, 0) << optionsFollowers;
+    // The boxes for the names take the room.
+    const GrowingDialogMaker links = [](DialogFixture& f) -> std::unique_ptr<QDialog> {
+      auto d = std::make_unique<LinkChoicesDialog>(LinkNamesTexts{"wwan0", "eth0"}, f.boxes, nullptr);
+      d->show();
+      if (!QTest::qWaitForWindowExposed(d.get())) qWarning("the dialog was not shown");
+      return d;
+    };
+    const FollowedEdges linksFollowers = {
+        {"lblLinksExplanation", widens}, {"lblAlsoCount", widens}, {"txtAlsoCount", widens}, {"lblNeverCount", widens},
+        {"txtNeverCount", widens},       {"cmdOk", movesRight},    {"cmdCancel", movesRight}};
+    QTest::newRow("frmLinks wider and taller") << links << QSize(200, 80) << QSize(200, 0) << linksFollowers;
     QTest::newRow("frmCCosts taller") << commCosts << QSize(0, 150) << QSize(0, 150) << commFollowers;
     // Nothing there could use more width.
     QTest::newRow("frmCCosts taller and wider") << commCosts << QSize(200, 60) << QSize(0, 60) << commFollowers;

@@ -20,6 +20,7 @@
 #include "platform/qt/QtTranslation.h"
 #include "settings/CostSettingsIni.h"
 #include "settings/ui/CommunicationCostsDialog.h"
+#include "settings/ui/LinkChoicesDialog.h"
 #include "settings/ui/OptionsDialog.h"
 #include "settings/ui/ServiceCostsDialog.h"
 #include "sources/ConnectionSources.h"
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
     OptionsDialog dialog(settings, store, formats, boxes, sources);
     Save(dialog, folder, QStringLiteral("frmOptions"));
     SaveGrown(dialog, QSize(160, 0), folder, QStringLiteral("frmOptions-wider"));
+  }
+  {
+    LinkChoicesDialog dialog(LinkNamesTexts{"wwan0, Phone hotspot", "eth0"}, boxes, nullptr);
+    Save(dialog, folder, QStringLiteral("frmLinks"));
   }
   {
     AboutBox about;

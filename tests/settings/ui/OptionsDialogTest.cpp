@@ -1,10 +1,14 @@
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMap>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <memory>
 
+#include "ingest/live/RecorderSettings.h"
 #include "settings/BillingBoxTexts.h"
 #include "settings/SettingsDialogOk.h"
 #include "settings/ui/OptionsDialog.h"
@@ -24,6 +28,26 @@ void ChooseUnit(OptionsDialog& d, const QString& unit) {
 }
 
 std::unique_ptr<OptionsDialog> Open(DialogFixture& f) { return f.Open<OptionsDialog>(f.sources); }
+
+// Chooses the live source with the mouse and opens its links' choice with the Links button.
+LinkChoicesDialog* OpenLinks(OptionsDialog& d) {
+  auto* live = d.findChild<QRadioButton*>(QStringLiteral("optNetworkManager"));
+  if (!live) return nullptr;
+  QTest::mouseClick(live, Qt::LeftButton, {}, QPoint(6, live->height() / 2));
+  QTest::mouseClick(d.connectionSourceBox->linksButton, Qt::LeftButton);
+  if (!QTest::qWaitForWindowExposed(d.linkChoicesDialog)) return nullptr;
+  return d.linkChoicesDialog;
+}
+
+// Types text into a box over what it holds.
+void TypeOver(QLineEdit* box, const QString& text) {
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+}
+
+std::string RecorderKey(DialogFixture& f, const char* key) { return f.store.ReadText("Recorder", key, "<absent>"); }
 
 }  // namespace
 
@@ -387,6 +411,233 @@ class OptionsDialogTest : public QObject {
     for (auto it = owners.cbegin(); it != owners.cend(); ++it)
       QVERIFY2(it.value().size() == 1, qPrintable(it.key() + QLatin1String(": ") + it.value().join(", ")));
     QCOMPARE(owners.value(QKeySequence(Qt::ALT | Qt::Key_D).toString()), QStringList{QStringLiteral("chkDesktopLook")});
+  }
+
+  // Typed, OK'd in both dialogs, the names are stored as the recorder reads them and shown again.
+  void storesTheLinksTheRecorderCounts_data() {
+    QTest::addColumn<QString>("also");
+    QTest::addColumn<QString>("never");
+    QTest::addColumn<QString>("storedAlso");
+    QTest::addColumn<QString>("storedNever");
+    QTest::newRow("one each") << "wwan0"
+                              << "eth0"
+                              << "wwan0"
+                              << "eth0";
+    QTest::newRow("blanks and empty names") << " usb0 ,, Phone hotspot,"
+                                            << "  "
+                                            << "usb0, Phone hotspot"
+                                            << "<absent>";
+    QTest::newRow("uuid and a name") << "c0ffee00-1234-4abc-8def-000000000001,Office phone"
+                                     << "wlan0 , Home Wi-Fi"
+                                     << "c0ffee00-1234-4abc-8def-000000000001, Office phone"
+                                     << "wlan0, Home Wi-Fi";
+    // Names are kept as text, never run nor opened.
+    QTest::newRow("shell and path text") << "$(reboot); `id`"
+                                         << "../../etc/passwd"
+                                         << "$(reboot); `id`"
+                                         << "../../etc/passwd";
+  }
+  void storesTheLinksTheRecorderCounts() {
+    QFETCH(QString, also);
+    QFETCH(QString, never);
+    QFETCH(QString, storedAlso);
+    QFETCH(QString, storedNever);
+    DialogFixture f;
+    auto d = Open(f);
+    LinkChoicesDialog* links = OpenLinks(*d);
+    QVERIFY(links);
+    QCOMPARE(links->windowTitle(), QStringLiteral("Links"));
+    QVERIFY(links->explanationLabel->text().contains(QStringLiteral("systemctl --user restart dialtally-recorder")));
+    QCOMPARE(links->alsoCountBox->text(), QString());
+    TypeOver(links->alsoCountBox, also);
+    TypeOver(links->neverCountBox, never);
+    QTest::mouseClick(links->okButton, Qt::LeftButton);
+    QTRY_VERIFY(!d->linkChoicesDialog);
+    QVERIFY(d->isVisible());
+    QVERIFY(d->Changed());
+    QCOMPARE(RecorderKey(f, "sAlsoCountLinks"), std::string("<absent>"));  // not before Options' OK
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QCOMPARE(f.ShownTexts(), std::vector<std::string>{kSaveSettingsQuestion});
+    QVERIFY(!d->isVisible());
+    QCOMPARE(RecorderKey(f, "sAlsoCountLinks"), storedAlso.toStdString());
+    QCOMPARE(RecorderKey(f, "sNeverCountLinks"), storedNever.toStdString());
+    QCOMPARE(f.store.ReadText("Connections", "Source", ""), std::string("networkmanager"));
+
+    // The recorder reads back exactly what was typed, name by name.
+    std::vector<std::string> problems;
+    const RecorderSettings read = LoadRecorderSettings(f.store, problems);
+    QVERIFY(problems.empty());
+    QCOMPARE(read.choices.alsoCount, ParseLinkNames(also.toStdString()));
+    QCOMPARE(read.choices.neverCount, ParseLinkNames(never.toStdString()));
+
+    d = Open(f);
+    links = OpenLinks(*d);
+    QVERIFY(links);
+    const auto shown = [](const QString& stored) { return stored == QLatin1String("<absent>") ? QString() : stored; };
+    QCOMPARE(links->alsoCountBox->text(), shown(storedAlso));
+    QCOMPARE(links->neverCountBox->text(), shown(storedNever));
+  }
+
+  // Cancel in either dialog leaves the settings file as it was.
+  void cancelKeepsTheLinks_data() {
+    QTest::addColumn<bool>("cancelLinks");
+    QTest::newRow("links' Cancel") << true;
+    QTest::newRow("Options' Cancel") << false;
+  }
+  void cancelKeepsTheLinks() {
+    QFETCH(bool, cancelLinks);
+    DialogFixture f;
+    f.store.Write("Connections", "Source", "networkmanager");
+    f.store.Write("Recorder", "sAlsoCountLinks", "usb0");
+    const std::string before = f.IniFile();
+    const auto d = Open(f);
+    LinkChoicesDialog* links = OpenLinks(*d);
+    QVERIFY(links);
+    QCOMPARE(links->alsoCountBox->text(), QStringLiteral("usb0"));
+    TypeOver(links->alsoCountBox, QStringLiteral("wwan0"));
+    TypeOver(links->neverCountBox, QStringLiteral("eth0"));
+    QTest::mouseClick(cancelLinks ? links->cancelButton : links->okButton, Qt::LeftButton);
+    QTRY_VERIFY(!d->linkChoicesDialog);
+    QCOMPARE(d->LinkNames().alsoCount, std::string(cancelLinks ? "usb0" : "wwan0"));
+    if (cancelLinks) {
+      QVERIFY(!d->Changed());
+      QTest::mouseClick(d->okButton, Qt::LeftButton);  // nothing to save: closes without asking
+      QVERIFY(f.boxes.shown.empty());
+    } else {
+      QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+    }
+    QVERIFY(!d->isVisible());
+    QCOMPARE(f.IniFile(), before);
+    // And the next links' choice shows the stored names again.
+    const auto again = Open(f);
+    links = OpenLinks(*again);
+    QVERIFY(links);
+    QCOMPARE(links->alsoCountBox->text(), QStringLiteral("usb0"));
+  }
+
+  // Names the user did not change are not written again, even when stored in another spelling.
+  void unchangedLinksAreNotRewritten() {
+    DialogFixture f;
+    f.store.Write("Connections", "Source", "networkmanager");
+    f.store.Write("Recorder", "sNeverCountLinks", "eth0 ,wlan0");
+    const auto d = Open(f);
+    LinkChoicesDialog* links = OpenLinks(*d);
+    QVERIFY(links);
+    QCOMPARE(links->neverCountBox->text(), QStringLiteral("eth0, wlan0"));
+    QTest::keyClick(links->neverCountBox, Qt::Key_Return);  // OK is the default button
+    QTRY_VERIFY(!d->linkChoicesDialog);
+    QVERIFY(!d->Changed());
+    d->additionalConnectTimeBox->setText(QStringLiteral("30"));
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(f.Stored("vAditionalConnectSeconds"), std::string("30"));
+    QCOMPARE(RecorderKey(f, "sNeverCountLinks"), std::string("eth0 ,wlan0"));
+    QCOMPARE(RecorderKey(f, "sAlsoCountLinks"), std::string("<absent>"));
+  }
+
+  // A pasted line break would split the settings file's line: refused, naming the box.
+  void refusesControlCharactersNamingTheBox_data() {
+    QTest::addColumn<bool>("inAlso");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("also") << true
+                          << "The names in \"Also count these links\" cannot hold line breaks or other control "
+                             "characters.";
+    QTest::newRow("never") << false
+                           << "The names in \"Never count these links\" cannot hold line breaks or other control "
+                              "characters.";
+  }
+  void refusesControlCharactersNamingTheBox() {
+    QFETCH(bool, inAlso);
+    QFETCH(QString, message);
+    DialogFixture f;
+    const auto d = Open(f);
+    LinkChoicesDialog* links = OpenLinks(*d);
+    QVERIFY(links);
+    QLineEdit* box = inAlso ? links->alsoCountBox : links->neverCountBox;
+    box->setFocus(Qt::OtherFocusReason);
+    QApplication::clipboard()->setText(QStringLiteral("wwan0\x01usb0"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("wwan0\x01usb0"));
+    f.boxes.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(links->okButton, Qt::LeftButton);
+    QCOMPARE(f.ShownTexts(), std::vector<std::string>{message.toStdString()});
+    QCOMPARE(f.boxes.shown[0].icon, MessageIcon::Exclamation);
+    QVERIFY(links->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QCOMPARE(d->LinkNames(), LinkNamesTexts{});
+    // Put right, the names are taken.
+    TypeOver(box, QStringLiteral("usb0"));
+    QTest::mouseClick(links->okButton, Qt::LeftButton);
+    QTRY_VERIFY(!d->linkChoicesDialog);
+    QCOMPARE(inAlso ? d->LinkNames().alsoCount : d->LinkNames().neverCount, std::string("usb0"));
+  }
+
+  // Only the live source counts links: the button is switched on with its option alone.
+  void linksButtonOnlyForTheLiveSource_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("driver log") << "optDriverLog" << false;
+    QTest::newRow("journal") << "optJournal" << false;
+    QTest::newRow("log files") << "optLogFiles" << false;
+    QTest::newRow("live") << "optNetworkManager" << true;
+  }
+  void linksButtonOnlyForTheLiveSource() {
+    QFETCH(QString, option);
+    QFETCH(bool, on);
+    DialogFixture f;
+    f.store.Write("Connections", "Source", on ? "journal" : "networkmanager");
+    const auto d = Open(f);
+    QPushButton* button = d->connectionSourceBox->linksButton;
+    QVERIFY(button->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("Lin&ks..."));
+    QCOMPARE(button->isEnabled(), !on);
+    auto* choice = d->findChild<QRadioButton*>(option);
+    QVERIFY(choice);
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+    QVERIFY(choice->isChecked());
+    QCOMPARE(button->isEnabled(), on);
+    // Its access key opens the choice only when it is on.
+    QTest::keyClick(d.get(), Qt::Key_K, Qt::AltModifier);
+    if (on) QTRY_VERIFY(d->linkChoicesDialog && d->linkChoicesDialog->isVisible());
+    else QVERIFY(!d->linkChoicesDialog);
+    // Beside its option, inside the group, clear of the path's row.
+    const QRect group = d->connectionSourceBox->rect();
+    QVERIFY(group.contains(button->geometry()));
+    QVERIFY(button->y() >= d->connectionSourceBox->browseButton->geometry().bottom());
+  }
+
+  // A list without the live source shows no Links button.
+  void noLinksButtonWithoutTheLiveSource() {
+    DialogFixture f;
+    ConnectionSourceList sources;
+    sources.Add(std::make_unique<FakeSource>("modem", "Modem's own log", "ModemLog"));
+    const auto d = f.Open<OptionsDialog>(sources);
+    QVERIFY(!d->connectionSourceBox->linksButton->isVisible());
+  }
+
+  // In the links' choice too, every Alt key has one owner and reaches its box.
+  void linksAccessKeysAreUnique() {
+    DialogFixture f;
+    const auto d = Open(f);
+    LinkChoicesDialog* links = OpenLinks(*d);
+    QVERIFY(links);
+    QStringList keys;
+    for (QAbstractButton* b : links->findChildren<QAbstractButton*>())
+      keys << QKeySequence::mnemonic(b->text()).toString();
+    for (QLabel* l : links->findChildren<QLabel*>())
+      if (l->buddy()) keys << QKeySequence::mnemonic(l->text()).toString();
+    keys.removeAll(QString());
+    QCOMPARE(keys.size(), 4);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    QTest::keyClick(links, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(links->neverCountBox));
+    QTest::keyClick(links, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(links->alsoCountBox));
+    QTest::keyClick(links, Qt::Key_Escape);
+    QTRY_VERIFY(!d->linkChoicesDialog);
+    QVERIFY(d->isVisible());
   }
 
   void escapeCancels() {
