@@ -369,6 +369,14 @@
         <source>Chooses the pppd log file in a file dialog.</source>
         <translation>Öffnet einen Dateidialog, in dem Sie die pppd-Protokolldatei wählen.</translation>
     </message>
+    <message>
+        <source>Lin&amp;ks...</source>
+        <translation>&amp;Zählen...</translation>
+    </message>
+    <message>
+        <source>Chooses which links the recorder counts.</source>
+        <translation>Wählt, welche Verbindungen der Rekorder zählt.</translation>
+    </message>
 </context>
 <context>
     <name>CostSettingsDialog</name>
@@ -561,6 +569,54 @@
     <message>
         <source>Recorder Off</source>
         <translation>Aufzeichnung aus</translation>
+    </message>
+</context>
+<context>
+    <name>LinkChoicesDialog</name>
+    <message>
+        <source>Links</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Besides the metered links and every modem, PPP and Bluetooth link, the recorder counts the links named in the first box and never those in the second. Name a link by its interface, its connection's name or its UUID, separated by commas; a name cannot hold a comma. The recorder reads these names when it starts: restart it with systemctl --user restart dialtally-recorder.</source>
+        <translation>Neben den getakteten Verbindungen und jeder Modem-, PPP- und Bluetooth-Verbindung zählt der Rekorder die im ersten Feld genannten Verbindungen und nie die im zweiten. Nennen Sie eine Verbindung über ihre Schnittstelle, ihren Namen oder ihre UUID, durch Kommas getrennt; ein Name darf kein Komma enthalten. Der Rekorder liest diese Namen beim Start: Starten Sie ihn neu mit systemctl --user restart dialtally-recorder.</translation>
+    </message>
+    <message>
+        <source>&amp;Also count these links:</source>
+        <translation>A&amp;uch diese Verbindungen zählen:</translation>
+    </message>
+    <message>
+        <source>&amp;Never count these links:</source>
+        <translation>&amp;Nie diese Verbindungen zählen:</translation>
+    </message>
+    <message>
+        <source>Also count these links</source>
+        <translation>Auch diese Verbindungen zählen</translation>
+    </message>
+    <message>
+        <source>Never count these links</source>
+        <translation>Nie diese Verbindungen zählen</translation>
+    </message>
+    <message>
+        <source>Interfaces, connection names or UUIDs, separated by commas.</source>
+        <translation>Schnittstellen, Verbindungsnamen oder UUIDs, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>These are never counted.</source>
+        <translation>Diese werden nie gezählt.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>The names in "%1" cannot hold line breaks or other control characters.</source>
+        <extracomment>%1 is the box's label, without its colon.</extracomment>
+        <translation>Die Namen in „%1“ dürfen keine Zeilenumbrüche oder anderen Steuerzeichen enthalten.</translation>
     </message>
 </context>
 <context>

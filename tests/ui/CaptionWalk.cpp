@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -121,4 +122,27 @@ QStringList OverlappingControls(QWidget& window) {
           overlaps << children[i]->objectName() + QLatin1String(" / ") + children[j]->objectName();
   }
   return overlaps;
+}
+
+QStringList CutCaptions(QWidget& window) {
+  QStringList cut;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window) || w->window() != &window) continue;
+    int needed = 0;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->text().isEmpty() || label->wordWrap()) continue;
+      needed = label->sizeHint().width();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (button->text().isEmpty()) continue;
+      // The caption itself with the room a button's frame leaves it, not the style's
+      // wish for a wider button.
+      const QString text = QString(button->text()).remove(QLatin1Char('&'));
+      needed = qobject_cast<QPushButton*>(w) ? button->fontMetrics().horizontalAdvance(text) + 4
+                                             : button->sizeHint().width();
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      needed = group->fontMetrics().horizontalAdvance(group->title()) + 8;
+    }
+    if (needed > w->width()) cut << QStringLiteral("%1 (%2 of %3 px)").arg(w->objectName()).arg(w->width()).arg(needed);
+  }
+  return cut;
 }

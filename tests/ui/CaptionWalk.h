@@ -27,3 +27,7 @@ QStringList OverlappingControls(QWidget& window);
 
 // The settings dialogs' menu items.
 inline constexpr const char* kDialogItems[] = {"mnuSCosts", "mnuCCosts", "mnuOptions"};
+
+// The visible controls of the window whose caption needs more room than they have:
+// a label's or a check box's text, a button's, a group's title.
+QStringList CutCaptions(QWidget& window);

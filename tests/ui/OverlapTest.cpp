@@ -28,6 +28,19 @@ class OverlapTest : public QObject {
       }));
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('\n')));
   }
+
+  // Nor is a caption of a dialog cut: the dialogs keep their places, however long the words.
+  void noCaptionOfADialogIsCut() {
+    WindowFixture f;
+    f.WriteAdapter("1");
+    QVERIFY(f.Start());
+    QStringList cut;
+    for (const char* item : kDialogItems)
+      QVERIFY(WhileOpen<QDialog>(f.window(), item, [&](QDialog& dialog) {
+        for (const QString& c : CutCaptions(dialog)) cut << QLatin1String(item) + QLatin1String(": ") + c;
+      }));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+  }
 };
 
 REGISTER_QT_TEST(OverlapTest)
