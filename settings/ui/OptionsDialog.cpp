@@ -77,7 +77,6 @@ void OptionsDialog::OpenLinkChoices() {
     linkNames_ = d->Taken();
     changed_ = true;
   });
-  connect(linkChoicesDialog, &QObject::destroyed, this, [this] { linkChoicesDialog = nullptr; });
   linkChoicesDialog->open();
 }
 

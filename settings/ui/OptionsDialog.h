@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "costs/CostSettings.h"
@@ -40,8 +41,8 @@ class OptionsDialog final : public CostSettingsDialog {
   BillingGroupBox* billingGroup;
   ConnectionSourceBox* connectionSourceBox;
   QCheckBox* desktopLookBox;
-  // The links' choice while it is open.
-  LinkChoicesDialog* linkChoicesDialog = nullptr;
+  // The links' choice while it is open; it may close, or go with this dialog, at any time.
+  QPointer<LinkChoicesDialog> linkChoicesDialog;
   // The names the links' choice has taken, stored by OK.
   const LinkNamesTexts& LinkNames() const { return linkNames_; }
 
