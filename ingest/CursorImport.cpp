@@ -28,16 +28,9 @@ ImportResult Store(FileSystem& fs, SystemInfo& system, std::string_view source, 
   if (!lock) return {error == FileError::Busy, 0};  // another copy is importing
   if (!RecoverInterruptedImport(fs, system)) return {false, 0};
 
-  SourceCursors cursors;
-  if (const auto text = fs.ReadWholeFile(journalPath, error)) {
-    const auto journal = ImportJournal::Parse(*text);
-    if (!journal) return {false, 0};  // not ours: left alone
-    const auto parsed = ParseSourceCursors(journal->cursor);
-    if (!parsed) return {false, 0};
-    cursors = *parsed;
-  } else if (error != FileError::NotFound) {
-    return {false, 0};
-  }
+  const auto stored = ReadSourceCursors(fs, programDir);
+  if (!stored) return {false, 0};  // not ours, or not readable: left alone
+  SourceCursors cursors = *stored;
   const std::string before = SerializeSourceCursors(cursors);
   SourceCursor& mine = cursors[std::string(source)];
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ingest/ImportJournal.h"
+
 namespace {
 constexpr std::string_view kMagic = "sources 1\n";
 
@@ -61,4 +63,16 @@ std::optional<SourceCursors> ParseSourceCursors(std::string_view text) {
     text.remove_prefix(static_cast<std::size_t>(*length) + 1);
   }
   return cursors;
+}
+
+std::optional<SourceCursors> ReadSourceCursors(FileSystem& fs, const std::string& programDir) {
+  FileError error = FileError::None;
+  const auto text = fs.ReadWholeFile(JoinPath(programDir, kImportJournalName), error);
+  if (!text) {
+    if (error == FileError::NotFound) return SourceCursors{};
+    return std::nullopt;
+  }
+  const auto journal = ImportJournal::Parse(*text);
+  if (!journal) return std::nullopt;
+  return ParseSourceCursors(journal->cursor);
 }

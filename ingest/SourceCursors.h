@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileSystem.h"
 #include "types/DateTime.h"
 
 inline constexpr const char* kJournalSource = "journal";
@@ -28,3 +29,7 @@ std::string SerializeSourceCursors(const SourceCursors& cursors);
 // Nothing when the text is damaged. An empty text is no cursor; the one cursor that
 // journals held before every source kept its own is taken as its source's.
 std::optional<SourceCursors> ParseSourceCursors(std::string_view text);
+
+// The cursors the import journal of the program folder holds: none when there is no
+// journal yet; nothing when it cannot be read or is damaged (not ours to overwrite).
+std::optional<SourceCursors> ReadSourceCursors(FileSystem& fs, const std::string& programDir);

@@ -5,7 +5,6 @@
 
 #include "costs/DataUnit.h"
 #include "costs/SessionCosts.h"
-#include "ingest/ImportJournal.h"
 #include "ingest/SourceCursors.h"
 #include "ingest/live/LiveRecorder.h"
 #include "platform/Translation.h"
@@ -13,17 +12,9 @@
 #include "types/ByteCount.h"
 
 std::optional<std::vector<LiveLink>> ReadOpenLinks(FileSystem& fs, const std::string& programDir) {
-  FileError error = FileError::None;
-  const auto text = fs.ReadWholeFile(JoinPath(programDir, kImportJournalName), error);
-  if (!text) {
-    if (error == FileError::NotFound) return std::vector<LiveLink>{};
-    return std::nullopt;
-  }
-  const auto journal = ImportJournal::Parse(*text);
-  if (!journal) return std::nullopt;
   // A pending journal holds the cursor from before its step: the links as they were
   // before what it appends, and the log read after it shows what it appended (OpenRows).
-  const auto cursors = ParseSourceCursors(journal->cursor);
+  const auto cursors = ReadSourceCursors(fs, programDir);
   if (!cursors) return std::nullopt;
   const auto live = cursors->find(kLiveSource);
   if (live == cursors->end()) return std::vector<LiveLink>{};
