@@ -1,10 +1,12 @@
 #include "platform/linux/SystemClock.h"
 
-#include <QDateTime>
+#include <ctime>
 
 DateTime SystemClock::Now() const {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QDate d = now.date();
-  const QTime t = now.time();
-  return MakeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()).value_or(DateTime{});
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return DateTime{};
+  return MakeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                      std::min(local.tm_sec, 59))
+      .value_or(DateTime{});
 }
