@@ -49,15 +49,8 @@ void LiveConnections::Update(const std::vector<LinkReading>& up, bool allKnown, 
     if (!reading.activation.empty() && !link.activation.empty() && reading.activation != link.activation) {
       // Down and up again in between: the first ended when last seen, unless seen now.
       End(link, link.lastSeen, link.lastSteady);
-      LinkReading first = reading;
-      link = LiveLink{};
-      link.key = first.key;
-      link.activation = first.activation;
-      link.counterSource = first.counterSource;
-      link.start = now.wall;
-      link.startSteady = now.steadySeconds;
-      link.lastTransmitted = first.transmitted;
-      link.lastReceived = first.received;
+      Begin(link, reading, now);
+      continue;
     }
     Advance(link, reading, now);
   }
@@ -81,16 +74,35 @@ void LiveConnections::Update(const std::vector<LinkReading>& up, bool allKnown, 
 
 void LiveConnections::Start(const LinkReading& reading, Moment now) {
   LiveLink link;
+  Begin(link, reading, now);
+  open_.push_back(std::move(link));
+}
+
+void LiveConnections::Begin(LiveLink& link, const LinkReading& reading, Moment now) {
+  link = LiveLink{};
   link.key = reading.key;
   link.activation = reading.activation;
   link.counterSource = reading.counterSource;
-  link.start = link.lastSeen = now.wall;
-  link.startSteady = link.lastSteady = now.steadySeconds;
+  // Up since before it was seen, as the daemon tells; not before the machine started.
+  const std::int64_t up =
+      std::clamp<std::int64_t>(reading.upSeconds.value_or(0), 0, std::max<std::int64_t>(now.steadySeconds, 0));
+  const DateTime start{now.wall.seconds - up};
+  link.start = IsValidDateTime(start) ? start : now.wall;
+  link.startSteady = now.steadySeconds - (IsValidDateTime(start) ? up : 0);
+  link.lastSeen = now.wall;
+  link.lastSteady = now.steadySeconds;
+  link.seen = true;
+  if (reading.countsFromStart) {
+    // Its traffic so far is its own, as far as the link could have carried it.
+    link.lastTransmitted = 0;
+    link.lastReceived = 0;
+    link.lastSteady = link.startSteady;
+    Advance(link, reading, now);
+    return;
+  }
   // What the counters show when the link is first seen went before it: the baseline.
   link.lastTransmitted = reading.transmitted;
   link.lastReceived = reading.received;
-  link.seen = true;
-  open_.push_back(std::move(link));
 }
 
 void LiveConnections::Advance(LiveLink& link, const LinkReading& reading, Moment now) {

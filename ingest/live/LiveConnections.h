@@ -31,6 +31,11 @@ struct LinkReading {
   std::optional<std::uint64_t> transmitted{};  // none when not read this time
   std::optional<std::uint64_t> received{};
   bool down = false;  // the link went down: these are its last counters
+  // When the link is first seen: its counters count from its start (a modem's bearer, a
+  // PPP interface made for it), so what they show is its traffic so far; and how long
+  // it has been up, when the daemon tells.
+  bool countsFromStart = false;
+  std::optional<std::int64_t> upSeconds{};
 };
 
 // A link that is up, as the cursor keeps it.
@@ -92,6 +97,7 @@ class LiveConnections {
 
  private:
   void Start(const LinkReading& reading, Moment now);
+  void Begin(LiveLink& link, const LinkReading& reading, Moment now);
   void Advance(LiveLink& link, const LinkReading& reading, Moment now);
   void End(const LiveLink& link, DateTime end, std::int64_t endSteady);
   void Note(const LiveLink& link, const std::string& text);

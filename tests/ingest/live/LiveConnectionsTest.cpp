@@ -39,6 +39,14 @@ LinkReading Down(const char* key, std::uint64_t sent, std::uint64_t received) {
   r.down = true;
   return r;
 }
+// A link whose counters (and perhaps its time) count from its start: a bearer, a PPP interface.
+LinkReading FromStart(const char* key, std::uint64_t sent, std::uint64_t received,
+                      std::optional<std::int64_t> upSeconds = std::nullopt, const char* activation = "7") {
+  LinkReading r = Up(key, sent, received, "bearer", activation);
+  r.countsFromStart = true;
+  r.upSeconds = upSeconds;
+  return r;
+}
 Step At(std::int64_t t, std::vector<LinkReading> up, bool allKnown = true) {
   return {t, 1000 + t, std::move(up), allKnown};
 }
@@ -148,6 +156,31 @@ const ScenarioCase kScenarios[] = {
     {"ClockSetBack",
      {{0, 1000, {Up("wwan0", 0, 0)}}, {60 - 3600, 1060, {Up("wwan0", 10, 10)}}, {120 - 3600, 1120, {}}},
      {{-3600, 120 - 3600, 10, 10}},
+     {}},
+    // The recorder starts while the link is up: its traffic so far and its time are the link's.
+    {"FirstSeenWhileUpCountsFromItsStart",
+     {At(0, {FromStart("wwan0", 3000, 9000, 120)}), At(60, {FromStart("wwan0", 4000, 9500, 180)}), At(90, {})},
+     {{-120, 90, 4000, 9500}},
+     {}},
+    {"FirstSeenWithoutItsTimeStartsWhenSeen",
+     {At(0, {FromStart("ppp0", 3000, 9000)}), At(60, {FromStart("ppp0", 4000, 9500)}), At(90, {})},
+     {{0, 90, 4000, 9500}},
+     {}},
+    // Up longer than the machine has been on is a daemon's fault: not before the boot.
+    {"UpBeforeTheBootIsNotBelieved",
+     {At(0, {FromStart("wwan0", 10, 20, 1'000'000)}), At(60, {})},
+     {{-1000, 60, 10, 20}},
+     {}},
+    // A first count beyond what the link carried in its time is not traffic: it is the baseline.
+    {"FirstCountBeyondTheLinkIsTheBaseline",
+     {At(0, {FromStart("wwan0", 500'000'000, 20, 10)}), At(60, {FromStart("wwan0", 500'001'000, 120, 70)}), At(90, {})},
+     {{-10, 90, 1000, 120}},
+     {}},
+    // Down and up again: the second connection counts from its own start too.
+    {"AgainUpCountsFromItsOwnStart",
+     {At(0, {FromStart("wwan0", 100, 100, 0)}), At(60, {FromStart("wwan0", 900, 700, 60)}),
+      At(120, {FromStart("wwan0", 50, 60, 5, "8")}), At(180, {})},
+     {{0, 60, 900, 700}, {115, 180, 50, 60}},
      {}},
     {"ClockSetForwardAfterThePowerCut",
      {At(0, {Up("wwan0", 0, 0)}), At(90, {Up("wwan0", 10, 20)}), Restart(100, "boot-b"), {86400, 50, {}}},
