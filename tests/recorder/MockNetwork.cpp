@@ -115,16 +115,21 @@ bool MockNetwork::StartBus() {
 }
 
 const QString kMm = QStringLiteral("org.freedesktop.ModemManager1");
+const QString kModemPath = QStringLiteral("/org/freedesktop/ModemManager1/Modem/0");
+const QString kModem = QStringLiteral("org.freedesktop.ModemManager1.Modem");
 const QString kBearerPath = QStringLiteral("/org/freedesktop/ModemManager1/Bearer/0");
 const QString kBearer = QStringLiteral("org.freedesktop.ModemManager1.Bearer");
+// MMModemState
+constexpr int kModemRegistered = 8;
+constexpr int kModemConnected = 11;
 
-QVariantMap BearerStats(std::uint64_t sent, std::uint64_t received) {
+QVariantMap BearerStats(std::uint64_t sent, std::uint64_t received, std::uint32_t duration) {
   return {{QStringLiteral("tx-bytes"), QVariant::fromValue(qulonglong{sent})},
           {QStringLiteral("rx-bytes"), QVariant::fromValue(qulonglong{received})},
-          {QStringLiteral("duration"), QVariant::fromValue(0u)}};
+          {QStringLiteral("duration"), QVariant::fromValue(duration)}};
 }
 
-bool MockNetwork::StartModemManager(const QString& interfaceName) {
+bool MockNetwork::StartModemManager(const QString& interfaceName, bool connected) {
   modemManager_ = std::make_unique<QProcess>();
   modemManager_->setProcessEnvironment(Environment());
   modemManager_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -136,16 +141,32 @@ bool MockNetwork::StartModemManager(const QString& interfaceName) {
     error_ = QStringLiteral("the mock ModemManager did not come up");
     return false;
   }
+  const QVariantMap modem{
+      {QStringLiteral("Bearers"), QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(kBearerPath)})},
+      {QStringLiteral("State"), connected ? kModemConnected : kModemRegistered}};
   const QVariantMap bearer{{QStringLiteral("Interface"), interfaceName},
-                           {QStringLiteral("Connected"), true},
-                           {QStringLiteral("Stats"), BearerStats(0, 0)}};
+                           {QStringLiteral("Connected"), connected},
+                           {QStringLiteral("Stats"), BearerStats(0, 0, 0)}};
   return Call(QStringLiteral("/org/freedesktop/ModemManager1"), kMock, QStringLiteral("AddObject"),
+              {kModemPath, kModem, modem, QVariant::fromValue(QList<MockMethod>{})}, nullptr, kMm) &&
+         Call(QStringLiteral("/org/freedesktop/ModemManager1"), kMock, QStringLiteral("AddObject"),
               {kBearerPath, kBearer, bearer, QVariant::fromValue(QList<MockMethod>{})}, nullptr, kMm);
 }
 
-void MockNetwork::SetBearerStats(std::uint64_t sent, std::uint64_t received) {
+void MockNetwork::SetBearerStats(std::uint64_t sent, std::uint64_t received, std::uint32_t duration) {
   Call(kBearerPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
-       {kBearer, QStringLiteral("Stats"), Variant(BearerStats(sent, received))}, nullptr, kMm);
+       {kBearer, QStringLiteral("Stats"), Variant(BearerStats(sent, received, duration))}, nullptr, kMm);
+}
+
+void MockNetwork::SetBearerConnected(bool connected) {
+  const int from = connected ? kModemRegistered : kModemConnected;
+  const int to = connected ? kModemConnected : kModemRegistered;
+  Call(kBearerPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+       {kBearer, QStringLiteral("Connected"), Variant(connected)}, nullptr, kMm);
+  Call(kModemPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+       {kModem, QStringLiteral("State"), Variant(to)}, nullptr, kMm);
+  Call(kModemPath, kMock, QStringLiteral("EmitSignal"),
+       {kModem, QStringLiteral("StateChanged"), QStringLiteral("iiu"), QVariantList{from, to, 0u}}, nullptr, kMm);
 }
 
 void MockNetwork::Started() {

@@ -45,9 +45,12 @@ class MockNetwork {
   QString Activate(const QString& device);
   void Deactivate(const QString& device, const QString& active);
 
-  // ModemManager with one bearer on the interface, connected, whose Stats count.
-  bool StartModemManager(const QString& interfaceName);
-  void SetBearerStats(std::uint64_t sent, std::uint64_t received);
+  // ModemManager with one modem and its bearer on the interface, whose Stats count.
+  bool StartModemManager(const QString& interfaceName, bool connected = true);
+  // The bearer's counts of its connection, and how long it has been connected.
+  void SetBearerStats(std::uint64_t sent, std::uint64_t received, std::uint32_t duration = 0);
+  // The bearer connects or disconnects, and the modem says so as ModemManager's do.
+  void SetBearerConnected(bool connected);
 
   QString Error() const { return error_; }
 

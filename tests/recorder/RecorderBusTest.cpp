@@ -245,24 +245,52 @@ TEST_F(RecorderBus, PropertiesOfTheWrongTypeAreNotedNeverTrusted) {
 
 // A modem whose device gives no statistics: ModemManager's bearer counts it.
 TEST_F(RecorderBus, CountsAModemByItsBearersStats) {
-  ASSERT_TRUE(network->StartModemManager(QStringLiteral("dtlive0"))) << network->Error().toStdString();
+  ASSERT_TRUE(network->StartModemManager(QStringLiteral("dtlive0"), false)) << network->Error().toStdString();
   const QString device =
       network->AddDevice(QStringLiteral("modem"), 8, QStringLiteral("dtlive0"), 0, 0, QStringLiteral("Mobile"), false);
-  network->SetBearerStats(40, 50);
   QProcess& recorder = StartedRecorder();
+  // NetworkManager connects the bearer as it activates the device: the link is its, once.
+  network->SetProperty(device, QStringLiteral("org.freedesktop.NetworkManager.Device"), QStringLiteral("State"),
+                       QVariant::fromValue(40u));
+  network->SetBearerStats(40, 50, 3);
+  network->SetBearerConnected(true);
   const QString active = network->Activate(device);
-  ASSERT_TRUE(WaitFor([&] { return CheckpointedBaseline(40); })) << Said(recorder);
+  // Its counts and its time so far are the connection's: counted from its start.
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(40, 50); })) << Said(recorder);
   EXPECT_EQ(Checkpointed()[0].counterSource, "bearer");
-  network->SetBearerStats(40 + 7'000, 50 + 900'000);
-  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(7'000, 900'000); })) << Said(recorder);
+  EXPECT_GE(Checkpointed()[0].lastSeen.seconds - Checkpointed()[0].start.seconds, 3);
+  network->SetBearerStats(40 + 7'000, 50 + 900'000, 10);
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(40 + 7'000, 50 + 900'000); })) << Said(recorder);
+  network->SetProperty(device, QStringLiteral("org.freedesktop.NetworkManager.Device"), QStringLiteral("State"),
+                       QVariant::fromValue(110u));
+  network->SetBearerConnected(false);
   network->Deactivate(device, active);
   ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
-  EXPECT_EQ(Sessions()[0].sent, 7'000);
-  EXPECT_EQ(Sessions()[0].received, 900'000);
+  EXPECT_EQ(Sessions()[0].sent, 40 + 7'000);
+  EXPECT_EQ(Sessions()[0].received, 50 + 900'000);
   EXPECT_TRUE(Terminate(recorder)) << output;
 }
 
 // An import of the program holds the session log when the link goes down: the connection waits, then is stored once.
+// A modem that ModemManager connects without NetworkManager (mmcli, another network
+// manager): counted from its bearer, its connect and disconnect heard, not polled for.
+TEST_F(RecorderBus, CountsAModemThatModemManagerRunsAlone) {
+  std::ofstream(settings) << "[Recorder]\niCheckpointSeconds=300\n";
+  ASSERT_TRUE(network->StartModemManager(QStringLiteral("wwan5"), false)) << network->Error().toStdString();
+  QProcess& recorder = StartedRecorder();
+  network->SetBearerStats(1'000, 2'000, 5);
+  network->SetBearerConnected(true);
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(1'000, 2'000); })) << Said(recorder);
+  EXPECT_GE(Checkpointed()[0].lastSeen.seconds - Checkpointed()[0].start.seconds, 5);
+  // The last counts before the end are read as it ends, after the checkpoint.
+  network->SetBearerStats(50'000, 3'000'000, 20);
+  network->SetBearerConnected(false);
+  ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
+  EXPECT_EQ(Sessions()[0].sent, 50'000);
+  EXPECT_EQ(Sessions()[0].received, 3'000'000);
+  EXPECT_TRUE(Terminate(recorder)) << output;
+}
+
 TEST_F(RecorderBus, WaitsForTheSessionLogAndStoresOnce) {
   const QString device =
       network->AddDevice(QStringLiteral("modem"), 8, QStringLiteral("dtlive0"), 0, 0, QStringLiteral("Mobile"));
@@ -384,16 +412,19 @@ class RecorderKernel : public RecorderBus {
     return p.exitCode();
   }
   // Datagrams to a port nobody listens on, inside the namespace.
-  void Send(int datagrams) {
+  void Send(int datagrams, const QString& to = QStringLiteral("127.0.0.1")) {
     ASSERT_EQ(Run(In({QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"),
                       QStringLiteral("import socket\ns = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
-                                     "for _ in range(%1): s.sendto(b'x' * 1200, ('127.0.0.1', 9))")
-                          .arg(datagrams)})),
+                                     "for _ in range(%1): s.sendto(b'x' * 1200, ('%2', 9))")
+                          .arg(datagrams)
+                          .arg(to)})),
               0);
   }
-  std::int64_t Counter(const char* which) {
+  std::int64_t Counter(const char* which, const QString& interface = QStringLiteral("lo")) {
     std::string out;
-    Run(In({QStringLiteral("cat"), QStringLiteral("/sys/class/net/lo/statistics/") + QLatin1String(which)}), &out);
+    Run(In({QStringLiteral("cat"),
+            QStringLiteral("/sys/class/net/") + interface + QStringLiteral("/statistics/") + QLatin1String(which)}),
+        &out);
     return std::stoll(out);
   }
   // Up, with what the counters showed when the recorder first read them.
@@ -433,6 +464,42 @@ TEST_F(RecorderKernel, CountsARealInterfacesKernelCounters) {
 }
 
 // Away, NetworkManager says nothing of the link: it goes on by its interface, one connection.
+// pppd's interface is gone the instant its link ends, and its counters with it; the
+// recorder reads only at its checkpoints, yet stores every byte: the kernel tells the
+// last counters as the interface goes. Made for the link, the interface's counters are
+// the link's from its start, before the recorder first saw it.
+TEST_F(RecorderKernel, StoresTheLastCountsOfAnInterfaceThatGoes) {
+  std::ofstream(settings) << "[Recorder]\niCheckpointSeconds=300\n";
+  const QString ppp = QStringLiteral("ppp7");
+  // A pair of virtual interfaces whose far end sends nothing (no IPv6, no address), and a
+  // neighbour that needs no asking: what the near end counts is what the test sends.
+  const QString far = QStringLiteral("dtfar7");
+  for (const QString& command :
+       {QStringLiteral("echo 1 > /proc/sys/net/ipv6/conf/default/disable_ipv6"),
+        QStringLiteral("ip link add %1 type veth peer name %2").arg(ppp, far),
+        QStringLiteral("ip addr add 10.77.0.1/24 dev %1").arg(ppp),
+        QStringLiteral("ip neigh add 10.77.0.2 lladdr 02:00:00:00:00:02 dev %1").arg(ppp),
+        QStringLiteral("ip link set %1 up").arg(far), QStringLiteral("ip link set %1 up").arg(ppp)})
+    ASSERT_EQ(Run(In({QStringLiteral("sh"), QStringLiteral("-c"), command})), 0) << command.toStdString();
+  const QString link = network->AddDevice(QStringLiteral("ppp"), 23, ppp, 0, 0, QStringLiteral("Dial-up"), false);
+  Send(7, QStringLiteral("10.77.0.2"));
+  const std::int64_t before = Counter("tx_bytes", ppp);
+  ASSERT_GT(before, 0);
+  QProcess& recorder = StartedRecorder();
+  const QString up = network->Activate(link);
+  ASSERT_TRUE(WaitFor([&] { return Checkpointed().size() == 1; })) << Said(recorder);
+  EXPECT_EQ(Checkpointed()[0].transmitted, before);
+  Send(30, QStringLiteral("10.77.0.2"));
+  const std::int64_t last = Counter("tx_bytes", ppp);
+  ASSERT_GT(last, before);
+  ASSERT_EQ(Run(In({QStringLiteral("ip"), QStringLiteral("link"), QStringLiteral("del"), ppp})), 0);
+  network->Deactivate(link, up);
+  ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
+  EXPECT_EQ(Sessions()[0].sent, last);
+  EXPECT_EQ(Sessions()[0].received, 0);
+  EXPECT_TRUE(Terminate(recorder)) << output;
+}
+
 TEST_F(RecorderKernel, GoesOnThroughANetworkManagerRestart) {
   QProcess& recorder = StartedRecorder();
   BringUp(recorder);

@@ -1,164 +1,99 @@
 #include "LinkWatcher.h"
 
-#include <QDBusArgument>
-#include <QDBusConnectionInterface>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
-#include <QMetaType>
 #include <algorithm>
-#include <atomic>
+#include <charconv>
+#include <map>
 
 #include "KernelCounters.h"
 
-using NestedMap = QMap<QString, QVariantMap>;
-Q_DECLARE_METATYPE(NestedMap)
-
 namespace {
 
-const QString kNm = QStringLiteral("org.freedesktop.NetworkManager");
-const QString kNmPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString kDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
-const QString kStatistics = QStringLiteral("org.freedesktop.NetworkManager.Device.Statistics");
-const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
-const QString kSettingsConnection = QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
-const QString kMm = QStringLiteral("org.freedesktop.ModemManager1");
-const QString kMmPath = QStringLiteral("/org/freedesktop/ModemManager1");
-const QString kBearer = QStringLiteral("org.freedesktop.ModemManager1.Bearer");
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString kObjectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
-constexpr int kCallTimeoutMs = 3000;
-constexpr std::uint64_t kDeviceActivated = 100;  // NM_DEVICE_STATE_ACTIVATED
+const std::string kNm = "org.freedesktop.NetworkManager";
+const std::string kNmPath = "/org/freedesktop/NetworkManager";
+const std::string kDevice = "org.freedesktop.NetworkManager.Device";
+const std::string kStatistics = "org.freedesktop.NetworkManager.Device.Statistics";
+const std::string kActive = "org.freedesktop.NetworkManager.Connection.Active";
+const std::string kSettingsConnection = "org.freedesktop.NetworkManager.Settings.Connection";
+const std::string kMm = "org.freedesktop.ModemManager1";
+const std::string kMmPath = "/org/freedesktop/ModemManager1";
+const std::string kModem = "org.freedesktop.ModemManager1.Modem";
+const std::string kBearer = "org.freedesktop.ModemManager1.Bearer";
+const std::string kBearerPrefix = "/org/freedesktop/ModemManager1/Bearer/";
+const std::string kObjectManager = "org.freedesktop.DBus.ObjectManager";
+// NMDeviceState
+constexpr std::uint64_t kDevicePrepare = 40;
+constexpr std::uint64_t kDeviceActivated = 100;
+constexpr std::uint64_t kDeviceDeactivating = 110;
+constexpr std::uint64_t kBearerIpMethodPpp = 1;  // MM_BEARER_IP_METHOD_PPP
 
-// Values of the wrong type are none, never a crash or a number made up.
-std::optional<std::uint64_t> Unsigned(const QVariant& v) {
-  switch (v.metaType().id()) {
-    case QMetaType::ULongLong: return v.toULongLong();
-    case QMetaType::UInt:
-    case QMetaType::UShort:
-    case QMetaType::UChar: return v.toUInt();
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short: {
-      const qlonglong n = v.toLongLong();
-      if (n < 0) return std::nullopt;
-      return static_cast<std::uint64_t>(n);
-    }
-    default: return std::nullopt;
-  }
+// What the recorder hears. Not the devices' statistics, which NetworkManager renews
+// every few seconds: they are read when the recorder reads, and wake nothing.
+std::vector<std::string> Rules() {
+  const std::string nm = "type='signal',sender='" + kNm + "',";
+  const std::string mm = "type='signal',sender='" + kMm + "',";
+  const std::string changed = "interface='org.freedesktop.DBus.Properties',member='PropertiesChanged',arg0='";
+  const std::string owner =
+      "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',member='NameOwnerChanged',arg0='";
+  return {nm + changed + kNm + "'", nm + changed + kDevice + "'", nm + changed + kActive + "'",
+          nm + "interface='" + kNm + "',member='DeviceAdded'", nm + "interface='" + kNm + "',member='DeviceRemoved'",
+          nm + "interface='" + kDevice + "',member='StateChanged'",
+          mm + "interface='" + kObjectManager + "',member='InterfacesAdded'",
+          mm + "interface='" + kObjectManager + "',member='InterfacesRemoved'",
+          mm + "interface='" + kModem + "',member='StateChanged'",
+          // A daemon that starts, stops or restarts.
+          owner + kNm + "'", owner + kMm + "'"};
 }
 
-std::optional<std::int64_t> Signed(const QVariant& v) {
-  switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UInt:
-    case QMetaType::UShort:
-    case QMetaType::UChar: return v.toLongLong();
-    default: return std::nullopt;
-  }
+// The kernel's counters of an interface, read by NetworkManager (Statistics) or directly:
+// the same counters, which never fall back while the interface lives.
+bool KernelFamily(const std::string& source) { return source == "statistics" || source == "kernel"; }
+
+std::optional<std::uint64_t> IndexOfActivation(const std::string& activation) {
+  constexpr std::string_view kPrefix = "ifindex ";
+  if (activation.compare(0, kPrefix.size(), kPrefix) != 0) return std::nullopt;
+  std::uint64_t index = 0;
+  const char* end = activation.data() + activation.size();
+  const auto r = std::from_chars(activation.data() + kPrefix.size(), end, index);
+  if (r.ec != std::errc{} || r.ptr != end) return std::nullopt;
+  return index;
 }
 
-QString Text(const QVariant& v) { return v.metaType().id() == QMetaType::QString ? v.toString() : QString(); }
-
-QString ObjectPath(const QVariant& v) {
-  if (v.metaType() == QMetaType::fromType<QDBusObjectPath>()) return v.value<QDBusObjectPath>().path();
-  return {};
+// A reading of the kernel's counters of an open link counted from them: it goes on
+// from the last reading whichever way it was read, and a reading older than the last
+// one (NetworkManager renews its statistics every few seconds) is no news, not
+// counters that fell back.
+void GoOn(const LiveLink& link, LinkReading& reading) {
+  if (!KernelFamily(link.counterSource) || !KernelFamily(reading.counterSource)) return;
+  if (!reading.activation.empty() && !link.activation.empty() && reading.activation != link.activation) return;
+  reading.counterSource = link.counterSource;
+  if (reading.transmitted && link.lastTransmitted)
+    reading.transmitted = std::max(*reading.transmitted, *link.lastTransmitted);
+  if (reading.received && link.lastReceived) reading.received = std::max(*reading.received, *link.lastReceived);
 }
 
-QList<QDBusObjectPath> Paths(const QVariant& v) {
-  if (v.metaType() == QMetaType::fromType<QDBusArgument>()) {
-    const auto arg = v.value<QDBusArgument>();
-    if (arg.currentSignature() == QLatin1String("ao")) return qdbus_cast<QList<QDBusObjectPath>>(arg);
-  }
-  if (v.metaType() == QMetaType::fromType<QList<QDBusObjectPath>>()) return v.value<QList<QDBusObjectPath>>();
-  return {};
+bool IsModemManagersLink(const std::string& key) {
+  const std::size_t tab = key.find('\t');
+  return tab != std::string::npos && key.compare(tab + 1, kBearerPrefix.size(), kBearerPrefix) == 0;
 }
-
-QVariantMap Map(const QVariant& v) {
-  if (v.metaType() == QMetaType::fromType<QDBusArgument>()) {
-    const auto arg = v.value<QDBusArgument>();
-    if (arg.currentSignature() == QLatin1String("a{sv}")) return qdbus_cast<QVariantMap>(arg);
-  }
-  if (v.metaType() == QMetaType::fromType<QVariantMap>()) return v.toMap();
-  return {};
-}
-
-std::string Std(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
-LinkWatcher::LinkWatcher(LinkChoices choices, unsigned refreshMs, QObject* parent)
-    : QObject(parent), choices_(std::move(choices)), refreshMs_(refreshMs) {
-  qDBusRegisterMetaType<NestedMap>();
-}
+// What NetworkManager told of its devices in one scan.
+struct LinkWatcher::Devices {
+  bool answered = false;  // it answered for every device (or is not there to ask)
+  // Of the devices it runs (activating, activated or deactivating), counted or not.
+  std::set<std::string> runInterfaces;
+  std::set<std::string> runModems;  // by ModemManager's paths
+};
 
-LinkWatcher::~LinkWatcher() {
-  if (bus_) QDBusConnection::disconnectFromBus(name_);
-}
-
-bool LinkWatcher::Connected() const { return bus_ && bus_->isConnected(); }
+LinkWatcher::LinkWatcher(sd_event* event, LinkChoices choices, unsigned refreshMs, const std::function<void()>& changed)
+    : choices_(std::move(choices)), refreshMs_(refreshMs), bus_(event, changed), events_(event, changed) {}
 
 bool LinkWatcher::Connect() {
-  if (Connected()) return true;
-  if (bus_) {
-    // The bus went away: a connection of QtDBus never comes back, a new one is made.
-    bus_.reset();
-    QDBusConnection::disconnectFromBus(name_);
-  }
-  static std::atomic<int> made{0};
-  name_ = QStringLiteral("dialtally-recorder-%1").arg(++made);
-  QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SystemBus, name_);
-  if (!bus.isConnected()) {
-    QDBusConnection::disconnectFromBus(name_);
-    return false;
-  }
-  bus_ = bus;
-  Subscribe();
+  if (bus_.Connected()) return true;
+  if (!bus_.Connect()) return false;
+  bus_.Listen(Rules());
   return true;
-}
-
-void LinkWatcher::Subscribe() {
-  QDBusConnection& bus = *bus_;
-  for (const QString& service : {kNm, kMm}) {
-    bus.connect(service, QString(), kProperties, QStringLiteral("PropertiesChanged"), this,
-                SLOT(OnPropertiesChanged(QString, QVariantMap, QStringList, QDBusMessage)));
-  }
-  bus.connect(kNm, kNmPath, kNm, QStringLiteral("DeviceAdded"), this, SLOT(OnSignal()));
-  bus.connect(kNm, kNmPath, kNm, QStringLiteral("DeviceRemoved"), this, SLOT(OnSignal()));
-  bus.connect(kNm, QString(), kDevice, QStringLiteral("StateChanged"), this, SLOT(OnSignal()));
-  bus.connect(kMm, kMmPath, kObjectManager, QStringLiteral("InterfacesAdded"), this, SLOT(OnSignal()));
-  bus.connect(kMm, kMmPath, kObjectManager, QStringLiteral("InterfacesRemoved"), this, SLOT(OnSignal()));
-  // A daemon that starts, stops or restarts.
-  bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-              QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), this,
-              SLOT(OnOwnerChanged(QString, QString, QString)));
-}
-
-void LinkWatcher::OnPropertiesChanged(const QString& interface, const QVariantMap&, const QStringList&,
-                                      const QDBusMessage&) {
-  // The counters are read when the recorder reads; their own changes wake nothing.
-  if (interface == kStatistics) return;
-  emit Changed();
-}
-
-void LinkWatcher::OnSignal() { emit Changed(); }
-
-void LinkWatcher::OnOwnerChanged(const QString& name, const QString&, const QString&) {
-  if (name == kNm || name == kMm) emit Changed();
-}
-
-std::optional<QVariantMap> LinkWatcher::GetAll(const QString& service, const QString& path, const QString& interface) {
-  QDBusMessage call = QDBusMessage::createMethodCall(service, path, kProperties, QStringLiteral("GetAll"));
-  call << interface;
-  const QDBusMessage reply = bus_->call(call, QDBus::Block, kCallTimeoutMs);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) return std::nullopt;
-  const QVariant value = reply.arguments().at(0);
-  if (value.metaType() != QMetaType::fromType<QDBusArgument>()) return std::nullopt;
-  const auto arg = value.value<QDBusArgument>();
-  if (arg.currentSignature() != QLatin1String("a{sv}")) return std::nullopt;
-  return qdbus_cast<QVariantMap>(arg);
 }
 
 void LinkWatcher::Note(LinkScan& scan, std::string text) {
@@ -168,65 +103,118 @@ void LinkWatcher::Note(LinkScan& scan, std::string text) {
 
 std::string LinkWatcher::InterfaceOfKey(const std::string& key) { return key.substr(0, key.find('\t')); }
 
-LinkScan LinkWatcher::Scan(const std::vector<std::string>& openKeys) {
+LinkScan LinkWatcher::Scan(const std::vector<LiveLink>& open) {
   LinkScan scan;
-  const bool nm = Connected() && bus_->interface()->isServiceRegistered(kNm).value();
-  std::optional<QVariantMap> manager;
-  if (nm) manager = GetAll(kNm, kNmPath, kNm);
-  if (manager) {
-    // While NetworkManager starts (or starts again) it may not list every device yet.
-    const QVariant startup = manager->value(QStringLiteral("Startup"));
-    scan.allKnown = !(startup.metaType().id() == QMetaType::Bool && startup.toBool());
-    for (const QDBusObjectPath& device : Paths(manager->value(QStringLiteral("Devices")))) {
-      if (auto reading = ReadDevice(device.path(), scan)) scan.up.push_back(std::move(*reading));
+  // An interface that went just now: its last counters are in the kernel's word of it.
+  events_.Drain();
+  const bool modemsKnown = ReadModemManager();
+  Devices devices;
+  ReadNetworkManager(scan, devices);
+  if (modemObjects_) ReadBearers(*modemObjects_, scan, devices);
+  scan.allKnown = devices.answered && modemsKnown;
+
+  for (const LiveLink& link : open) {
+    const auto it =
+        std::find_if(scan.up.begin(), scan.up.end(), [&](const LinkReading& r) { return r.key == link.key; });
+    if (it != scan.up.end()) {
+      // NetworkManager's statistics are renewed every few seconds: a reading older than the
+      // kernel's last one is no news, not counters that fell back.
+      GoOn(link, *it);
+      continue;
     }
-  }
-  if (scan.allKnown) return scan;
-  // What NetworkManager does not tell now: the links already up go on as long as their interface is there.
-  for (const std::string& key : openKeys) {
-    if (std::any_of(scan.up.begin(), scan.up.end(), [&](const LinkReading& r) { return r.key == key; })) continue;
-    const std::string name = InterfaceOfKey(key);
-    LinkReading reading{key};
-    if (!InterfaceExists(name)) {
-      reading.down = true;
-    } else {
+    LinkReading reading{link.key};
+    const bool known = IsModemManagersLink(link.key) ? modemsKnown : devices.answered;
+    const std::string name = InterfaceOfKey(link.key);
+    if (!known && InterfaceExists(name)) {
+      // What the daemon does not tell now: the link goes on as long as its interface is there.
       KernelReading(name, reading);
-      // The index tells a device made anew; without NetworkManager it is the kernel's.
+      // The index tells a device made anew; without the daemon it is the kernel's.
       if (const auto index = InterfaceIndex(name)) reading.activation = "ifindex " + std::to_string(*index);
+      GoOn(link, reading);
+    } else {
+      reading.down = true;
+      LastReading(link, reading);
     }
     scan.up.push_back(std::move(reading));
   }
   return scan;
 }
 
-std::optional<LinkReading> LinkWatcher::ReadDevice(const QString& path, LinkScan& scan) {
-  const auto device = GetAll(kNm, path, kDevice);
+void LinkWatcher::LastReading(const LiveLink& link, LinkReading& reading) {
+  // Counters of the same source, or none: nothing moves then, and nothing is lost that was counted.
+  reading.counterSource = link.counterSource;
+  const std::string name = InterfaceOfKey(link.key);
+  if (KernelFamily(link.counterSource)) {
+    const auto index = IndexOfActivation(link.activation);
+    if (InterfaceExists(name) && (!index || InterfaceIndex(name) == index)) {
+      const KernelCounters counters = ReadKernelCounters(name);
+      reading.transmitted = counters.transmitted;
+      reading.received = counters.received;
+    } else if (const auto gone = events_.Vanished(name); gone && (!index || gone->index == *index)) {
+      reading.transmitted = gone->transmitted;
+      reading.received = gone->received;
+    }
+    GoOn(link, reading);
+  } else if (link.counterSource == "bearer" && modemObjects_) {
+    // ModemManager keeps a bearer's counts of its last connection after it ends.
+    for (const auto& [path, interfaces] : *modemObjects_) {
+      const BusDict& bearer = DictOf(Entry(DictOf(&interfaces), kBearer));
+      if (!bearer.empty() && TextOf(Entry(bearer, "Interface")) == name) {
+        BearerCounters(bearer, reading);
+        break;
+      }
+    }
+  }
+}
+
+void LinkWatcher::ReadNetworkManager(LinkScan& scan, Devices& devices) {
+  if (!bus_.Connected()) return;
+  // Not running (or restarting): what it ran is not known.
+  if (!bus_.HasOwner(kNm)) return;
+  const auto manager = bus_.GetAll(kNm, kNmPath, kNm);
+  if (!manager) return;
+  // While NetworkManager starts (or starts again) it may not list every device yet.
+  devices.answered = !BoolOf(Entry(*manager, "Startup")).value_or(false);
+  for (const std::string& device : PathsOf(Entry(*manager, "Devices"))) {
+    if (auto reading = ReadDevice(device, scan, devices)) scan.up.push_back(std::move(*reading));
+  }
+}
+
+std::optional<LinkReading> LinkWatcher::ReadDevice(const std::string& path, LinkScan& scan, Devices& devices) {
+  const auto device = bus_.GetAll(kNm, path, kDevice);
   if (!device) {
     // Gone between the list and now, or not answering: nothing is known of it.
-    scan.allKnown = false;
+    devices.answered = false;
     return std::nullopt;
   }
-  if (Unsigned(device->value(QStringLiteral("State"))) != kDeviceActivated) return std::nullopt;
-  const QString active = ObjectPath(device->value(QStringLiteral("ActiveConnection")));
-  if (active.isEmpty() || active == QLatin1String("/")) return std::nullopt;
+  const auto state = UnsignedOf(Entry(*device, "State"));
   LinkTraits traits;
-  const auto type = Unsigned(device->value(QStringLiteral("DeviceType")));
+  const auto type = UnsignedOf(Entry(*device, "DeviceType"));
   traits.kind = type ? LinkKindOfDeviceType(static_cast<std::uint32_t>(*type)) : LinkKind::Other;
-  if (const auto metered = Unsigned(device->value(QStringLiteral("Metered"))))
+  std::string name = TextOf(Entry(*device, "IpInterface"));
+  const std::string control = TextOf(Entry(*device, "Interface"));
+  if (name.empty()) name = control;
+  if (state && *state >= kDevicePrepare && *state <= kDeviceDeactivating) {
+    // NetworkManager runs it, from its first step on: a bearer that connects meanwhile is its.
+    for (const std::string& n : {name, control})
+      if (!n.empty()) devices.runInterfaces.insert(n);
+    if (traits.kind == LinkKind::Modem) devices.runModems.insert(TextOf(Entry(*device, "Udi")));
+  }
+  if (state != kDeviceActivated) return std::nullopt;
+  const std::string active = PathOf(Entry(*device, "ActiveConnection"));
+  if (active.empty() || active == "/") return std::nullopt;
+  if (const auto metered = UnsignedOf(Entry(*device, "Metered")))
     traits.deviceMetered = MeteredOf(static_cast<std::uint32_t>(*metered));
-  QString name = Text(device->value(QStringLiteral("IpInterface")));
-  if (name.isEmpty()) name = Text(device->value(QStringLiteral("Interface")));
-  traits.interfaceName = Std(name);
-  if (name.isEmpty()) {
-    Note(scan, Std(path) + ": a device without an interface name is passed over");
+  traits.interfaceName = name;
+  if (name.empty()) {
+    Note(scan, path + ": a device without an interface name is passed over");
     return std::nullopt;
   }
-  const auto connection = GetAll(kNm, active, kActive);
-  if (connection) {
-    traits.connectionId = Std(Text(connection->value(QStringLiteral("Id"))));
-    traits.connectionUuid = Std(Text(connection->value(QStringLiteral("Uuid"))));
-    const QString settings = ObjectPath(connection->value(QStringLiteral("Connection")));
-    if (!settings.isEmpty() && settings != QLatin1String("/"))
+  if (const auto connection = bus_.GetAll(kNm, active, kActive)) {
+    traits.connectionId = TextOf(Entry(*connection, "Id"));
+    traits.connectionUuid = TextOf(Entry(*connection, "Uuid"));
+    const std::string settings = PathOf(Entry(*connection, "Connection"));
+    if (!settings.empty() && settings != "/")
       traits.connectionMetered = ConnectionMetered(settings).value_or(Metered::Unknown);
   }
   if (!CountsLink(traits, choices_)) return std::nullopt;
@@ -234,29 +222,42 @@ std::optional<LinkReading> LinkWatcher::ReadDevice(const QString& path, LinkScan
   LinkReading reading;
   const std::string connectionName = !traits.connectionUuid.empty() ? traits.connectionUuid
                                      : !traits.connectionId.empty() ? traits.connectionId
-                                                                    : Std(active);
+                                                                    : active;
   reading.key = traits.interfaceName + '\t' + connectionName;
   // A device made anew gets a new index: then it is a new connection.
-  std::optional<std::uint64_t> index = Unsigned(device->value(QStringLiteral("Ifindex")));
+  std::optional<std::uint64_t> index = UnsignedOf(Entry(*device, "Ifindex"));
   if (!index || *index == 0) index = InterfaceIndex(traits.interfaceName);
   if (index) reading.activation = "ifindex " + std::to_string(*index);
+  // An interface made for the link counts from its start.
+  reading.countsFromStart = PppdRunsLink(traits) || traits.interfaceName.rfind("bnep", 0) == 0;
+  // A modem's bearer tells how long it has been connected, whatever counts its bytes.
+  const BusDict* bearer = nullptr;
+  if (traits.kind == LinkKind::Modem && modemObjects_) {
+    for (const auto& [objectPath, interfaces] : *modemObjects_) {
+      const BusDict& b = DictOf(Entry(DictOf(&interfaces), kBearer));
+      if (!b.empty() && TextOf(Entry(b, "Interface")) == traits.interfaceName &&
+          BoolOf(Entry(b, "Connected")).value_or(false)) {
+        bearer = &b;
+        break;
+      }
+    }
+  }
+  if (bearer) reading.upSeconds = SignedOf(Entry(DictOf(Entry(*bearer, "Stats")), "duration"));
 
-  if (const auto stats = GetAll(kNm, path, kStatistics)) {
-    const auto sent = Unsigned(stats->value(QStringLiteral("TxBytes")));
-    const auto received = Unsigned(stats->value(QStringLiteral("RxBytes")));
-    const auto refresh = Unsigned(stats->value(QStringLiteral("RefreshRateMs")));
+  if (const auto stats = bus_.GetAll(kNm, path, kStatistics)) {
+    const auto sent = UnsignedOf(Entry(*stats, "TxBytes"));
+    const auto received = UnsignedOf(Entry(*stats, "RxBytes"));
+    const auto refresh = UnsignedOf(Entry(*stats, "RefreshRateMs"));
     if (sent && received) {
       reading.counterSource = "statistics";
       if (!refresh || *refresh == 0 || *refresh > refreshMs_) {
         // Not renewed (or seldom): ask for it. Until it is, the values may be old and
         // count as not read.
-        QDBusMessage set = QDBusMessage::createMethodCall(kNm, path, kProperties, QStringLiteral("Set"));
-        set << kStatistics << QStringLiteral("RefreshRateMs") << QVariant::fromValue(QDBusVariant(refreshMs_));
-        const QDBusMessage reply = bus_->call(set, QDBus::Block, kCallTimeoutMs);
-        if (reply.type() == QDBusMessage::ReplyMessage) {
+        const auto refused = bus_.SetUnsigned(kNm, path, kStatistics, "RefreshRateMs", refreshMs_);
+        if (!refused) {
           if (!refresh || *refresh == 0) return reading;
         } else if (!refresh || *refresh == 0) {
-          Note(scan, traits.interfaceName + ": its statistics are not renewed (" + Std(reply.errorMessage()) +
+          Note(scan, traits.interfaceName + ": its statistics are not renewed (" + *refused +
                          "); the kernel's counters are read instead");
           KernelReading(traits.interfaceName, reading);
           return reading;
@@ -266,66 +267,85 @@ std::optional<LinkReading> LinkWatcher::ReadDevice(const QString& path, LinkScan
       reading.received = received;
       return reading;
     }
-    if (stats->contains(QStringLiteral("TxBytes")) || stats->contains(QStringLiteral("RxBytes")))
+    if (stats->count("TxBytes") || stats->count("RxBytes"))
       Note(scan, traits.interfaceName + ": its statistics are not numbers; other counters are read");
   }
-  if (traits.kind == LinkKind::Modem && ReadBearer(traits.interfaceName, reading)) return reading;
+  if (bearer && BearerCounters(*bearer, reading)) return reading;
   KernelReading(traits.interfaceName, reading);
   return reading;
 }
 
-std::optional<Metered> LinkWatcher::ConnectionMetered(const QString& settingsPath) {
-  const QDBusMessage call =
-      QDBusMessage::createMethodCall(kNm, settingsPath, kSettingsConnection, QStringLiteral("GetSettings"));
-  const QDBusMessage reply = bus_->call(call, QDBus::Block, kCallTimeoutMs);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) return std::nullopt;
-  const QVariant value = reply.arguments().at(0);
-  if (value.metaType() != QMetaType::fromType<QDBusArgument>()) return std::nullopt;
-  const auto arg = value.value<QDBusArgument>();
-  if (arg.currentSignature() != QLatin1String("a{sa{sv}}")) return std::nullopt;
-  const NestedMap settings = qdbus_cast<NestedMap>(arg);
-  const auto metered = Signed(settings.value(QStringLiteral("connection")).value(QStringLiteral("metered")));
+std::optional<Metered> LinkWatcher::ConnectionMetered(const std::string& settingsPath) {
+  const auto answer = bus_.Call(kNm, settingsPath, kSettingsConnection, "GetSettings");
+  if (!answer || answer->size() != 1 || answer->front().type != 'a' || !answer->front().dictionary) return std::nullopt;
+  const auto metered = SignedOf(Entry(DictOf(Entry(answer->front().entries, "connection")), "metered"));
   if (!metered) return std::nullopt;
   return MeteredOfSetting(*metered);
 }
 
-bool LinkWatcher::ReadBearer(const std::string& interfaceName, LinkReading& reading) {
-  if (!bus_->interface()->isServiceRegistered(kMm).value()) return false;
-  QDBusMessage call = QDBusMessage::createMethodCall(kMm, kMmPath, kObjectManager, QStringLiteral("GetManagedObjects"));
-  const QDBusMessage reply = bus_->call(call, QDBus::Block, kCallTimeoutMs);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) return false;
-  const QVariant value = reply.arguments().at(0);
-  if (value.metaType() != QMetaType::fromType<QDBusArgument>()) return false;
-  const auto arg = value.value<QDBusArgument>();
-  if (arg.currentSignature() != QLatin1String("a{oa{sa{sv}}}")) return false;
-  QMap<QDBusObjectPath, NestedMap> objects;
-  arg.beginMap();
-  while (!arg.atEnd()) {
-    QDBusObjectPath path;
-    NestedMap interfaces;
-    arg.beginMapEntry();
-    arg >> path >> interfaces;
-    arg.endMapEntry();
-    objects.insert(path, interfaces);
-  }
-  arg.endMap();
-  for (const NestedMap& interfaces : objects) {
-    if (!interfaces.contains(kBearer)) continue;
-    const QVariantMap bearer = interfaces.value(kBearer);
-    if (Std(Text(bearer.value(QStringLiteral("Interface")))) != interfaceName) continue;
-    if (bearer.value(QStringLiteral("Connected")).metaType().id() != QMetaType::Bool ||
-        !bearer.value(QStringLiteral("Connected")).toBool())
+bool LinkWatcher::ReadModemManager() {
+  modemObjects_.reset();
+  if (!bus_.Connected()) return false;
+  if (!bus_.HasOwner(kMm)) return true;
+  const auto answer = bus_.Call(kMm, kMmPath, kObjectManager, "GetManagedObjects");
+  if (!answer || answer->size() != 1 || answer->front().type != 'a' || !answer->front().dictionary) return false;
+  modemObjects_ = answer->front().entries;
+  return true;
+}
+
+void LinkWatcher::ReadBearers(const BusDict& objects, LinkScan& scan, const Devices& devices) {
+  // Which modem each bearer belongs to: a modem NetworkManager runs is counted there.
+  std::map<std::string, std::string> modemOf;
+  for (const auto& [path, interfaces] : objects)
+    for (const std::string& bearer : PathsOf(Entry(DictOf(Entry(DictOf(&interfaces), kModem)), "Bearers")))
+      modemOf[bearer] = path;
+  for (const auto& [path, interfaces] : objects) {
+    const BusDict& bearer = DictOf(Entry(DictOf(&interfaces), kBearer));
+    if (bearer.empty() || !BoolOf(Entry(bearer, "Connected")).value_or(false)) continue;
+    const std::string name = TextOf(Entry(bearer, "Interface"));
+    const auto modem = modemOf.find(path);
+    if (devices.runInterfaces.count(name) || (modem != modemOf.end() && devices.runModems.count(modem->second)))
       continue;
-    const QVariantMap stats = Map(bearer.value(QStringLiteral("Stats")));
-    const auto sent = Unsigned(stats.value(QStringLiteral("tx-bytes")));
-    const auto received = Unsigned(stats.value(QStringLiteral("rx-bytes")));
-    if (!sent || !received) return false;
-    reading.counterSource = "bearer";
-    reading.transmitted = sent;
-    reading.received = received;
-    return true;
+    if (name.empty()) {
+      Note(scan, path + ": a connected bearer without an interface is passed over");
+      continue;
+    }
+    LinkTraits traits;
+    // Dialled through pppd (by whatever runs it): pppd's log holds it too.
+    const auto method = UnsignedOf(Entry(DictOf(Entry(bearer, "Ip4Config")), "method"));
+    traits.kind = method == kBearerIpMethodPpp ? LinkKind::Ppp : LinkKind::Modem;
+    traits.interfaceName = name;
+    traits.connectionId = TextOf(Entry(DictOf(Entry(bearer, "Properties")), "apn"));
+    if (!CountsLink(traits, choices_)) continue;
+    LinkReading reading{name};
+    reading.key += '\t';
+    reading.key += path;
+    if (const auto index = InterfaceIndex(name)) reading.activation = "ifindex " + std::to_string(*index);
+    reading.upSeconds = SignedOf(Entry(DictOf(Entry(bearer, "Stats")), "duration"));
+    if (!BearerCounters(bearer, reading)) {
+      if (InterfaceExists(name)) {
+        KernelReading(name, reading);
+        reading.countsFromStart = PppdRunsLink(traits);
+      } else {
+        Note(scan, name + ": its bearer has no counts and it is no network interface; it is not counted");
+        continue;
+      }
+    }
+    scan.up.push_back(std::move(reading));
   }
-  return false;
+}
+
+bool LinkWatcher::BearerCounters(const BusDict& bearer, LinkReading& reading) const {
+  const BusDict& stats = DictOf(Entry(bearer, "Stats"));
+  const auto sent = UnsignedOf(Entry(stats, "tx-bytes"));
+  const auto received = UnsignedOf(Entry(stats, "rx-bytes"));
+  if (!sent || !received) return false;
+  // A bearer's counts are those of its connection, from its start.
+  reading.counterSource = "bearer";
+  reading.countsFromStart = true;
+  reading.transmitted = sent;
+  reading.received = received;
+  return true;
 }
 
 void LinkWatcher::KernelReading(const std::string& interfaceName, LinkReading& reading) const {

@@ -8,10 +8,14 @@
 #include "platform/linux/SystemClock.h"
 
 namespace {
-constexpr int kIdleSeconds = 60;
-// How stale the counts of a link going down may be.
-constexpr int kMaxReadingSeconds = 10;
-constexpr int kRetryMs = 1000;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+constexpr seconds kIdle{60};
+constexpr milliseconds kRetry{1000};
+// How often NetworkManager renews the statistics it is asked for, at most: a checkpoint
+// then stores counts at most this old.
+constexpr int kMaxRefreshSeconds = 10;
 
 std::vector<std::string> Keys(const std::vector<LiveLink>& links) {
   std::vector<std::string> keys;
@@ -22,31 +26,20 @@ std::vector<std::string> Keys(const std::vector<LiveLink>& links) {
 }
 }  // namespace
 
-Recorder::Recorder(FileSystem& fs, SystemInfo& system, const RecorderSettings& settings, std::string bootId,
-                   QObject* parent)
-    : QObject(parent),
-      recorder_(fs, system),
-      watcher_(settings.choices,
-               static_cast<unsigned>(std::min(settings.checkpointSeconds, kMaxReadingSeconds)) * 1000),
+Recorder::Recorder(sd_event* event, FileSystem& fs, SystemInfo& system, const RecorderSettings& settings,
+                   std::string bootId)
+    : recorder_(fs, system),
+      watcher_(event, settings.choices,
+               static_cast<unsigned>(std::min(settings.checkpointSeconds, kMaxRefreshSeconds)) * 1000,
+               [this] {
+                 if (!soon_.Active()) soon_.Start(milliseconds(0), milliseconds(1));
+               }),
       bootId_(std::move(bootId)),
-      checkpointSeconds_(settings.checkpointSeconds) {
-  soon_.setSingleShot(true);
-  soon_.setInterval(0);
-  reading_.setInterval(std::min(checkpointSeconds_, kMaxReadingSeconds) * 1000);
-  idle_.setInterval(kIdleSeconds * 1000);
-  retry_.setSingleShot(true);
-  retry_.setInterval(kRetryMs);
-  for (QTimer* timer : {&soon_, &reading_, &idle_, &retry_}) {
-    timer->setTimerType(Qt::VeryCoarseTimer);
-    connect(timer, &QTimer::timeout, this, &Recorder::Read);
-  }
-  soon_.setTimerType(Qt::CoarseTimer);
-  retry_.setTimerType(Qt::CoarseTimer);
-  reading_.setTimerType(Qt::CoarseTimer);
-  connect(&watcher_, &LinkWatcher::Changed, this, [this] {
-    if (!soon_.isActive()) soon_.start();
-  });
-}
+      checkpointSeconds_(settings.checkpointSeconds),
+      soon_(event, [this] { Read(); }),
+      reading_(event, [this] { Read(); }),
+      idle_(event, [this] { Read(); }),
+      retry_(event, [this] { Read(); }) {}
 
 Moment Recorder::Now() const {
   timespec steady{};
@@ -62,7 +55,7 @@ void Recorder::Read() {
     Tell(recorder_.TakeNotes());
     if (resumed != StoreOutcome::Stored) {
       if (resumed == StoreOutcome::Failed) std::cerr << "dialtally-recorder: the session log cannot be read\n";
-      retry_.start();
+      retry_.Start(kRetry, milliseconds(50));
       return;
     }
     lastCheckpoint_ = Now().steadySeconds;
@@ -70,7 +63,7 @@ void Recorder::Read() {
   if (!watcher_.Connected() && watcher_.Connect()) std::cerr << "dialtally-recorder: watching the system bus\n";
   const std::vector<std::string> before = Keys(recorder_.Links().Open());
   const std::size_t endedBefore = recorder_.Links().Ended().size();
-  LinkScan scan = watcher_.Scan(before);
+  LinkScan scan = watcher_.Scan(recorder_.Links().Open());
   Tell(scan.notes);
   const Moment now = Now();
   recorder_.Links().Update(scan.up, scan.allKnown, now);
@@ -96,27 +89,29 @@ void Recorder::Checkpoint() {
   unstored_ = stored != StoreOutcome::Stored;
   if (!unstored_) {
     lastCheckpoint_ = Now().steadySeconds;
-    retry_.stop();
+    retry_.Stop();
     return;
   }
-  retry_.start();
+  retry_.Start(kRetry, milliseconds(50));
 }
 
 void Recorder::Schedule() {
-  // Nothing up: no reading until the bus says something, and a look once a minute.
+  // Nothing up: no reading until the bus or the kernel says something, and a look once a
+  // minute. A link up: a reading at each checkpoint; its going down is heard.
   if (recorder_.Links().Open().empty()) {
-    reading_.stop();
-    if (!idle_.isActive()) idle_.start();
+    reading_.Stop();
+    if (!idle_.Active()) idle_.Start(kIdle, seconds(1), true);
   } else {
-    idle_.stop();
-    if (!reading_.isActive()) reading_.start();
+    idle_.Stop();
+    const seconds interval(checkpointSeconds_);
+    if (!reading_.Active()) reading_.Start(interval, std::max<milliseconds>(interval / 20, milliseconds(1)), true);
   }
 }
 
 bool Recorder::Stop() {
   if (!recorder_.Resumed()) return true;
   const Moment now = Now();
-  LinkScan scan = watcher_.Scan(Keys(recorder_.Links().Open()));
+  LinkScan scan = watcher_.Scan(recorder_.Links().Open());
   Tell(scan.notes);
   recorder_.Links().Update(scan.up, scan.allKnown, now);
   const bool stored = recorder_.Checkpoint() == StoreOutcome::Stored;

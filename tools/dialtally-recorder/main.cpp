@@ -1,11 +1,9 @@
 // dialtally-recorder: counts the links NetworkManager and ModemManager run as they
 // happen and stores each connection in the session log, as every other source does.
 // No window; started by the user's systemd (or the desktop's autostart).
-#include <sys/socket.h>
+#include <systemd/sd-event.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -29,11 +27,22 @@ namespace {
 
 constexpr const char* kUsage = "usage: dialtally-recorder [--data DIR] [--settings FILE]\n";
 
-int signalPipe[2] = {-1, -1};
+struct Stopping {
+  Recorder* recorder = nullptr;
+  int status = 0;
+};
 
-void OnSignal(int) {
-  const char byte = 1;
-  [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+int OnStopSignal(sd_event_source* source, const signalfd_siginfo*, void* data) {
+  auto* stopping = static_cast<Stopping*>(data);
+  // The session log may be busy for a moment with another import.
+  bool stored = false;
+  for (int attempt = 0; attempt < 50 && !(stored = stopping->recorder->Stop()); ++attempt) ::usleep(100'000);
+  if (!stored) {
+    std::cerr << "dialtally-recorder: the last counts could not be stored\n";
+    stopping->status = 1;
+  }
+  sd_event_exit(sd_event_source_get_event(source), 0);
+  return 0;
 }
 
 std::string BootId() {
@@ -92,31 +101,25 @@ int main(int argc, char** argv) {
   settings.choices.pppLinksFromPppd = source == kPppdLogFilesSourceKey || source == kPppdJournalSourceKey;
   for (const std::string& problem : problems) std::cerr << "dialtally-recorder: " << problem << "\n";
 
-  QCoreApplication app(argc, argv);
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return 1;
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
-
-  Recorder recorder(fs, system, settings, BootId());
-  QSocketNotifier stopping(signalPipe[0], QSocketNotifier::Read);
+  // The stop signals are taken on the event loop, not in a handler.
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (const int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&stops, s);
+  sigprocmask(SIG_BLOCK, &stops, nullptr);
+  sd_event* event = nullptr;
+  if (sd_event_new(&event) < 0) {
+    std::cerr << "dialtally-recorder: no event loop\n";
+    return 1;
+  }
   int status = 0;
-  QObject::connect(&stopping, &QSocketNotifier::activated, &app, [&] {
-    stopping.setEnabled(false);
-    // The session log may be busy for a moment with another import.
-    bool stored = false;
-    for (int attempt = 0; attempt < 50 && !(stored = recorder.Stop()); ++attempt) ::usleep(100'000);
-    if (!stored) {
-      std::cerr << "dialtally-recorder: the last counts could not be stored\n";
-      status = 1;
-    }
-    app.quit();
-  });
-  recorder.Start();
-  app.exec();
+  {
+    Recorder recorder(event, fs, system, settings, BootId());
+    Stopping stopping{&recorder};
+    for (const int s : {SIGTERM, SIGINT, SIGHUP}) sd_event_add_signal(event, nullptr, s, &OnStopSignal, &stopping);
+    recorder.Start();
+    if (sd_event_loop(event) < 0) stopping.status = 1;
+    status = stopping.status;
+  }
+  sd_event_unref(event);
   return status;
 }
