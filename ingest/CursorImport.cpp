@@ -37,9 +37,21 @@ ImportResult Store(FileSystem& fs, SystemInfo& system, std::string_view source, 
   CursorRead got = read(mine.text);
   if (got.sourceError != FileError::None) return {false, 0, got.sourceError};
   if (got.cursor.empty() || (got.cursor == mine.text && got.events.empty())) return {true, 0};
+  // The recorder stored some of pppd's connections while another source was chosen.
+  const auto copiesAt = cursors.find(kPppdCopies);
+  std::vector<ConnectionSpan> copies =
+      copiesAt == cursors.end() ? std::vector<ConnectionSpan>{} : ParsePppdCopies(copiesAt->second.text);
+  const std::size_t copiesBefore = copies.size();
+  if (source == kJournalSource || source == kLogFilesSource) DropPppdCopies(got.events, copies);
+  const bool copiesChanged = copies.size() != copiesBefore || !got.alsoInPppdLog.empty();
   // Another source, an earlier read of this one or the batch itself may have brought them already.
   if (!DropStoredConnections(fs, sessionLog, got.events, mine.lastStart, cursors[kSessionLogMark].text))
     return {false, 0};
+  copies.insert(copies.end(), got.alsoInPppdLog.begin(), got.alsoInPppdLog.end());
+  if (copiesChanged) {
+    if (copies.empty()) cursors.erase(kPppdCopies);
+    else cursors[kPppdCopies].text = SerializePppdCopies(copies);
+  }
   mine.text = got.cursor;
   const std::string after = SerializeSourceCursors(cursors);
   if (got.events.empty()) {

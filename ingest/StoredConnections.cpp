@@ -1,5 +1,7 @@
 #include "ingest/StoredConnections.h"
 
+#include "ingest/BatchParts.h"
+
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -12,39 +14,6 @@
 #include "types/EventCodes.h"
 
 namespace {
-
-// A stretch of the batch: one connection from its start on, or the lead before the
-// first start, which belongs to the source's last connection.
-struct Part {
-  std::size_t begin = 0, end = 0;  // the events [begin, end)
-  std::optional<DateTime> start;   // none for the lead
-  std::optional<DateTime> finish;  // its end, when the batch has it
-  std::int64_t transmitted = 0, received = 0;
-};
-
-std::vector<Part> Split(const std::vector<LogEvent>& events) {
-  std::vector<Part> parts;
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const LogEvent& e = events[i];
-    // As the rebuild reads it: a start while a connection is open begins nothing.
-    if (e.code == EV_IPCP_UP && (parts.empty() || !parts.back().start || parts.back().finish))
-      parts.push_back({i, i, e.time, std::nullopt});
-    else if (parts.empty()) parts.push_back({i, i, std::nullopt, std::nullopt});
-    Part& p = parts.back();
-    p.end = i + 1;
-    if (e.code == EV_IPCP_DOWN && !p.finish) p.finish = e.time;
-  }
-  // Its counts as the rebuild reads them, high parts and all.
-  for (Part& p : parts) {
-    SessionTable table;
-    BuildSessionTable(
-        {events.begin() + static_cast<std::ptrdiff_t>(p.begin), events.begin() + static_cast<std::ptrdiff_t>(p.end)},
-        table);
-    p.transmitted = table.back().transmitted;
-    p.received = table.back().received;
-  }
-  return parts;
-}
 
 bool Near(DateTime a, DateTime b) {
   return a.seconds - b.seconds <= kSameConnectionSeconds && b.seconds - a.seconds <= kSameConnectionSeconds;
@@ -60,7 +29,7 @@ using Spans = std::multimap<std::int64_t, Span>;
 // Two links of one multilink bundle go up and down together, but each pppd counts
 // its own bytes; a connection without counts (a source that missed its block) is
 // the same one whatever the other's.
-bool SameCounts(const Span& stored, const Part& given) {
+bool SameCounts(const Span& stored, const BatchPart& given) {
   const bool storedCounted = stored.transmitted != 0 || stored.received != 0;
   const bool givenCounted = given.transmitted != 0 || given.received != 0;
   return !storedCounted || !givenCounted ||
@@ -69,7 +38,7 @@ bool SameCounts(const Span& stored, const Part& given) {
 
 // A stored connection that starts near start; with a part, one that also ends near
 // its end with the same counts.
-bool HasStartNear(const Spans& spans, DateTime start, const Part* same = nullptr) {
+bool HasStartNear(const Spans& spans, DateTime start, const BatchPart* same = nullptr) {
   for (auto it = spans.lower_bound(start.seconds - kSameConnectionSeconds);
        it != spans.end() && it->first <= start.seconds + kSameConnectionSeconds; ++it)
     if (!same || (Near(DateTime{it->second.end}, *same->finish) && SameCounts(it->second, *same))) return true;
@@ -239,9 +208,9 @@ std::unique_ptr<StoredScan> ScanStored(FileSystem& fs, const std::string& path,
 bool DropStoredConnections(FileSystem& fs, const std::string& sessionLog, std::vector<LogEvent>& events,
                            std::optional<DateTime>& lastStart, std::string& mark) {
   if (events.empty()) return true;
-  const std::vector<Part> parts = Split(events);
+  const std::vector<BatchPart> parts = SplitBatch(events);
   std::optional<std::pair<DateTime, DateTime>> window;
-  for (const Part& p : parts)
+  for (const BatchPart& p : parts)
     if (p.start) {
       const DateTime from{p.start->seconds - kSameConnectionSeconds}, to{p.start->seconds + kSameConnectionSeconds};
       window = window ? std::pair(std::min(window->first, from), std::max(window->second, to)) : std::pair(from, to);
@@ -257,7 +226,7 @@ bool DropStoredConnections(FileSystem& fs, const std::string& sessionLog, std::v
                 events.begin() + static_cast<std::ptrdiff_t>(to));
   };
   const std::optional<DateTime> givenBefore = lastStart;
-  for (const Part& p : parts) {
+  for (const BatchPart& p : parts) {
     const bool lastOpen = last.start && !last.end;
     if (!p.start) {
       // Only onto the source's own connection, and an end only while it is open.

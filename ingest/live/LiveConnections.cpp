@@ -83,6 +83,7 @@ void LiveConnections::Begin(LiveLink& link, const LinkReading& reading, Moment n
   link.key = reading.key;
   link.activation = reading.activation;
   link.counterSource = reading.counterSource;
+  link.pppdLogsIt = reading.pppdLogsIt;
   // Up since before it was seen, as the daemon tells; not before the machine started.
   const std::int64_t up =
       std::clamp<std::int64_t>(reading.upSeconds.value_or(0), 0, std::max<std::int64_t>(now.steadySeconds, 0));
@@ -133,6 +134,7 @@ void LiveConnections::Advance(LiveLink& link, const LinkReading& reading, Moment
     step(reading.received, link.lastReceived, link.received, "received");
   }
   if (link.activation.empty()) link.activation = reading.activation;
+  link.pppdLogsIt = link.pppdLogsIt || reading.pppdLogsIt;
   // A clock that went back before the last reading moves no reading back.
   if (now.steadySeconds >= link.lastSteady) {
     link.lastSeen = now.wall;
@@ -158,7 +160,7 @@ void LiveConnections::End(const LiveLink& link, DateTime end, std::int64_t endSt
     }
   }
   if (end < start) end = start;
-  ended_.push_back({start, end, link.transmitted, link.received});
+  ended_.push_back({start, end, link.transmitted, link.received, link.pppdLogsIt});
 }
 
 void LiveConnections::Note(const LiveLink& link, const std::string& text) { notes_.push_back(link.key + ": " + text); }

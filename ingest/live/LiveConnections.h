@@ -36,6 +36,7 @@ struct LinkReading {
   // it has been up, when the daemon tells.
   bool countsFromStart = false;
   std::optional<std::int64_t> upSeconds{};
+  bool pppdLogsIt = false;  // pppd runs the link, so its log holds the connection too
 };
 
 // A link that is up, as the cursor keeps it.
@@ -51,6 +52,7 @@ struct LiveLink {
   std::int64_t received = 0;
   std::optional<std::uint64_t> lastTransmitted{};  // the counters at the last reading
   std::optional<std::uint64_t> lastReceived{};
+  bool pppdLogsIt = false;
   bool seen = false;  // read in this run (not kept)
   friend bool operator==(const LiveLink&, const LiveLink&) = default;
 };
@@ -61,6 +63,7 @@ struct EndedConnection {
   DateTime end;
   std::int64_t transmitted = 0;
   std::int64_t received = 0;
+  bool pppdLogsIt = false;
   friend bool operator==(const EndedConnection&, const EndedConnection&) = default;
 };
 

@@ -75,7 +75,7 @@ std::string LiveConnections::Save() const {
             std::to_string(l.start.seconds) + ' ' + std::to_string(l.startSteady) + ' ' +
             std::to_string(l.lastSeen.seconds) + ' ' + std::to_string(l.lastSteady) + ' ' +
             std::to_string(l.transmitted) + ' ' + std::to_string(l.received) + ' ' + Optional(l.lastTransmitted) + ' ' +
-            Optional(l.lastReceived) + '\n';
+            Optional(l.lastReceived) + (l.pppdLogsIt ? " pppd" : "") + '\n';
   return text;
 }
 
@@ -97,7 +97,9 @@ std::optional<LiveConnections> LiveConnections::Load(std::string_view text, std:
       boot = true;
       continue;
     }
-    if (words.size() != 12 || words[0] != "link" || !boot) return std::nullopt;
+    // A cursor of before pppd's links were marked has no thirteenth word.
+    if ((words.size() != 12 && !(words.size() == 13 && words[12] == "pppd")) || words[0] != "link" || !boot)
+      return std::nullopt;
     LiveLink l;
     const auto key = Unescape(words[1]), activation = Unescape(words[2]), source = Unescape(words[3]);
     const auto start = Parse<std::int64_t>(words[4]), startSteady = Parse<std::int64_t>(words[5]);
@@ -116,6 +118,7 @@ std::optional<LiveConnections> LiveConnections::Load(std::string_view text, std:
     l.lastSteady = *lastSteady;
     l.transmitted = *sent;
     l.received = *received;
+    l.pppdLogsIt = words.size() == 13;
     for (const auto& [word, last] : {std::pair{words[10], &l.lastTransmitted}, std::pair{words[11], &l.lastReceived}}) {
       if (word == "-") continue;
       const auto value = Parse<std::uint64_t>(word);

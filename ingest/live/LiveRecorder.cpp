@@ -33,6 +33,10 @@ StoreOutcome LiveRecorder::Resume(const std::string& bootId) {
 StoreOutcome LiveRecorder::Checkpoint() {
   // Taken from a copy, so that what could not be stored is still there for the next try.
   LiveConnections pending = links_;
+  // pppd's log holds these too: an import of it later leaves them to what is stored here.
+  std::vector<ConnectionSpan> pppdCopies;
+  for (const EndedConnection& c : pending.Ended())
+    if (c.pppdLogsIt) pppdCopies.push_back({c.start, c.end});
   std::vector<LogEvent> events;
   pending.TakeEvents(events);
   const std::string cursor = pending.Save();
@@ -40,7 +44,9 @@ StoreOutcome LiveRecorder::Checkpoint() {
   bool read = false;
   const ImportResult result = ImportWithCursor(fs_, system_, kLiveSource, [&](const std::string&) {
     read = true;
-    return CursorRead{events, cursor};
+    CursorRead got{events, cursor};
+    got.alsoInPppdLog = pppdCopies;
+    return got;
   });
   if (!read) return result.ok ? StoreOutcome::Busy : StoreOutcome::Failed;
   if (!result.ok) return StoreOutcome::Failed;

@@ -12,6 +12,7 @@
 #include "TestData.h"
 #include "ingest/ImportJournal.h"
 #include "ingest/SourceCursors.h"
+#include "ingest/live/LiveRecorder.h"
 #include "ingest/pppd/PppdJournalSource.h"
 #include "ingest/pppd/PppdLogFilesSource.h"
 #include "ingest/pppd/PppdLogImport.h"
@@ -124,6 +125,31 @@ TEST_F(SourceSwitch, AConnectionShownOpenByOneSourceIsEndedByTheOther) {
   AddToJournal("new-boot.export");
   Import(kJournal);
   EXPECT_EQ(Shown(), (Shows{kFirstShown, kSecondShown}));
+}
+
+// NetworkManager ran the first connection's pppd, and the recorder stored it while its
+// source was chosen; pppd's log, chosen after, holds it too, with other times and counts.
+TEST_F(SourceSwitch, PppdsRecordOfAConnectionTheRecorderStoredIsNotStoredAgain) {
+  LiveRecorder recorder(f.fs, f.system);
+  ASSERT_EQ(recorder.Resume("boot"), StoreOutcome::Stored);
+  LinkReading ppp{"ppp0\tDial-up", "ifindex 9", "statistics", 0, 0};
+  ppp.pppdLogsIt = true;
+  const DateTime up = *MakeDateTime(2024, 11, 10, 17, 2, 14), down = *MakeDateTime(2024, 11, 10, 17, 40, 53);
+  recorder.Links().Update({ppp}, true, {up, 100});
+  ppp.transmitted = 120'000;
+  ppp.received = 7'700'000;
+  ppp.down = true;
+  recorder.Links().Update({ppp}, true, {down, 100 + (down.seconds - up.seconds)});
+  ASSERT_EQ(recorder.Checkpoint(), StoreOutcome::Stored);
+  const char* const recorded = "2024-11-10 17:02:14..2024-11-10 17:40:53 120000/7700000";
+  ASSERT_EQ(Shown(), Shows{recorded});
+  WriteLog(Log(), kFirst + kSecond);
+  EXPECT_EQ(Import(kFiles).events, 4u);
+  EXPECT_EQ(Shown(), (Shows{recorded, kSecondShown}));
+  // Each record of the recorder's stands for one connection of pppd's: read again, nothing changes.
+  WriteLog(Log(), kFirst + kSecond + kThird);
+  EXPECT_EQ(Import(kFiles).events, 4u);
+  EXPECT_EQ(Shown(), (Shows{recorded, kSecondShown, kThirdShown}));
 }
 
 // Journals written before each source kept its own cursor hold the one source's.

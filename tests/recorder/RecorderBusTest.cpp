@@ -13,6 +13,7 @@
 #include "MockNetwork.h"
 #include "ingest/ImportJournal.h"
 #include "ingest/ImportRecovery.h"
+#include "ingest/PppdCopies.h"
 #include "ingest/SourceCursors.h"
 #include "ingest/live/LiveRecorder.h"
 #include "platform/linux/PosixFileSystem.h"
@@ -75,15 +76,18 @@ class RecorderBus : public ::testing::Test {
   }
 
   // The recorder's links up as its last checkpoint stored them.
-  std::vector<LiveLink> Checkpointed() {
+  SourceCursors Cursors() {
     std::ifstream in(dir / kImportJournalName);
     std::stringstream text;
     text << in.rdbuf();
     const auto journal = ImportJournal::Parse(text.str());
     if (!journal) return {};
-    const auto cursors = ParseSourceCursors(journal->cursor);
-    if (!cursors || !cursors->count(kLiveSource)) return {};
-    const auto live = LiveConnections::Load(cursors->at(kLiveSource).text);
+    return ParseSourceCursors(journal->cursor).value_or(SourceCursors{});
+  }
+  std::vector<LiveLink> Checkpointed() {
+    const SourceCursors cursors = Cursors();
+    if (!cursors.count(kLiveSource)) return {};
+    const auto live = LiveConnections::Load(cursors.at(kLiveSource).text);
     return live ? live->Open() : std::vector<LiveLink>{};
   }
   bool CheckpointedCounts(std::int64_t sent, std::int64_t received) {
@@ -175,6 +179,30 @@ TEST_P(RecorderLinks, StoresTheConnectionByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Counted, RecorderLinks, ::testing::ValuesIn(kCounted),
                          [](const auto& info) { return info.param.name; });
+
+// A PPP link NetworkManager runs, while pppd's log is not the chosen source: stored
+// from its start (its interface is made for it), and marked as one pppd's log holds too.
+TEST_F(RecorderBus, StoresAPppLinkFromItsStartAndMarksItForPppdsLog) {
+  const QString device =
+      network->AddDevice(QStringLiteral("ppp"), 23, QStringLiteral("ppp3"), 0, 0, QStringLiteral("Dial-up"));
+  network->SetCounters(device, 1000, 2000);
+  QProcess& recorder = StartedRecorder();
+  const QString active = network->Activate(device);
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(1000, 2000); })) << Said(recorder);
+  EXPECT_TRUE(Checkpointed()[0].pppdLogsIt);
+  network->SetCounters(device, 5000, 9000);
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(5000, 9000); })) << Said(recorder);
+  network->Deactivate(device, active);
+  ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
+  EXPECT_EQ(Sessions()[0].sent, 5000);
+  EXPECT_EQ(Sessions()[0].received, 9000);
+  const auto cursors = Cursors();
+  ASSERT_TRUE(cursors.count(kPppdCopies));
+  const auto copies = ParsePppdCopies(cursors.at(kPppdCopies).text);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_LE(copies[0].start, copies[0].end);
+  EXPECT_TRUE(Terminate(recorder)) << output;
+}
 
 TEST_F(RecorderBus, PassesOverLinksThatCostNothing) {
   const QString free =

@@ -230,6 +230,7 @@ std::optional<LinkReading> LinkWatcher::ReadDevice(const std::string& path, Link
   if (index) reading.activation = "ifindex " + std::to_string(*index);
   // An interface made for the link counts from its start.
   reading.countsFromStart = PppdRunsLink(traits) || traits.interfaceName.rfind("bnep", 0) == 0;
+  reading.pppdLogsIt = PppdRunsLink(traits);
   // A modem's bearer tells how long it has been connected, whatever counts its bytes.
   const BusDict* bearer = nullptr;
   if (traits.kind == LinkKind::Modem && modemObjects_) {
@@ -321,6 +322,7 @@ void LinkWatcher::ReadBearers(const BusDict& objects, LinkScan& scan, const Devi
     reading.key += '\t';
     reading.key += path;
     if (const auto index = InterfaceIndex(name)) reading.activation = "ifindex " + std::to_string(*index);
+    reading.pppdLogsIt = PppdRunsLink(traits);
     reading.upSeconds = SignedOf(Entry(DictOf(Entry(bearer, "Stats")), "duration"));
     if (!BearerCounters(bearer, reading)) {
       if (InterfaceExists(name)) {

@@ -195,8 +195,11 @@ TEST(LiveConnections, SavesAndLoadsEveryField) {
   LiveConnections live;
   live.BeginRun("b0 with\tblanks%");
   live.Update({Up("Phone hotspot\n(wlan0)", 12, std::nullopt, "nm statistics", "")}, true, {kBase, 50});
-  live.Update({Up("Phone hotspot\n(wlan0)", 5'000'000'012, std::nullopt, "nm statistics", ""), Up("ppp0", 1, 2)}, true,
+  LinkReading ppp = Up("ppp0", 1, 2);
+  ppp.pppdLogsIt = true;
+  live.Update({Up("Phone hotspot\n(wlan0)", 5'000'000'012, std::nullopt, "nm statistics", ""), ppp}, true,
               {DateTime{kBase.seconds + 30}, 80});
+  ASSERT_TRUE(live.Open()[1].pppdLogsIt);
   const std::string text = live.Save();
   const auto loaded = LiveConnections::Load(text);
   ASSERT_TRUE(loaded);
@@ -224,7 +227,30 @@ INSTANTIATE_TEST_SUITE_P(
                       "live 1\nboot b\nlink k a s 1 2 3 4 5 6 - 99999999999999999999999\n",
                       "live 1\nboot b\nlink k%4 a s 1 2 3 4 5 6 - -\n", "live 1\nboot b\nlink % a s 1 2 3 4 5 6 - -\n",
                       "live 1\nboot b\nlink k a s 1 2 3 4 5 6 - -\nlink k a s 1 2 3 4 5 6 - -\n",
-                      "live 1\nboot b\nlink k a s 999999999999999999 2 3 4 5 6 - -\n"));
+                      "live 1\nboot b\nlink k a s 999999999999999999 2 3 4 5 6 - -\n",
+                      "live 1\nboot b\nlink k a s 1 2 3 4 5 6 - - ppp\n"));
+
+// A cursor written before pppd's links were marked reads as links pppd does not log.
+TEST(LiveConnections, ACursorOfBeforeLoads) {
+  const auto loaded = LiveConnections::Load("live 1\nboot b\nlink k a s 1 2 3 4 5 6 - -\n");
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(loaded->Open().size(), 1u);
+  EXPECT_FALSE(loaded->Open()[0].pppdLogsIt);
+  EXPECT_EQ(loaded->Open()[0].transmitted, 5);
+}
+
+// What pppd's log holds too is marked as it ends, so that its import leaves it alone.
+TEST(LiveConnections, AnEndedConnectionOfPppdsLinkIsMarked) {
+  LiveConnections live;
+  live.BeginRun("b");
+  LinkReading ppp = Up("ppp0", 0, 0);
+  ppp.pppdLogsIt = true;
+  live.Update({ppp, Up("wwan0", 0, 0)}, true, {kBase, 10});
+  live.Update({}, true, {DateTime{kBase.seconds + 60}, 70});
+  ASSERT_EQ(live.Ended().size(), 2u);
+  EXPECT_TRUE(live.Ended()[0].pppdLogsIt);
+  EXPECT_FALSE(live.Ended()[1].pppdLogsIt);
+}
 
 TEST(LiveConnections, NoTextIsNoLinkUp) {
   const auto loaded = LiveConnections::Load("");
