@@ -46,6 +46,11 @@ void LiveConnections::Update(const std::vector<LinkReading>& up, bool allKnown, 
     }
     LiveLink& link = *it;
     read[static_cast<std::size_t>(it - open_.begin())] = true;
+    if (reading.leftToPppd) {
+      Note(link, "is left to pppd's log, which holds it whole; nothing of it is stored here");
+      link.leftToPppd = true;
+      continue;
+    }
     if (!reading.activation.empty() && !link.activation.empty() && reading.activation != link.activation) {
       // Down and up again in between: the first ended when last seen, unless seen now.
       End(link, link.lastSeen, link.lastSteady);
@@ -59,7 +64,9 @@ void LiveConnections::Update(const std::vector<LinkReading>& up, bool allKnown, 
     LiveLink& link = open_[i];
     const bool down =
         std::any_of(up.begin(), up.end(), [&](const LinkReading& r) { return r.key == link.key && r.down; });
-    if (down) {
+    if (link.leftToPppd) {
+      continue;
+    } else if (down) {
       End(link, now.wall, now.steadySeconds);
     } else if (!read[i] && allKnown) {
       // Seen in this run: it went down just now. Otherwise while no recorder watched.

@@ -37,6 +37,9 @@ struct LinkReading {
   bool countsFromStart = false;
   std::optional<std::int64_t> upSeconds{};
   bool pppdLogsIt = false;  // pppd runs the link, so its log holds the connection too
+  // pppd's log is the chosen source now and stores the whole connection: what was
+  // counted of it here goes, unstored.
+  bool leftToPppd = false;
 };
 
 // A link that is up, as the cursor keeps it.
@@ -53,7 +56,8 @@ struct LiveLink {
   std::optional<std::uint64_t> lastTransmitted{};  // the counters at the last reading
   std::optional<std::uint64_t> lastReceived{};
   bool pppdLogsIt = false;
-  bool seen = false;  // read in this run (not kept)
+  bool leftToPppd = false;  // goes at this reading (not kept)
+  bool seen = false;        // read in this run (not kept)
   friend bool operator==(const LiveLink&, const LiveLink&) = default;
 };
 

@@ -123,6 +123,11 @@ LinkScan LinkWatcher::Scan(const std::vector<LiveLink>& open) {
       continue;
     }
     LinkReading reading{link.key};
+    if (scan.leftToPppd.count(link.key)) {
+      reading.leftToPppd = true;
+      scan.up.push_back(std::move(reading));
+      continue;
+    }
     const bool known = IsModemManagersLink(link.key) ? modemsKnown : devices.answered;
     const std::string name = InterfaceOfKey(link.key);
     if (!known && InterfaceExists(name)) {
@@ -217,13 +222,15 @@ std::optional<LinkReading> LinkWatcher::ReadDevice(const std::string& path, Link
     if (!settings.empty() && settings != "/")
       traits.connectionMetered = ConnectionMetered(settings).value_or(Metered::Unknown);
   }
-  if (!CountsLink(traits, choices_)) return std::nullopt;
-
   LinkReading reading;
   const std::string connectionName = !traits.connectionUuid.empty() ? traits.connectionUuid
                                      : !traits.connectionId.empty() ? traits.connectionId
                                                                     : active;
   reading.key = traits.interfaceName + '\t' + connectionName;
+  if (!CountsLink(traits, choices_)) {
+    if (choices_.pppLinksFromPppd && PppdRunsLink(traits)) scan.leftToPppd.insert(reading.key);
+    return std::nullopt;
+  }
   // A device made anew gets a new index: then it is a new connection.
   std::optional<std::uint64_t> index = UnsignedOf(Entry(*device, "Ifindex"));
   if (!index || *index == 0) index = InterfaceIndex(traits.interfaceName);
@@ -317,10 +324,13 @@ void LinkWatcher::ReadBearers(const BusDict& objects, LinkScan& scan, const Devi
     traits.kind = method == kBearerIpMethodPpp ? LinkKind::Ppp : LinkKind::Modem;
     traits.interfaceName = name;
     traits.connectionId = TextOf(Entry(DictOf(Entry(bearer, "Properties")), "apn"));
-    if (!CountsLink(traits, choices_)) continue;
     LinkReading reading{name};
     reading.key += '\t';
     reading.key += path;
+    if (!CountsLink(traits, choices_)) {
+      if (choices_.pppLinksFromPppd && PppdRunsLink(traits)) scan.leftToPppd.insert(reading.key);
+      continue;
+    }
     if (const auto index = InterfaceIndex(name)) reading.activation = "ifindex " + std::to_string(*index);
     reading.pppdLogsIt = PppdRunsLink(traits);
     reading.upSeconds = SignedOf(Entry(DictOf(Entry(bearer, "Stats")), "duration"));

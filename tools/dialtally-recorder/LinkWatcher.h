@@ -16,8 +16,9 @@
 #include "ingest/live/LiveConnections.h"
 
 struct LinkScan {
-  std::vector<LinkReading> up;  // and the last readings of the links that went down
-  bool allKnown = false;        // the daemons answered for every link
+  std::vector<LinkReading> up;       // and the last readings of the links that went down
+  bool allKnown = false;             // the daemons answered for every link
+  std::set<std::string> leftToPppd;  // links up that pppd's log, the chosen source, stores
   std::vector<std::string> notes;
 };
 

@@ -47,6 +47,11 @@ LinkReading FromStart(const char* key, std::uint64_t sent, std::uint64_t receive
   r.upSeconds = upSeconds;
   return r;
 }
+LinkReading LeftToPppd(const char* key) {
+  LinkReading r{key};
+  r.leftToPppd = true;
+  return r;
+}
 Step At(std::int64_t t, std::vector<LinkReading> up, bool allKnown = true) {
   return {t, 1000 + t, std::move(up), allKnown};
 }
@@ -181,6 +186,12 @@ const ScenarioCase kScenarios[] = {
      {At(0, {FromStart("wwan0", 100, 100, 0)}), At(60, {FromStart("wwan0", 900, 700, 60)}),
       At(120, {FromStart("wwan0", 50, 60, 5, "8")}), At(180, {})},
      {{0, 60, 900, 700}, {115, 180, 50, 60}},
+     {}},
+    // pppd's log became the chosen source while the link was up: it stores the whole connection.
+    {"LeftToPppdIsNotStored",
+     {At(0, {Up("ppp0", 0, 0), Up("wwan0", 0, 0)}), At(60, {Up("ppp0", 500, 700), Up("wwan0", 5, 5)}),
+      Restart(70, "boot-a"), At(80, {LeftToPppd("ppp0"), Up("wwan0", 9, 9)}), At(90, {})},
+     {{0, 90, 9, 9}},
      {}},
     {"ClockSetForwardAfterThePowerCut",
      {At(0, {Up("wwan0", 0, 0)}), At(90, {Up("wwan0", 10, 20)}), Restart(100, "boot-b"), {86400, 50, {}}},
