@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Billing period starts on day</source>
-        <extracomment>"last" is the word the box takes for the month's last day, as translated in the context Settings.</extracomment>
+        <extracomment>&quot;last&quot; is the word the box takes for the month&apos;s last day, as translated in the context Settings.</extracomment>
         <translation>Zeitraum beginnt am Tag</translation>
     </message>
     <message>
@@ -40,8 +40,8 @@
         <translation>(1 - 31, letzter)</translation>
     </message>
     <message>
-        <source>The day of the month each billing period starts on: 1 to 31, or last for the month's last day.</source>
-        <extracomment>"last" is the word the box takes for the month's last day, as translated in the context Settings.</extracomment>
+        <source>The day of the month each billing period starts on: 1 to 31, or last for the month&apos;s last day.</source>
+        <extracomment>&quot;last&quot; is the word the box takes for the month&apos;s last day, as translated in the context Settings.</extracomment>
         <translation>Der Monatstag, an dem jeder Abrechnungszeitraum beginnt: 1 bis 31 oder „letzter“ für den letzten Tag des Monats.</translation>
     </message>
     <message>
@@ -246,7 +246,7 @@
         <translation>Pauschale je Verbindung</translation>
     </message>
     <message>
-        <source>The rate that the rate table's left mouse button and Space key set.</source>
+        <source>The rate that the rate table&apos;s left mouse button and Space key set.</source>
         <translation>Der Tarif, den die linke Maustaste und die Leertaste in der Tariftabelle setzen.</translation>
     </message>
     <message>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>%1 %2 to %3: %4</source>
-        <extracomment>A cell of the rate table: the weekday, the hour's start and end, and its rate.</extracomment>
+        <extracomment>A cell of the rate table: the weekday, the hour&apos;s start and end, and its rate.</extracomment>
         <translation>%1 %2 bis %3: %4</translation>
     </message>
 </context>
@@ -428,8 +428,8 @@
         <translation>Ausgeschlossen: in keiner Summe, keinem Bericht und keinem Export enthalten. Klicken Sie mit der rechten Maustaste darauf und wählen Sie „Verbindung einbeziehen“, um sie zurückzuholen.</translation>
     </message>
     <message>
-        <source>The change could not be saved in the log.<byte value="xd" /><byte value="xd" /></source>
-        <translation>Die Änderung konnte nicht im Protokoll gespeichert werden.<byte value="xd" /><byte value="xd" /></translation>
+        <source>The change could not be saved in the log.<byte value="xd"/><byte value="xd"/></source>
+        <translation>Die Änderung konnte nicht im Protokoll gespeichert werden.<byte value="xd"/><byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -455,8 +455,8 @@
         <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>The connections could not be saved as<byte value="xd" />%1<byte value="xd" /><byte value="xd" />%2</source>
-        <translation>Die Verbindungen konnten nicht gespeichert werden unter<byte value="xd" />%1<byte value="xd" /><byte value="xd" />%2</translation>
+        <source>The connections could not be saved as<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>Die Verbindungen konnten nicht gespeichert werden unter<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>A part of the path is a file, not a folder.</source>
@@ -578,10 +578,6 @@
         <translation>Verbindungen</translation>
     </message>
     <message>
-        <source>Besides the metered links and every modem, PPP and Bluetooth link, the recorder counts the links named in the first box and never those in the second. Name a link by its interface, its connection's name or its UUID, separated by commas; a name cannot hold a comma. The recorder reads these names when it starts: restart it with systemctl --user restart dialtally-recorder.</source>
-        <translation>Neben den getakteten Verbindungen und jeder Modem-, PPP- und Bluetooth-Verbindung zählt der Rekorder die im ersten Feld genannten Verbindungen und nie die im zweiten. Nennen Sie eine Verbindung über ihre Schnittstelle, ihren Namen oder ihre UUID, durch Kommas getrennt; ein Name darf kein Komma enthalten. Der Rekorder liest diese Namen beim Start: Starten Sie ihn neu mit systemctl --user restart dialtally-recorder.</translation>
-    </message>
-    <message>
         <source>&amp;Also count these links:</source>
         <translation>A&amp;uch diese Verbindungen zählen:</translation>
     </message>
@@ -614,9 +610,13 @@
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>The names in "%1" cannot hold line breaks or other control characters.</source>
-        <extracomment>%1 is the box's label, without its colon.</extracomment>
+        <source>The names in &quot;%1&quot; cannot hold line breaks or other control characters.</source>
+        <extracomment>%1 is the box&apos;s label, without its colon.</extracomment>
         <translation>Die Namen in „%1“ dürfen keine Zeilenumbrüche oder anderen Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Besides the metered links and every modem, PPP and Bluetooth link, the recorder counts the links named in the first box and never those in the second. Name a link by its interface, its connection&apos;s name or its UUID, separated by commas; a name cannot hold a comma. The recorder follows a change by itself, at its next look at the links.</source>
+        <translation>Neben den getakteten Verbindungen und jeder Modem-, PPP- und Bluetooth-Verbindung zählt der Rekorder die im ersten Feld genannten Verbindungen und nie die im zweiten. Nennen Sie eine Verbindung über ihre Schnittstelle, ihren Namen oder ihre UUID, durch Kommas getrennt; ein Name darf kein Komma enthalten. Der Rekorder folgt einer Änderung von selbst, beim nächsten Blick auf die Verbindungen.</translation>
     </message>
 </context>
 <context>
@@ -685,7 +685,7 @@
         <translation>Summe der Auswahl, Anbieterkosten</translation>
     </message>
     <message>
-        <source>Still up: the length grows by the clock, the bytes at the recorder's checkpoints. Not stored yet.</source>
+        <source>Still up: the length grows by the clock, the bytes at the recorder&apos;s checkpoints. Not stored yet.</source>
         <translation>Noch verbunden: Die Dauer wächst mit der Uhr, die Bytes mit jedem Sicherungspunkt des Rekorders. Noch nicht gespeichert.</translation>
     </message>
 </context>
@@ -904,34 +904,34 @@
         <translation>Status: %1</translation>
     </message>
     <message>
-        <source>The recorder of NetworkManager's connections: %1. %2</source>
+        <source>The recorder of NetworkManager&apos;s connections: %1. %2</source>
         <translation>Aufzeichnung der Verbindungen von NetworkManager: %1. %2</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
-        <source>Dial-Up Adapter Not Found on Your Computer!<byte value="xd" />Please, Check your Network Settings.</source>
-        <translation>Kein DFÜ-Adapter auf Ihrem Computer gefunden!<byte value="xd" />Bitte überprüfen Sie Ihre Netzwerkeinstellungen.</translation>
+        <source>Dial-Up Adapter Not Found on Your Computer!<byte value="xd"/>Please, Check your Network Settings.</source>
+        <translation>Kein DFÜ-Adapter auf Ihrem Computer gefunden!<byte value="xd"/>Bitte überprüfen Sie Ihre Netzwerkeinstellungen.</translation>
     </message>
     <message>
         <source>Logging turned On!</source>
         <translation>Protokollierung eingeschaltet!</translation>
     </message>
     <message>
-        <source>Logging turned Off<byte value="xd" />You must restart computer before changes take affekt!</source>
-        <translation>Protokollierung ausgeschaltet<byte value="xd" />Sie müssen den Computer neu starten, damit die Änderung wirksam wird!</translation>
+        <source>Logging turned Off<byte value="xd"/>You must restart computer before changes take affekt!</source>
+        <translation>Protokollierung ausgeschaltet<byte value="xd"/>Sie müssen den Computer neu starten, damit die Änderung wirksam wird!</translation>
     </message>
     <message>
-        <source>Logging turned On<byte value="xd" />You must restart your computer before changes take affekt!</source>
-        <translation>Protokollierung eingeschaltet<byte value="xd" />Sie müssen den Computer neu starten, damit die Änderung wirksam wird!</translation>
+        <source>Logging turned On<byte value="xd"/>You must restart your computer before changes take affekt!</source>
+        <translation>Protokollierung eingeschaltet<byte value="xd"/>Sie müssen den Computer neu starten, damit die Änderung wirksam wird!</translation>
     </message>
     <message>
-        <source>This action will clear whole Log.<byte value="xd" />
-<byte value="xd" />
+        <source>This action will clear whole Log.<byte value="xd"/>
+<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation>Damit wird das gesamte Protokoll gelöscht.<byte value="xd" />
-<byte value="xd" />
+        <translation>Damit wird das gesamte Protokoll gelöscht.<byte value="xd"/>
+<byte value="xd"/>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
@@ -942,29 +942,29 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>OldLog</name>
     <message>
-        <source>Error occured while reading old log!<byte value="xd" />
+        <source>Error occured while reading old log!<byte value="xd"/>
 Old log not imported.</source>
-        <translation>Fehler beim Lesen des alten Protokolls!<byte value="xd" />
+        <translation>Fehler beim Lesen des alten Protokolls!<byte value="xd"/>
 Das alte Protokoll wurde nicht importiert.</translation>
     </message>
     <message>
-        <source>Error occured while appending imported log to new log!<byte value="xd" />
+        <source>Error occured while appending imported log to new log!<byte value="xd"/>
 Old log not imported.</source>
-        <translation>Fehler beim Anhängen des importierten Protokolls an das neue Protokoll!<byte value="xd" />
+        <translation>Fehler beim Anhängen des importierten Protokolls an das neue Protokoll!<byte value="xd"/>
 Das alte Protokoll wurde nicht importiert.</translation>
     </message>
     <message>
-        <source>Error occured while importing old log!<byte value="xd" />
+        <source>Error occured while importing old log!<byte value="xd"/>
 Action not completed successfully.</source>
-        <translation>Fehler beim Importieren des alten Protokolls!<byte value="xd" />
+        <translation>Fehler beim Importieren des alten Protokolls!<byte value="xd"/>
 Der Vorgang wurde nicht erfolgreich abgeschlossen.</translation>
     </message>
     <message>
-        <source>An old log which is incompatible with this version of Dialtally has been found on your system.<byte value="xd" />
-<byte value="xd" />
+        <source>An old log which is incompatible with this version of Dialtally has been found on your system.<byte value="xd"/>
+<byte value="xd"/>
 Do you want to convert the old log to the new format?</source>
-        <translation>Auf Ihrem System wurde ein altes Protokoll gefunden, das mit dieser Version von Dialtally nicht kompatibel ist.<byte value="xd" />
-<byte value="xd" />
+        <translation>Auf Ihrem System wurde ein altes Protokoll gefunden, das mit dieser Version von Dialtally nicht kompatibel ist.<byte value="xd"/>
+<byte value="xd"/>
 Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
     </message>
     <message>
@@ -992,16 +992,16 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Protokoll erfolgreich importiert..</translation>
     </message>
     <message>
-        <source>Old log imported successfully<byte value="xd" />
+        <source>Old log imported successfully<byte value="xd"/>
 </source>
-        <translation>Altes Protokoll erfolgreich importiert<byte value="xd" />
+        <translation>Altes Protokoll erfolgreich importiert<byte value="xd"/>
 </translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>Follow the &amp;desktop's look</source>
+        <source>Follow the &amp;desktop&apos;s look</source>
         <translation>Dar&amp;stellung des Desktops übernehmen</translation>
     </message>
     <message>
@@ -1013,7 +1013,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Verbindungsaufbau</translation>
     </message>
     <message>
-        <source>Specify here the time between the modem get's the answer tone and  the connection is established (typically between 10 - 60 seconds). </source>
+        <source>Specify here the time between the modem get&apos;s the answer tone and  the connection is established (typically between 10 - 60 seconds). </source>
         <translation>Geben Sie hier die Zeit zwischen dem Antwortton des Modems und dem Zustandekommen der Verbindung an (üblicherweise 10 bis 60 Sekunden). </translation>
     </message>
     <message>
@@ -1025,7 +1025,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Sekunden.</translation>
     </message>
     <message>
-        <source>The time between the modem's answer tone and the established connection, added before every connection.</source>
+        <source>The time between the modem&apos;s answer tone and the established connection, added before every connection.</source>
         <translation>Die Zeit zwischen dem Antwortton des Modems und der aufgebauten Verbindung, die jeder Verbindung vorangestellt wird.</translation>
     </message>
     <message>
@@ -1164,7 +1164,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Anbieterkosten</translation>
     </message>
     <message>
-        <source>Checked when the provider's costs are computed.</source>
+        <source>Checked when the provider&apos;s costs are computed.</source>
         <translation>Aktiviert, wenn Anbieterkosten berechnet werden.</translation>
     </message>
     <message>
@@ -1228,7 +1228,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Auf volle Minuten aufrunden</translation>
     </message>
     <message>
-        <source>Every connection's time is rounded up to whole minutes.</source>
+        <source>Every connection&apos;s time is rounded up to whole minutes.</source>
         <translation>Die Zeit jeder Verbindung wird auf volle Minuten aufgerundet.</translation>
     </message>
     <message>
@@ -1279,8 +1279,8 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>The billing period starts on a day from 1 to 31, or on "last", the month's last day.</source>
-        <translation>Der Abrechnungszeitraum beginnt an einem Tag von 1 bis 31 oder mit "letzter" (auch "last") am letzten Tag des Monats.</translation>
+        <source>The billing period starts on a day from 1 to 31, or on &quot;last&quot;, the month&apos;s last day.</source>
+        <translation>Der Abrechnungszeitraum beginnt an einem Tag von 1 bis 31 oder mit &quot;letzter&quot; (auch &quot;last&quot;) am letzten Tag des Monats.</translation>
     </message>
     <message>
         <source>The budget is an amount of money, 0 or more. Leave the box empty for no budget.</source>
@@ -1323,8 +1323,8 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Abrechnung: Zeitkontingent</translation>
     </message>
     <message>
-        <source>The holiday Date box holds no date that exists.<byte value="xd" />Type the holiday as YYYY-MM-DD, such as 2024-12-25, or as MM-DD for every year, such as 12-25.</source>
-        <translation>Das Feld „Datum“ des Feiertags enthält kein gültiges Datum.<byte value="xd" />Geben Sie den Feiertag als JJJJ-MM-TT ein, z. B. 2024-12-25, oder als MM-TT für jedes Jahr, z. B. 12-25.</translation>
+        <source>The holiday Date box holds no date that exists.<byte value="xd"/>Type the holiday as YYYY-MM-DD, such as 2024-12-25, or as MM-DD for every year, such as 12-25.</source>
+        <translation>Das Feld „Datum“ des Feiertags enthält kein gültiges Datum.<byte value="xd"/>Geben Sie den Feiertag als JJJJ-MM-TT ein, z. B. 2024-12-25, oder als MM-TT für jedes Jahr, z. B. 12-25.</translation>
     </message>
     <message>
         <source>Additional connect time</source>
@@ -1343,7 +1343,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Telefonkosten: Frist des verzögerten Tarifs</translation>
     </message>
     <message>
-        <source>Communication costs: holidays' weekday</source>
+        <source>Communication costs: holidays&apos; weekday</source>
         <translation>Telefonkosten: Wochentag der Feiertage</translation>
     </message>
     <message>
@@ -1387,8 +1387,8 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Kein gültiger Wert! </translation>
     </message>
     <message>
-        <source>The new settings are in use but could not be saved.<byte value="xd" />They will be lost when the program ends.</source>
-        <translation>Die neuen Einstellungen werden verwendet, konnten aber nicht gespeichert werden.<byte value="xd" />Sie gehen verloren, wenn das Programm beendet wird.</translation>
+        <source>The new settings are in use but could not be saved.<byte value="xd"/>They will be lost when the program ends.</source>
+        <translation>Die neuen Einstellungen werden verwendet, konnten aber nicht gespeichert werden.<byte value="xd"/>Sie gehen verloren, wenn das Programm beendet wird.</translation>
     </message>
     <message>
         <source>This setting cannot be read:</source>
@@ -1427,11 +1427,11 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Teile des Systemprotokolls können nicht gelesen werden; die Verbindungen darin fehlen:</translation>
     </message>
     <message>
-        <source>Join the group "adm" and log in again, or choose a log file you may read in Options.</source>
+        <source>Join the group &quot;adm&quot; and log in again, or choose a log file you may read in Options.</source>
         <translation>Treten Sie der Gruppe „adm“ bei und melden Sie sich neu an, oder wählen Sie unter Optionen eine lesbare Protokolldatei.</translation>
     </message>
     <message>
-        <source>Permission denied: the system log cannot be read. Join the group "adm" (log files) or "systemd-journal" (the journal) and log in again, or choose a log file you may read in Options.</source>
+        <source>Permission denied: the system log cannot be read. Join the group &quot;adm&quot; (log files) or &quot;systemd-journal&quot; (the journal) and log in again, or choose a log file you may read in Options.</source>
         <translation>Zugriff verweigert: Das Systemprotokoll kann nicht gelesen werden. Treten Sie der Gruppe „adm“ (Protokolldateien) oder „systemd-journal“ (Journal) bei und melden Sie sich neu an, oder wählen Sie unter Optionen eine lesbare Protokolldatei.</translation>
     </message>
     <message>
@@ -1471,15 +1471,15 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>pppd schreibt jede Verbindung selbst ins Systemprotokoll; die Protokollierung lässt sich daher nicht ein- oder ausschalten.</translation>
     </message>
     <message>
-        <source>Connections are read from pppd's entries in the system journal.</source>
+        <source>Connections are read from pppd&apos;s entries in the system journal.</source>
         <translation>Die Verbindungen werden aus den pppd-Einträgen im Systemjournal gelesen.</translation>
     </message>
     <message>
-        <source>Connections are read from pppd's log file %1.</source>
+        <source>Connections are read from pppd&apos;s log file %1.</source>
         <translation>Die Verbindungen werden aus der pppd-Protokolldatei %1 gelesen.</translation>
     </message>
     <message>
-        <source>dialtally-recorder stores NetworkManager's connections as they happen; there is no logging to switch on or off.</source>
+        <source>dialtally-recorder stores NetworkManager&apos;s connections as they happen; there is no logging to switch on or off.</source>
         <translation>dialtally-recorder speichert die Verbindungen von NetworkManager, während sie bestehen; es gibt keine Protokollierung zum Ein- oder Ausschalten.</translation>
     </message>
     <message>
@@ -1487,16 +1487,16 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>NetworkManager (live)</translation>
     </message>
     <message>
-        <source>dialtally-recorder is running and stores NetworkManager's connections as they happen.</source>
+        <source>dialtally-recorder is running and stores NetworkManager&apos;s connections as they happen.</source>
         <translation>dialtally-recorder läuft und speichert die Verbindungen von NetworkManager, während sie bestehen.</translation>
     </message>
     <message>
-        <source>dialtally-recorder is not running, so no connection of NetworkManager is stored. To start it now and at every login, run:<byte value="xd" /><byte value="xd" />systemctl --user enable --now dialtally-recorder</source>
-        <translation>dialtally-recorder läuft nicht, daher wird keine Verbindung von NetworkManager gespeichert. So starten Sie ihn jetzt und bei jeder Anmeldung:<byte value="xd" /><byte value="xd" />systemctl --user enable --now dialtally-recorder</translation>
+        <source>dialtally-recorder is not running, so no connection of NetworkManager is stored. To start it now and at every login, run:<byte value="xd"/><byte value="xd"/>systemctl --user enable --now dialtally-recorder</source>
+        <translation>dialtally-recorder läuft nicht, daher wird keine Verbindung von NetworkManager gespeichert. So starten Sie ihn jetzt und bei jeder Anmeldung:<byte value="xd"/><byte value="xd"/>systemctl --user enable --now dialtally-recorder</translation>
     </message>
     <message>
-        <source>NetworkManager is running, and pppd has logged no connection. Count NetworkManager's metered links with dialtally-recorder?<byte value="xd" /><byte value="xd" />To start the recorder now and at every login, run:<byte value="xd" /><byte value="xd" />systemctl --user enable --now dialtally-recorder</source>
-        <translation>NetworkManager läuft, und pppd hat keine Verbindung protokolliert. Sollen die getakteten Verbindungen von NetworkManager mit dialtally-recorder gezählt werden?<byte value="xd" /><byte value="xd" />So starten Sie die Aufzeichnung jetzt und bei jeder Anmeldung:<byte value="xd" /><byte value="xd" />systemctl --user enable --now dialtally-recorder</translation>
+        <source>NetworkManager is running, and pppd has logged no connection. Count NetworkManager&apos;s metered links with dialtally-recorder?<byte value="xd"/><byte value="xd"/>To start the recorder now and at every login, run:<byte value="xd"/><byte value="xd"/>systemctl --user enable --now dialtally-recorder</source>
+        <translation>NetworkManager läuft, und pppd hat keine Verbindung protokolliert. Sollen die getakteten Verbindungen von NetworkManager mit dialtally-recorder gezählt werden?<byte value="xd"/><byte value="xd"/>So starten Sie die Aufzeichnung jetzt und bei jeder Anmeldung:<byte value="xd"/><byte value="xd"/>systemctl --user enable --now dialtally-recorder</translation>
     </message>
     <message>
         <source>Connections are read from dialtally-recorder.</source>
@@ -1665,7 +1665,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Bisher</translation>
     </message>
     <message>
-        <source>By the period's end</source>
+        <source>By the period&apos;s end</source>
         <translation>Bis Zeitraumende</translation>
     </message>
     <message>
@@ -1681,7 +1681,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Nutzung bisher</translation>
     </message>
     <message>
-        <source>Usage by the period's end</source>
+        <source>Usage by the period&apos;s end</source>
         <translation>Nutzung bis Zeitraumende</translation>
     </message>
     <message>
@@ -1697,7 +1697,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Daten bisher</translation>
     </message>
     <message>
-        <source>Data by the period's end</source>
+        <source>Data by the period&apos;s end</source>
         <translation>Daten bis Zeitraumende</translation>
     </message>
     <message>
@@ -1713,7 +1713,7 @@ Möchten Sie das alte Protokoll in das neue Format umwandeln?</translation>
         <translation>Kosten bisher</translation>
     </message>
     <message>
-        <source>Costs by the period's end</source>
+        <source>Costs by the period&apos;s end</source>
         <translation>Kosten bis Zeitraumende</translation>
     </message>
     <message>

@@ -15,8 +15,8 @@ LinkChoicesDialog::LinkChoicesDialog(const LinkNamesTexts& texts, MessageBoxes& 
       this, "lblLinksExplanation",
       tr("Besides the metered links and every modem, PPP and Bluetooth link, the recorder counts the links named in "
          "the first box and never those in the second. Name a link by its interface, its connection's name or its "
-         "UUID, separated by commas; a name cannot hold a comma. The recorder reads these names when it starts: "
-         "restart it with systemctl --user restart dialtally-recorder."),
+         "UUID, separated by commas; a name cannot hold a comma. The recorder follows a change by itself, at its "
+         "next look at the links."),
       120, 120, kBoxWidth, 1935);
   explanationLabel->setWordWrap(true);
   explanationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -345,22 +345,25 @@ TEST_F(RecorderBus, WaitsForTheSessionLogAndStoresOnce) {
   EXPECT_EQ(Sessions().size(), 1u);
 }
 
-// pppd's journal is chosen while a PPP link is up, and the recorder is started again as
-// told: the journal stores that connection whole, so the recorder lets go of its part.
+// pppd's journal is chosen in Options while a PPP link is up: the recorder follows the
+// settings file, and since the journal stores that connection whole, lets go of its part.
 TEST_F(RecorderBus, LetsGoOfAPppLinkWhenPppdsLogIsChosen) {
   const QString ppp =
       network->AddDevice(QStringLiteral("ppp"), 23, QStringLiteral("ppp0"), 1, 0, QStringLiteral("Dial-up"));
-  QProcess& first = StartedRecorder();
+  QProcess& recorder = StartedRecorder();
   const QString active = network->Activate(ppp);
   network->SetCounters(ppp, 7000, 8000);
-  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(7000, 8000); })) << Said(first);
-  ASSERT_TRUE(Terminate(first)) << output;
+  ASSERT_TRUE(WaitFor([&] { return CheckpointedCounts(7000, 8000); })) << Said(recorder);
   std::ofstream(settings) << "[Recorder]\niCheckpointSeconds=1\n[Connections]\nSource=journal\n";
-  QProcess& second = StartedRecorder();
-  ASSERT_TRUE(WaitFor([&] { return Checkpointed().empty(); })) << Said(second);
-  EXPECT_NE(Said(second).find("is left to pppd's log"), std::string::npos) << Said(second);
+  ASSERT_TRUE(WaitFor([&] { return Checkpointed().empty(); })) << Said(recorder);
+  // What it says comes through the pipe a moment after.
+  EXPECT_TRUE(WaitFor([&] {
+    const std::string said = Said(recorder);
+    return said.find("the settings changed") != std::string::npos &&
+           said.find("is left to pppd's log") != std::string::npos;
+  })) << Said(recorder);
   network->Deactivate(ppp, active);
-  EXPECT_TRUE(Terminate(second)) << output;
+  EXPECT_TRUE(Terminate(recorder)) << output;
   EXPECT_TRUE(Sessions().empty());
   EXPECT_FALSE(Cursors().count(kPppdCopies));
 }

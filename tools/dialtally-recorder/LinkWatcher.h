@@ -32,6 +32,7 @@ class LinkWatcher {
   // false while there is no bus.
   bool Connect();
   bool Connected() const { return bus_.Connected(); }
+  void SetChoices(LinkChoices choices) { choices_ = std::move(choices); }
   // The counted links up now, given those the recorder has open: a link that went
   // down gets its last counters where they can still be read.
   LinkScan Scan(const std::vector<LiveLink>& open);

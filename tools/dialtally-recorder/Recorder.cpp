@@ -26,9 +26,10 @@ std::vector<std::string> Keys(const std::vector<LiveLink>& links) {
 }
 }  // namespace
 
-Recorder::Recorder(sd_event* event, FileSystem& fs, SystemInfo& system, const RecorderSettings& settings,
-                   std::string bootId)
-    : recorder_(fs, system),
+Recorder::Recorder(sd_event* event, FileSystem& fs, SystemInfo& system, SettingsFile& file,
+                   const RecorderSettings& settings, std::string bootId)
+    : file_(file),
+      recorder_(fs, system),
       watcher_(event, settings.choices,
                static_cast<unsigned>(std::min(settings.checkpointSeconds, kMaxRefreshSeconds)) * 1000,
                [this] {
@@ -60,6 +61,7 @@ void Recorder::Read() {
     }
     lastCheckpoint_ = Now().steadySeconds;
   }
+  FollowSettings();
   if (!watcher_.Connected() && watcher_.Connect()) std::cerr << "dialtally-recorder: watching the system bus\n";
   const std::vector<std::string> before = Keys(recorder_.Links().Open());
   const std::size_t endedBefore = recorder_.Links().Ended().size();
@@ -77,6 +79,19 @@ void Recorder::Read() {
   if (changed || unstored_ || now.steadySeconds - lastCheckpoint_ >= checkpointSeconds_) Checkpoint();
   Tell(recorder_.TakeNotes());
   Schedule();
+}
+
+void Recorder::FollowSettings() {
+  std::vector<std::string> problems;
+  const auto settings = file_.Changed(problems);
+  if (!settings) return;
+  Tell(problems);
+  Tell({"the settings changed; they hold from now on"});
+  watcher_.SetChoices(settings->choices);
+  if (settings->checkpointSeconds != checkpointSeconds_) {
+    checkpointSeconds_ = settings->checkpointSeconds;
+    reading_.Stop();  // started again at the new interval
+  }
 }
 
 void Recorder::Checkpoint() {

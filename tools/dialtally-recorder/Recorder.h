@@ -7,13 +7,15 @@
 #include <string>
 
 #include "LinkWatcher.h"
+#include "SettingsFile.h"
 #include "Timer.h"
 #include "ingest/live/LiveRecorder.h"
-#include "ingest/live/RecorderSettings.h"
 
 class Recorder {
  public:
-  Recorder(sd_event* event, FileSystem& fs, SystemInfo& system, const RecorderSettings& settings, std::string bootId);
+  // settings: as read from file at the start; file: read again as it changes.
+  Recorder(sd_event* event, FileSystem& fs, SystemInfo& system, SettingsFile& file, const RecorderSettings& settings,
+           std::string bootId);
   // Reads where the last run left off and starts watching.
   void Start();
   // A last reading and checkpoint; the links up stay open for the next start.
@@ -26,7 +28,9 @@ class Recorder {
   void Tell(const std::vector<std::string>& notes);
   Moment Now() const;
   void Schedule();
+  void FollowSettings();
 
+  SettingsFile& file_;
   LiveRecorder recorder_;
   LinkWatcher watcher_;
   std::string bootId_;

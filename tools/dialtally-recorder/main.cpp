@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "Recorder.h"
-#include "ingest/ConnectionSourceSettings.h"
+#include "SettingsFile.h"
 #include "ingest/live/LiveRecorder.h"
 #include "ingest/live/LiveSource.h"
-#include "ingest/live/RecorderSettings.h"
-#include "ingest/pppd/PppdJournalSource.h"
-#include "ingest/pppd/PppdLogFilesSource.h"
-#include "platform/IniSettingsStore.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/RegFileRegistry.h"
@@ -93,12 +89,9 @@ int main(int argc, char** argv) {
   }
   RegFileRegistry registry(fs, JoinPath(dataDir, "system.reg"));
   LinuxSystemInfo system(fs, registry, dataDir);
-  IniSettingsStore settingsStore(fs, settingsFile);
+  SettingsFile settingsOnDisk(fs, settingsFile);
   std::vector<std::string> problems;
-  RecorderSettings settings = LoadRecorderSettings(settingsStore, problems);
-  // Read at start: after choosing another source, restart the recorder (README says so).
-  const std::string source = LoadConnectionSource(settingsStore).key;
-  settings.choices.pppLinksFromPppd = source == kPppdLogFilesSourceKey || source == kPppdJournalSourceKey;
+  const RecorderSettings settings = settingsOnDisk.Read(problems);
   for (const std::string& problem : problems) std::cerr << "dialtally-recorder: " << problem << "\n";
 
   // The stop signals are taken on the event loop, not in a handler.
@@ -113,7 +106,7 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   {
-    Recorder recorder(event, fs, system, settings, BootId());
+    Recorder recorder(event, fs, system, settingsOnDisk, settings, BootId());
     Stopping stopping{&recorder};
     for (const int s : {SIGTERM, SIGINT, SIGHUP}) sd_event_add_signal(event, nullptr, s, &OnStopSignal, &stopping);
     recorder.Start();

@@ -447,7 +447,7 @@ class OptionsDialogTest : public QObject {
     LinkChoicesDialog* links = OpenLinks(*d);
     QVERIFY(links);
     QCOMPARE(links->windowTitle(), QStringLiteral("Links"));
-    QVERIFY(links->explanationLabel->text().contains(QStringLiteral("systemctl --user restart dialtally-recorder")));
+    QVERIFY(links->explanationLabel->text().contains(QStringLiteral("follows a change by itself")));
     QCOMPARE(links->alsoCountBox->text(), QString());
     TypeOver(links->alsoCountBox, also);
     TypeOver(links->neverCountBox, never);
