@@ -1,10 +1,22 @@
 #include "SystemBus.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 constexpr std::uint64_t kCallTimeoutUs = 3'000'000;
 constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
+
+// A number of D-Bus type code type, kept as its bits (a signed one sign-extended).
+template <typename Number>
+bool ReadNumber(sd_bus_message* m, char type, BusValue& out) {
+  Number v{};
+  if (sd_bus_message_read_basic(m, type, &v) < 0) return false;
+  if constexpr (std::is_signed_v<Number>) out.number = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+  else out.number = static_cast<std::uint64_t>(v);
+  out.type = type;
+  return true;
+}
 
 // Reads the next complete value of message into out; false at its end or on a fault.
 bool ReadValue(sd_bus_message* m, BusValue& out, int depth = 0) {
@@ -15,55 +27,15 @@ bool ReadValue(sd_bus_message* m, BusValue& out, int depth = 0) {
   if (sd_bus_message_peek_type(m, &type, &contents) <= 0) return false;
   out = BusValue{};
   switch (type) {
-    case 'y': {
-      std::uint8_t v = 0;
-      if (sd_bus_message_read_basic(m, type, &v) < 0) return false;
-      out.number = v;
-      break;
-    }
-    case 'b': {
-      int v = 0;
-      if (sd_bus_message_read_basic(m, type, &v) < 0) return false;
-      out.number = v != 0;
-      break;
-    }
-    case 'n': {
-      std::int16_t v = 0;
-      if (sd_bus_message_read_basic(m, type, &v) < 0) return false;
-      out.number = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
-      break;
-    }
-    case 'q': {
-      std::uint16_t v = 0;
-      if (sd_bus_message_read_basic(m, type, &v) < 0) return false;
-      out.number = v;
-      break;
-    }
+    case 'y': return ReadNumber<std::uint8_t>(m, type, out);
+    case 'b': return ReadNumber<int>(m, type, out);  // sd-bus gives 0 or 1
+    case 'n': return ReadNumber<std::int16_t>(m, type, out);
+    case 'q': return ReadNumber<std::uint16_t>(m, type, out);
     case 'i':
-    case 'h': {
-      std::int32_t v = 0;
-      if (sd_bus_message_read_basic(m, type, &v) < 0) return false;
-      out.number = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
-      break;
-    }
-    case 'u': {
-      std::uint32_t v = 0;
-      if (sd_bus_message_read_basic(m, type, &v) < 0) return false;
-      out.number = v;
-      break;
-    }
-    case 'x': {
-      std::int64_t v = 0;
-      if (sd_bus_message_read_basic(m, type, &v) < 0) return false;
-      out.number = static_cast<std::uint64_t>(v);
-      break;
-    }
-    case 't': {
-      std::uint64_t v = 0;
-      if (sd_bus_message_read_basic(m, type, &v) < 0) return false;
-      out.number = v;
-      break;
-    }
+    case 'h': return ReadNumber<std::int32_t>(m, type, out);
+    case 'u': return ReadNumber<std::uint32_t>(m, type, out);
+    case 'x': return ReadNumber<std::int64_t>(m, type, out);
+    case 't': return ReadNumber<std::uint64_t>(m, type, out);
     case 'd': {
       double v = 0;
       if (sd_bus_message_read_basic(m, type, &v) < 0) return false;
