@@ -543,7 +543,27 @@ TEST_F(RecorderKernel, StoresTheLastCountsOfAnInterfaceThatGoes) {
   Send(30, QStringLiteral("10.77.0.2"));
   const std::int64_t last = Counter("tx_bytes", ppp);
   ASSERT_GT(last, before);
+  std::string index;
+  Run(In({QStringLiteral("cat"), QStringLiteral("/sys/class/net/") + ppp + QStringLiteral("/ifindex")}), &index);
   ASSERT_EQ(Run(In({QStringLiteral("ip"), QStringLiteral("link"), QStringLiteral("del"), ppp})), 0);
+  // Any process may send to the recorder's netlink socket: a forged word of the interface's
+  // end, with more bytes, is not the kernel's and counts nothing.
+  ASSERT_EQ(Run(In({QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"),
+                    QStringLiteral("import socket, struct\n"
+                                   "name = b'%1\\0'\n"
+                                   "stats = struct.pack('=30Q', 0, 0, 0, %2, *([0] * 26))\n"
+                                   "def attr(kind, data):\n"
+                                   "    a = struct.pack('=HH', 4 + len(data), kind) + data\n"
+                                   "    return a + b'\\0' * (-len(a) % 4)\n"
+                                   "body = struct.pack('=BxHiII', 0, 0, %4, 0, 0) + attr(3, name) + attr(23, stats)\n"
+                                   "message = struct.pack('=IHHII', 16 + len(body), 17, 0, 1, 0) + body\n"
+                                   "s = socket.socket(socket.AF_NETLINK, socket.SOCK_RAW, socket.NETLINK_ROUTE)\n"
+                                   "s.sendto(message, (%3, 0))")
+                        .arg(ppp)
+                        .arg(last + 50'000)
+                        .arg(recorder.processId())
+                        .arg(std::stoi(index))})),
+            0);
   network->Deactivate(link, up);
   ASSERT_TRUE(WaitFor([&] { return SessionCount(1); })) << Said(recorder);
   EXPECT_EQ(Sessions()[0].sent, last);

@@ -50,8 +50,13 @@ bool LinkEvents::Drain() {
   alignas(nlmsghdr) std::array<char, 32768> buffer{};
   bool any = false;
   while (true) {
-    const ssize_t got = ::recv(socket_, buffer.data(), buffer.size(), 0);
+    sockaddr_nl from{};
+    socklen_t fromLength = sizeof from;
+    const ssize_t got =
+        ::recvfrom(socket_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
     if (got <= 0) break;  // drained (or the queue overflowed: the next reading still sees what is there)
+    // Any process may send to this socket; only the kernel's word counts.
+    if (fromLength != sizeof from || from.nl_family != AF_NETLINK || from.nl_pid != 0) continue;
     auto length = static_cast<std::size_t>(got);
     for (auto* header = reinterpret_cast<nlmsghdr*>(buffer.data()); NLMSG_OK(header, length);
          header = NLMSG_NEXT(header, length)) {
