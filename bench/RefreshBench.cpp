@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "app/core/MainWindowPresenter.h"
 #include "app/ui/AppServices.h"
@@ -13,6 +14,9 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/ProgramLook.h"
 #include "bench/PeakMemory.h"
+#include "ingest/live/LiveRecorder.h"
+#include "platform/linux/RegFileRegistry.h"
+#include "platform/linux/SystemClock.h"
 #include "platform/qt/QtTranslation.h"
 #include "store/EventFile.h"
 #include "types/EventCodes.h"
@@ -197,6 +201,32 @@ void BM_UpdateLogOneNewConnection(benchmark::State& state) {
   ReportMemory(state, model.Log().logGrid.Rows());
 }
 BENCHMARK(BM_UpdateLogOneNewConnection)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One second of the window while a link is up: the open row priced and shown again, the
+// billing period's figures and warnings with it, over the stored connections of folder.
+void LiveTick(benchmark::State& state, const fs::path& folder) {
+  {
+    std::ofstream(folder / "Tallexer.ini") << "[Connections]\nSource=networkmanager\n";
+    PosixFileSystem files;
+    RegFileRegistry registry(files, (folder / "system.reg").string());
+    LinuxSystemInfo system(files, registry, folder.string());
+    LiveRecorder recorder(files, system);
+    if (recorder.Resume("bench") != StoreOutcome::Stored) std::abort();
+    recorder.Links().Update({LinkReading{"wwan0\tMobile", "ifindex 3", "statistics", 0, 0}}, true,
+                            {SystemClock().Now(), 100});
+    if (recorder.Checkpoint() != StoreOutcome::Stored) std::abort();
+  }
+  WindowlessModel m(folder);
+  m.model.RefreshLog(RefreshMode::Reread);
+  if (m.model.Session().Open().empty()) std::abort();
+  for (auto _ : state) m.model.StatusTimerFired();
+  ReportMemory(state, m.model.Log().logGrid.Rows());
+  fs::remove(folder / "Tallexer.ini");
+  fs::remove(folder / "SesLog.jnl");
+}
+
+void BM_LiveTick(benchmark::State& state) { LiveTick(state, DataFolder()); }
+BENCHMARK(BM_LiveTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_StartUp10M(benchmark::State& state) { StartUp(state, BigDataFolder()); }
 BENCHMARK(BM_StartUp10M)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
