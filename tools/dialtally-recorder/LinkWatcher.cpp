@@ -161,10 +161,12 @@ void LinkWatcher::LastReading(const LiveLink& link, LinkReading& reading) {
     }
     GoOn(link, reading);
   } else if (link.counterSource == "bearer" && modemObjects_) {
-    // ModemManager keeps a bearer's counts of its last connection after it ends.
+    // ModemManager keeps a bearer's counts of its last connection after it ends. Its own
+    // link names the bearer; one through NetworkManager, the interface.
+    const std::string bearerPath = IsModemManagersLink(link.key) ? link.key.substr(link.key.find('\t') + 1) : "";
     for (const auto& [path, interfaces] : *modemObjects_) {
       const BusDict& bearer = DictOf(Entry(DictOf(&interfaces), kBearer));
-      if (!bearer.empty() && TextOf(Entry(bearer, "Interface")) == name) {
+      if (!bearer.empty() && (bearerPath.empty() ? TextOf(Entry(bearer, "Interface")) == name : path == bearerPath)) {
         BearerCounters(bearer, reading);
         break;
       }
