@@ -48,7 +48,6 @@ void LiveConnections::Update(const std::vector<LinkReading>& up, bool allKnown, 
     read[static_cast<std::size_t>(it - open_.begin())] = true;
     if (reading.leftToPppd) {
       Note(link, "is left to pppd's log, which holds it whole; nothing of it is stored here");
-      link.leftToPppd = true;
       continue;
     }
     if (!reading.activation.empty() && !link.activation.empty() && reading.activation != link.activation) {
@@ -62,11 +61,12 @@ void LiveConnections::Update(const std::vector<LinkReading>& up, bool allKnown, 
   // Those that went down.
   for (std::size_t i = 0; i < open_.size(); ++i) {
     LiveLink& link = open_[i];
-    const bool down =
-        std::any_of(up.begin(), up.end(), [&](const LinkReading& r) { return r.key == link.key && r.down; });
-    if (link.leftToPppd) {
+    const auto said = [&](bool LinkReading::*what) {
+      return std::any_of(up.begin(), up.end(), [&](const LinkReading& r) { return r.key == link.key && r.*what; });
+    };
+    if (said(&LinkReading::leftToPppd)) {
       continue;
-    } else if (down) {
+    } else if (said(&LinkReading::down)) {
       End(link, now.wall, now.steadySeconds);
     } else if (!read[i] && allKnown) {
       // Seen in this run: it went down just now. Otherwise while no recorder watched.

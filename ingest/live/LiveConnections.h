@@ -56,8 +56,7 @@ struct LiveLink {
   std::optional<std::uint64_t> lastTransmitted{};  // the counters at the last reading
   std::optional<std::uint64_t> lastReceived{};
   bool pppdLogsIt = false;
-  bool leftToPppd = false;  // goes at this reading (not kept)
-  bool seen = false;        // read in this run (not kept)
+  bool seen = false;  // read in this run (not kept)
   friend bool operator==(const LiveLink&, const LiveLink&) = default;
 };
 
