@@ -48,6 +48,9 @@ std::vector<std::string> Rules() {
 // the same counters, which never fall back while the interface lives.
 bool KernelFamily(const std::string& source) { return source == "statistics" || source == "kernel"; }
 
+// A link's activation as the interface's index tells it, and back.
+std::string ActivationOfIndex(std::uint64_t index) { return "ifindex " + std::to_string(index); }
+
 std::optional<std::uint64_t> IndexOfActivation(const std::string& activation) {
   constexpr std::string_view kPrefix = "ifindex ";
   if (activation.compare(0, kPrefix.size(), kPrefix) != 0) return std::nullopt;
@@ -134,7 +137,7 @@ LinkScan LinkWatcher::Scan(const std::vector<LiveLink>& open) {
       // What the daemon does not tell now: the link goes on as long as its interface is there.
       KernelReading(name, reading);
       // The index tells a device made anew; without the daemon it is the kernel's.
-      if (const auto index = InterfaceIndex(name)) reading.activation = "ifindex " + std::to_string(*index);
+      if (const auto index = InterfaceIndex(name)) reading.activation = ActivationOfIndex(*index);
       GoOn(link, reading);
     } else {
       reading.down = true;
@@ -160,17 +163,14 @@ void LinkWatcher::LastReading(const LiveLink& link, LinkReading& reading) {
       reading.received = gone->received;
     }
     GoOn(link, reading);
-  } else if (link.counterSource == "bearer" && modemObjects_) {
+  } else if (link.counterSource == "bearer") {
     // ModemManager keeps a bearer's counts of its last connection after it ends. Its own
     // link names the bearer; one through NetworkManager, the interface.
     const std::string bearerPath = IsModemManagersLink(link.key) ? link.key.substr(link.key.find('\t') + 1) : "";
-    for (const auto& [path, interfaces] : *modemObjects_) {
-      const BusDict& bearer = DictOf(Entry(DictOf(&interfaces), kBearer));
-      if (!bearer.empty() && (bearerPath.empty() ? TextOf(Entry(bearer, "Interface")) == name : path == bearerPath)) {
-        BearerCounters(bearer, reading);
-        break;
-      }
-    }
+    const BusDict* bearer = FindBearer([&](const std::string& path, const BusDict& b) {
+      return bearerPath.empty() ? TextOf(Entry(b, "Interface")) == name : path == bearerPath;
+    });
+    if (bearer) BearerCounters(*bearer, reading);
   }
 }
 
@@ -236,22 +236,15 @@ std::optional<LinkReading> LinkWatcher::ReadDevice(const std::string& path, Link
   // A device made anew gets a new index: then it is a new connection.
   std::optional<std::uint64_t> index = UnsignedOf(Entry(*device, "Ifindex"));
   if (!index || *index == 0) index = InterfaceIndex(traits.interfaceName);
-  if (index) reading.activation = "ifindex " + std::to_string(*index);
+  if (index) reading.activation = ActivationOfIndex(*index);
   // An interface made for the link counts from its start.
   reading.countsFromStart = PppdRunsLink(traits) || traits.interfaceName.rfind("bnep", 0) == 0;
   reading.pppdLogsIt = PppdRunsLink(traits);
   // A modem's bearer tells how long it has been connected, whatever counts its bytes.
-  const BusDict* bearer = nullptr;
-  if (traits.kind == LinkKind::Modem && modemObjects_) {
-    for (const auto& [objectPath, interfaces] : *modemObjects_) {
-      const BusDict& b = DictOf(Entry(DictOf(&interfaces), kBearer));
-      if (!b.empty() && TextOf(Entry(b, "Interface")) == traits.interfaceName &&
-          BoolOf(Entry(b, "Connected")).value_or(false)) {
-        bearer = &b;
-        break;
-      }
-    }
-  }
+  const BusDict* bearer =
+      traits.kind != LinkKind::Modem ? nullptr : FindBearer([&](const std::string&, const BusDict& b) {
+        return TextOf(Entry(b, "Interface")) == traits.interfaceName && BoolOf(Entry(b, "Connected")).value_or(false);
+      });
   if (bearer) reading.upSeconds = SignedOf(Entry(DictOf(Entry(*bearer, "Stats")), "duration"));
 
   if (const auto stats = bus_.GetAll(kNm, path, kStatistics)) {
@@ -291,6 +284,16 @@ std::optional<Metered> LinkWatcher::ConnectionMetered(const std::string& setting
   const auto metered = SignedOf(Entry(DictOf(Entry(answer->front().entries, "connection")), "metered"));
   if (!metered) return std::nullopt;
   return MeteredOfSetting(*metered);
+}
+
+const BusDict* LinkWatcher::FindBearer(
+    const std::function<bool(const std::string& path, const BusDict& bearer)>& matches) const {
+  if (!modemObjects_) return nullptr;
+  for (const auto& [path, interfaces] : *modemObjects_) {
+    const BusDict& bearer = DictOf(Entry(DictOf(&interfaces), kBearer));
+    if (!bearer.empty() && matches(path, bearer)) return &bearer;
+  }
+  return nullptr;
 }
 
 bool LinkWatcher::ReadModemManager() {
@@ -333,7 +336,7 @@ void LinkWatcher::ReadBearers(const BusDict& objects, LinkScan& scan, const Devi
       if (choices_.pppLinksFromPppd && PppdRunsLink(traits)) scan.leftToPppd.insert(reading.key);
       continue;
     }
-    if (const auto index = InterfaceIndex(name)) reading.activation = "ifindex " + std::to_string(*index);
+    if (const auto index = InterfaceIndex(name)) reading.activation = ActivationOfIndex(*index);
     reading.pppdLogsIt = PppdRunsLink(traits);
     reading.upSeconds = SignedOf(Entry(DictOf(Entry(bearer, "Stats")), "duration"));
     if (!BearerCounters(bearer, reading)) {

@@ -49,6 +49,8 @@ class LinkWatcher {
   bool ReadModemManager();
   void ReadBearers(const BusDict& objects, LinkScan& scan, const Devices& devices);
   bool BearerCounters(const BusDict& bearer, LinkReading& reading) const;
+  // The first of ModemManager's bearers, as last read, that matches; none when none does.
+  const BusDict* FindBearer(const std::function<bool(const std::string& path, const BusDict& bearer)>& matches) const;
   void KernelReading(const std::string& interfaceName, LinkReading& reading) const;
   void LastReading(const LiveLink& link, LinkReading& reading);
   void Note(LinkScan& scan, std::string text);
