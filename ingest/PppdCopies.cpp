@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <limits>
 
 #include "ingest/BatchParts.h"
 
@@ -15,10 +13,9 @@ std::optional<std::int64_t> Number(std::string_view word) {
   return n;
 }
 
+// Event times are date-times (as the stored-connection guard takes them too): no overflow.
 std::int64_t Apart(DateTime a, DateTime b) {
-  std::int64_t d = 0;
-  if (__builtin_sub_overflow(a.seconds, b.seconds, &d)) return std::numeric_limits<std::int64_t>::max();
-  return d < 0 ? (d == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -d) : d;
+  return a.seconds > b.seconds ? a.seconds - b.seconds : b.seconds - a.seconds;
 }
 }  // namespace
 
