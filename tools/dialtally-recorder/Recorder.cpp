@@ -65,10 +65,7 @@ void Recorder::Read() {
   if (!watcher_.Connected() && watcher_.Connect()) std::cerr << "dialtally-recorder: watching the system bus\n";
   const std::vector<std::string> before = Keys(recorder_.Links().Open());
   const std::size_t endedBefore = recorder_.Links().Ended().size();
-  LinkScan scan = watcher_.Scan(recorder_.Links().Open());
-  Tell(scan.notes);
-  const Moment now = Now();
-  recorder_.Links().Update(scan.up, scan.allKnown, now);
+  const Moment now = ReadLinks();
   const std::vector<std::string> after = Keys(recorder_.Links().Open());
   const bool changed = after != before || recorder_.Links().Ended().size() != endedBefore;
   // One line for each link that comes up or goes down, for the journal.
@@ -79,6 +76,14 @@ void Recorder::Read() {
   if (changed || unstored_ || now.steadySeconds - lastCheckpoint_ >= checkpointSeconds_) Checkpoint();
   Tell(recorder_.TakeNotes());
   Schedule();
+}
+
+Moment Recorder::ReadLinks() {
+  LinkScan scan = watcher_.Scan(recorder_.Links().Open());
+  Tell(scan.notes);
+  const Moment now = Now();
+  recorder_.Links().Update(scan.up, scan.allKnown, now);
+  return now;
 }
 
 void Recorder::FollowSettings() {
@@ -125,10 +130,7 @@ void Recorder::Schedule() {
 
 bool Recorder::Stop() {
   if (!recorder_.Resumed()) return true;
-  const Moment now = Now();
-  LinkScan scan = watcher_.Scan(recorder_.Links().Open());
-  Tell(scan.notes);
-  recorder_.Links().Update(scan.up, scan.allKnown, now);
+  ReadLinks();
   const bool stored = recorder_.Checkpoint() == StoreOutcome::Stored;
   Tell(recorder_.TakeNotes());
   return stored;

@@ -24,6 +24,8 @@ class Recorder {
 
  private:
   void Read();
+  // The links as the bus tells them now, taken into the recorder's; when that was.
+  Moment ReadLinks();
   void Checkpoint();
   void Tell(const std::vector<std::string>& notes);
   Moment Now() const;
