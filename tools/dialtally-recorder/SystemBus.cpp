@@ -18,8 +18,22 @@ bool ReadNumber(sd_bus_message* m, char type, BusValue& out) {
   return true;
 }
 
+bool ReadValue(sd_bus_message* m, BusValue& out, int depth = 0);
+
+// The values up to the end of the container message is in.
+bool ReadItems(sd_bus_message* m, std::vector<BusValue>& items, int depth) {
+  while (true) {
+    const int end = sd_bus_message_at_end(m, 0);
+    if (end < 0) return false;
+    if (end > 0) return true;
+    BusValue item;
+    if (!ReadValue(m, item, depth)) return false;
+    items.push_back(std::move(item));
+  }
+}
+
 // Reads the next complete value of message into out; false at its end or on a fault.
-bool ReadValue(sd_bus_message* m, BusValue& out, int depth = 0) {
+bool ReadValue(sd_bus_message* m, BusValue& out, int depth) {
   // A sender cannot nest deeper than the D-Bus limit, but a bound costs nothing.
   if (depth > 64) return false;
   char type = 0;
@@ -70,27 +84,16 @@ bool ReadValue(sd_bus_message* m, BusValue& out, int depth = 0) {
           if (key.type == 's' || key.type == 'o') out.entries.insert_or_assign(key.text, std::move(value));
         }
         if (entered < 0) return false;
-      } else {
-        while (true) {
-          BusValue item;
-          const int more = sd_bus_message_at_end(m, 0);
-          if (more < 0) return false;
-          if (more > 0) break;
-          if (!ReadValue(m, item, depth + 1)) return false;
-          out.items.push_back(std::move(item));
-        }
+      } else if (!ReadItems(m, out.items, depth + 1)) {
+        return false;
       }
       if (sd_bus_message_exit_container(m) < 0) return false;
       break;
     }
     case 'r': {
-      if (sd_bus_message_enter_container(m, 'r', contents) <= 0) return false;
-      while (sd_bus_message_at_end(m, 0) == 0) {
-        BusValue item;
-        if (!ReadValue(m, item, depth + 1)) return false;
-        out.items.push_back(std::move(item));
-      }
-      if (sd_bus_message_exit_container(m) < 0) return false;
+      if (sd_bus_message_enter_container(m, 'r', contents) <= 0 || !ReadItems(m, out.items, depth + 1) ||
+          sd_bus_message_exit_container(m) < 0)
+        return false;
       break;
     }
     default: return false;
